@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+using RequestId = int;
+
+enum class FileStatus { ok, missing, failed };
+
+struct FileResult {
+    FileStatus status = FileStatus::ok;
+    std::string error;  ///< For people, when the status is not `ok`.
+    std::string bytes;  ///< What a read gave.
+
+    explicit operator bool() const { return status == FileStatus::ok; }
+};
+
+/// The end of a background save or load.
+struct FileCompletion {
+    RequestId id = 0;
+    FileResult result;
+};
+
+/// Whole files. Reads look in the save area first, then in the shipped data; writes go to the save
+/// area only, through a temporary file that is synced and renamed, so a file is always whole.
+/// A name is relative, with "/" between folders; one that would leave the area fails.
+class Files {
+public:
+    enum class Timing {
+        threaded,    ///< Requests complete when the worker thread has done them.
+        next_frame,  ///< Requests complete at the next `take_completions`, for exact runs.
+    };
+
+    /// Background requests work in this folder of the save area.
+    static constexpr std::string_view request_folder = "default/";
+
+    Files(const std::string& data_folder, const std::string& save_folder, Timing timing);
+    /// Finishes every request first.
+    ~Files();
+
+    bool exists(std::string_view name) const;
+    FileResult read(std::string_view name) const;
+    /// For a file the game cannot do without. Throws DataError.
+    std::string require(std::string_view name) const;
+    /// Makes the folders that the name needs.
+    [[nodiscard]] FileResult write(std::string_view name, std::string_view bytes);
+    /// From the save area, after any request still under way.
+    [[nodiscard]] FileResult remove(std::string_view name);
+
+    /// Requests are performed in the order in which they are made.
+    RequestId request_save(std::string_view name, std::string bytes);
+    RequestId request_load(std::string_view name);
+    /// The engine calls this between frames and hands each completion to the instances.
+    std::vector<FileCompletion> take_completions();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace platform

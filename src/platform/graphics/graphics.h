@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/asset_id.h"
+#include "platform/graphics/fonts.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/sprites.h"
+
+namespace platform {
+
+/// How a picture is drawn. Scale and rotation are about its origin; the tint multiplies.
+struct Look {
+    double x_scale = 1;
+    double y_scale = 1;
+    double rotation = 0;
+    Color tint = colors::white;
+    double alpha = 1;
+};
+
+struct Paint {
+    Color color = colors::white;
+    double alpha = 1;
+    bool outline = false;
+};
+
+enum class Align { start, center, end };
+
+struct TextStyle {
+    FontId font;  ///< "None" takes the drawing font, `Graphics::font`.
+    Color color = colors::white;
+    double alpha = 1;
+    Align horizontal = Align::start;
+    Align vertical = Align::start;
+    bool hash_breaks_line = true;
+};
+
+/// The palette-swap pass: a grey takes its colour from one row of a sheet, darkest first, and
+/// blends between neighbours so that fades stay smooth.
+struct shader_palswap {
+    SpriteId paletteTexture;
+    double paletteIndex = 0;  ///< The row, as a fraction of the sheet's height.
+};
+
+/// The heat-wave pass: rows sway sideways.
+struct shader_heatwave {
+    double u_time = 0;  ///< In frames.
+    double u_surfWidth = 0;
+};
+
+/// Draws on the CPU, so a picture is the same pixels in a window and in a test. Positions round to
+/// the nearest pixel; everything is clipped to the target. Without a target nothing is drawn.
+class Graphics {
+public:
+    /// While it lives, drawing goes to another image.
+    class [[nodiscard]] Target {
+    public:
+        /// `corner` is the position that lands on the image's top-left pixel.
+        Target(Graphics& graphics, Image& image, Vec2 corner = {});
+        Target(const Target&) = delete;
+        Target& operator=(const Target&) = delete;
+        ~Target();
+
+    private:
+        Graphics& graphics_;
+        Image* outer_image_;
+        Vec2 outer_corner_;
+    };
+
+    Graphics(const Sprites& sprites, const Fonts& fonts) : sprites_(sprites), fonts_(fonts) {}
+
+    FontId font;
+
+    Target draw_to(Image& image, Vec2 corner = {}) { return {*this, image, corner}; }
+    void clear(Color color = colors::transparent);
+
+    void sprite(SpriteId id, double frame, Vec2 at, const Look& look = {});
+    /// A part of a frame, its top-left corner at `at`, whatever the sprite's origin.
+    void sprite_part(SpriteId id, double frame, Rect part, Vec2 at, const Look& look = {});
+    /// Repeated over the whole target, one copy lying at `at`.
+    void sprite_tiled(SpriteId id, double frame, Vec2 at, const Look& look = {});
+
+    void image(const Image& source, Vec2 at, const Look& look = {});
+    void image_part(const Image& source, Rect part, Vec2 at, const Look& look = {});
+    void image(const Image& source, Vec2 at, const shader_palswap& pass);
+    void image(const Image& source, Vec2 at, const shader_heatwave& pass);
+
+    void line(Vec2 from, Vec2 to, double width = 1, const Paint& paint = {});
+    /// Both corners are included.
+    void rectangle(Vec2 corner, Vec2 opposite, const Paint& paint = {});
+    void circle(Vec2 center, double radius, const Paint& paint = {});
+
+    void text(std::string_view text, Vec2 at, const TextStyle& style = {});
+    /// Measures in the drawing font.
+    int text_width(std::string_view text) const { return fonts_.width(font, text); }
+    int text_height(std::string_view text) const { return fonts_.height(font, text); }
+
+private:
+    const Sprites& sprites_;
+    const Fonts& fonts_;
+    Image* target_ = nullptr;
+    Vec2 corner_;
+};
+
+}  // namespace platform

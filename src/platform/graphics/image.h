@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+/// Not premultiplied.
+struct Color {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    std::uint8_t alpha = 255;
+
+    constexpr bool operator==(const Color&) const = default;
+};
+
+namespace colors {
+inline constexpr Color transparent{0, 0, 0, 0};
+inline constexpr Color black{0, 0, 0};
+inline constexpr Color white{255, 255, 255};
+inline constexpr Color red{255, 0, 0};
+inline constexpr Color green{0, 255, 0};
+inline constexpr Color blue{0, 0, 255};
+}  // namespace colors
+
+/// Pixels in memory: a sprite's frames, an off-screen image, the canvas.
+class Image {
+public:
+    Image() = default;
+    explicit Image(Size size, Color fill = colors::transparent);
+
+    /// Throws DataError.
+    static Image load_png(const std::string& path);
+    [[nodiscard]] bool save_png(const std::string& path) const;
+
+    Size size() const { return size_; }
+    int width() const { return size_.width; }
+    int height() const { return size_.height; }
+
+    Color* row(int y) { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
+    const Color* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
+    Color at(int x, int y) const { return row(y)[x]; }
+
+    void fill(Color color);
+    /// What lies outside the image comes out transparent.
+    Image cut(Rect area) const;
+
+    bool operator==(const Image&) const = default;
+
+private:
+    Size size_;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/asset_id.h"
+#include "platform/graphics/image.h"
+
+namespace platform {
+
+enum class MaskShape { none, box, exact };
+
+/// What is known of a sprite without reading its picture.
+struct Sprite {
+    std::string name;
+    int width = 0;  ///< Of one frame.
+    int height = 0;
+    int frames = 1;
+    Vec2 origin;
+    MaskShape shape = MaskShape::none;
+    Box box;  ///< In a frame's pixels. An exact mask is the opaque pixels inside it.
+    std::optional<int> number;
+
+    /// The frame that a counter shows: its whole part, wrapped into the sprite's frames.
+    int frame_at(double counter) const;
+};
+
+/// Every sprite of the game. Pictures are read when first needed.
+class Sprites {
+public:
+    /// Reads the index "sprites.json". Throws DataError.
+    explicit Sprites(const std::string& data_folder);
+    /// With no shipped sprites.
+    Sprites();
+    ~Sprites();
+
+    /// "None" and a removed sprite give one with no pixels and no mask.
+    const Sprite& operator[](SpriteId id) const;
+    /// The frames, stacked downward. Throws DataError.
+    const Image& picture(SpriteId id) const;
+
+    /// "None" when there is no such sprite.
+    SpriteId named(std::string_view name) const;
+    SpriteId numbered(int number) const;
+
+    /// Makes a sprite while the game runs, in place of any of the same name.
+    SpriteId add(Sprite sprite, Image frames);
+    /// One frame cut from an image, with a box mask over all of it.
+    SpriteId cut(std::string_view name, const Image& source, Rect area, Vec2 origin = {});
+    void remove(SpriteId id);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace platform

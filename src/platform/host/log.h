@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace platform {
+
+/// The debug output.
+class Log {
+public:
+    /// Takes each line. By default they go to standard error.
+    std::function<void(std::string_view)> sink = to_standard_error;
+
+    template <class... Arguments>
+    void operator()(fmt::format_string<Arguments...> format, Arguments&&... arguments) const {
+        sink(fmt::format(format, std::forward<Arguments>(arguments)...));
+    }
+
+private:
+    static void to_standard_error(std::string_view line);
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+/// A Windows virtual-key code, 0 to 255. Letters and digits are their capital characters: 'Z', '1'.
+using Key = int;
+
+namespace keys {
+inline constexpr Key count = 256;
+inline constexpr Key backspace = 8;
+inline constexpr Key tab = 9;
+inline constexpr Key enter = 13;
+inline constexpr Key shift = 16;  // These three match the key on either side.
+inline constexpr Key control = 17;
+inline constexpr Key alt = 18;
+inline constexpr Key escape = 27;
+inline constexpr Key space = 32;
+inline constexpr Key left = 37;
+inline constexpr Key up = 38;
+inline constexpr Key right = 39;
+inline constexpr Key down = 40;
+
+/// F1 to F12.
+constexpr Key function(int number) {
+    return 111 + number;
+}
+
+/// From "left", "enter", "z", "7", "f5" and the like.
+std::optional<Key> named(std::string_view name);
+}  // namespace keys
+
+enum class MouseButton { left, right, middle };
+
+/// Face buttons go by place: `a` bottom, `b` right, `x` left, `y` top.
+enum class PadButton {
+    a,
+    b,
+    x,
+    y,
+    select,
+    start,
+    left_shoulder,
+    right_shoulder,
+    up,
+    down,
+    left,
+    right,
+};
+
+enum class PadAxis { left_x, left_y, right_x, right_y };
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/asset_id.h"
+#include "platform/geometry.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/keys.h"
+#include "platform/objects/kind.h"
+#include "platform/objects/watched.h"
+
+namespace platform {
+
+class Engine;
+struct FileCompletion;
+struct ObjectType;
+
+/// Movement that the engine applies every frame, after the step event.
+struct Motion {
+    double direction = 0;
+    double speed = 0;
+    double friction = 0;  ///< Taken off the speed each frame, down to 0.
+    double gravity = 0;   ///< Added downward each frame.
+
+    Vec2 velocity() const { return along(direction, speed); }
+    void set_velocity(Vec2 velocity);
+};
+
+/// One thing in a scene. An object type derives from this, or from its parent type, and overrides
+/// the events it cares for. An override that adds to its parent's handling calls the parent's.
+class Instance {
+public:
+    static constexpr int timer_count = 12;
+
+    Instance();
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+    virtual ~Instance();
+
+    Watched<double> x{*this};
+    Watched<double> y{*this};
+    Watched<double> x_scale{*this, 1};  ///< Negative mirrors.
+    Watched<double> y_scale{*this, 1};
+    Watched<double> rotation{*this};
+    Watched<double> depth{*this};  ///< A smaller depth draws in front.
+    Watched<SpriteId> sprite{*this};
+    Watched<SpriteId> mask{*this};  ///< "None": the sprite's own.
+    double frame = 0;               ///< Moves on by `frame_speed` every frame, and wraps.
+    double frame_speed = 1;
+    Color tint = colors::white;
+    double alpha = 1;
+    bool visible = true;  ///< Off: no drawing or interface event. It still collides.
+    bool persistent = false;
+    Motion motion;
+
+    Vec2 position() const { return {x, y}; }
+    void move_to(Vec2 to) { x = to.x, y = to.y; }
+    void move_by(Vec2 offset) { move_to(position() + offset); }
+    Vec2 start_position() const;
+    /// Where it was when this frame began.
+    Vec2 previous_position() const;
+
+    // ---- Events, in the order of a life and of a frame ----
+
+    /// Runs at once, with the position and the default sprite set. The engine is out of reach
+    /// before this, so a constructor or a field's initialiser cannot use it.
+    virtual void create() {}
+    virtual void room_start() {}
+    virtual void file_completed(const FileCompletion& /*completion*/) {}
+    virtual void gamepad_changed(bool /*connected*/) {}
+    virtual void begin_step() {}
+    virtual void timer(int /*slot*/) {}
+    virtual void key_held(Key /*key*/) {}
+    virtual void key_pressed(Key /*key*/) {}
+    virtual void key_released(Key /*key*/) {}
+    /// Anywhere in the window.
+    virtual void mouse_held(MouseButton /*button*/) {}
+    virtual void mouse_pressed(MouseButton /*button*/) {}
+    virtual void mouse_released(MouseButton /*button*/) {}
+    virtual void step() {}
+    /// For each overlapping member of a family that the type is registered to collide with.
+    virtual void collision(Instance& /*other*/) {}
+    virtual void end_step() {}
+    virtual void draw_begin() {}
+    /// By default the sprite at `frame`.
+    virtual void draw();
+    virtual void draw_end() {}
+    virtual void interface_begin() {}
+    virtual void interface() {}
+    virtual void interface_end() {}
+    /// `frame` has just wrapped.
+    virtual void animation_end() {}
+    virtual void room_end() {}
+    /// Runs inside `remove`, but not when a change of scene discards the instance.
+    virtual void on_remove() {}
+    virtual void game_end() {}
+
+    // ---- Life ----
+
+    Engine& engine() const { return *engine_; }
+    const ObjectType& type() const { return *type_; }
+    /// Of this type or one descended from it.
+    template <class T>
+    bool is() const {
+        return is(kind<T>);
+    }
+    bool is(Kind family) const;
+    template <class T>
+    bool is_exactly() const {
+        return typeid(*this) == typeid(T);
+    }
+    /// Null when it is not a T.
+    template <class T>
+    T* as() {
+        return is<T>() ? static_cast<T*>(this) : nullptr;
+    }
+
+    /// No search finds it afterwards, but its fields stay readable until the frame ends, so the
+    /// rest of a handler may run. A second call does nothing.
+    void remove();
+    bool removed() const;
+    /// An inactive instance gets no event and no search finds it. It can be read, moved and
+    /// removed.
+    void deactivate();
+    void activate();
+    bool active() const;
+
+    /// `timer(slot)` runs when this many frames have passed. -1 stops it.
+    void set_timer(int slot, int frames);
+    int timer_left(int slot) const;
+
+    /// For Ref: points at this instance until it is removed.
+    std::shared_ptr<Instance* const> anchor();
+
+    // ---- Picture ----
+
+    const Sprite& sprite_info() const;
+    int frame_count() const { return sprite_info().frames; }
+    /// The sprite's size under the scales: negative when mirrored.
+    double width() const { return sprite_info().width * x_scale; }
+    double height() const { return sprite_info().height * y_scale; }
+    Look look() const { return {x_scale, y_scale, rotation, tint, alpha}; }
+
+    // ---- Collision. Searches leave this instance out and give the oldest that fits, or null ----
+
+    /// The pixels that the mask spans; empty without a mask.
+    Box bounds() const;
+    /// Were this instance moved by (dx, dy).
+    bool overlaps(const Instance& other, double dx = 0, double dy = 0) const;
+    /// The gap between the two bounds; 0 when they overlap.
+    double gap_to(const Instance& other) const;
+
+    /// What this instance would overlap if it were moved by (dx, dy).
+    template <class T>
+    T* touching(double dx = 0, double dy = 0) const {
+        return touching_at<T>({x + dx, y + dy});
+    }
+    /// What this instance would overlap if it stood at a place.
+    template <class T>
+    T* touching_at(Vec2 place) const {
+        return static_cast<T*>(touching_at(kind<T>, place));
+    }
+    Instance* touching_at(Kind family, Vec2 place) const;
+
+private:
+    friend class Stage;
+    friend void mark_changed(Instance& instance);
+
+    Engine* engine_ = nullptr;
+    const ObjectType* type_ = nullptr;
+};
+
+}  // namespace platform

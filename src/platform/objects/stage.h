@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
+#include "platform/objects/instance.h"
+#include "platform/objects/object_types.h"
+
+namespace platform {
+
+/// The members of a family, oldest first, for a range-for. Creating and removing inside the loop
+/// is safe: one made meanwhile is not visited, and one removed or deactivated is skipped.
+template <class T>
+class Members {
+public:
+    class Iterator {
+    public:
+        explicit Iterator(const std::vector<Instance*>& list) : list_(&list), end_(list.size()) {
+            skip_absent();
+        }
+        T& operator*() const { return static_cast<T&>(*(*list_)[index_]); }
+        Iterator& operator++() {
+            ++index_;
+            skip_absent();
+            return *this;
+        }
+        bool operator==(std::default_sentinel_t) const { return index_ == end_; }
+
+    private:
+        void skip_absent() {
+            while (index_ < end_ && !(*list_)[index_]->active()) ++index_;
+        }
+
+        const std::vector<Instance*>* list_;
+        std::size_t index_ = 0;
+        std::size_t end_;
+    };
+
+    explicit Members(const std::vector<Instance*>& list) : list_(list) {}
+    Iterator begin() const { return Iterator(list_); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    const std::vector<Instance*>& list_;
+};
+
+/// Holds the instances and finds them. A search by type takes in its descendants (`Instance` means
+/// everything), sees active instances only, and gives the oldest that fits, or null.
+/// Where a search takes `except`, that instance is left out: pass the asker.
+class Stage {
+public:
+    /// The instance is handed back even if its creation removed it.
+    template <class T>
+    T& create(Vec2 at = {}) {
+        return static_cast<T&>(create(kind<T>, at));
+    }
+    Instance& create(Kind kind, Vec2 at = {});
+
+    template <class T>
+    Members<T> all() const {
+        return Members<T>(members(kind<T>));
+    }
+    Members<Instance> all(Kind family) const { return Members<Instance>(members(family)); }
+    /// Also those that are inactive.
+    std::vector<Instance*> everything() const;
+
+    template <class T>
+    T* first() const {
+        return static_cast<T*>(first(kind<T>));
+    }
+    Instance* first(Kind family) const;
+    template <class T>
+    bool exists() const {
+        return first<T>() != nullptr;
+    }
+    template <class T>
+    int count() const {
+        return count(kind<T>);
+    }
+    int count(Kind family) const;
+    template <class T>
+    void remove_all() {
+        for (T& member : all<T>()) member.remove();
+    }
+
+    /// By position, not by mask.
+    template <class T>
+    T* nearest(Vec2 to, const Instance* except = nullptr) const {
+        return static_cast<T*>(nearest(kind<T>, to, except));
+    }
+    template <class T>
+    T* at_point(Vec2 point, const Instance* except = nullptr) const {
+        return static_cast<T*>(in_rectangle(kind<T>, point, point, except));
+    }
+    /// Both corners are included.
+    template <class T>
+    T* in_rectangle(Vec2 corner, Vec2 opposite, const Instance* except = nullptr) const {
+        return static_cast<T*>(in_rectangle(kind<T>, corner, opposite, except));
+    }
+    template <class T>
+    T* in_circle(Vec2 center, double radius, const Instance* except = nullptr) const {
+        return static_cast<T*>(in_circle(kind<T>, center, radius, except));
+    }
+    template <class T>
+    T* on_line(Vec2 from, Vec2 to, const Instance* except = nullptr) const {
+        return static_cast<T*>(on_line(kind<T>, from, to, except));
+    }
+
+    Instance* nearest(Kind family, Vec2 to, const Instance* except) const;
+    Instance* in_rectangle(Kind family, Vec2 corner, Vec2 opposite, const Instance* except) const;
+    Instance* in_circle(Kind family, Vec2 center, double radius, const Instance* except) const;
+    Instance* on_line(Kind family, Vec2 from, Vec2 to, const Instance* except) const;
+
+private:
+    const std::vector<Instance*>& members(Kind family) const;
+};
+
+}  // namespace platform

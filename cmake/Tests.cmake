@@ -1,0 +1,34 @@
+include(GoogleTest)
+
+function(add_test_program name)
+  add_program(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE tests)
+  target_link_libraries(${name} PRIVATE asset_headers GTest::gtest_main)
+  link_existing(${name} PRIVATE GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+find_sources(platform_tests tests/platform)
+if(platform_tests)
+  add_test_program(platform-tests ${platform_tests})
+  target_link_libraries(platform-tests PRIVATE platform host_libraries)
+endif()
+
+find_sources(game_tests tests EXCEPT tests/platform/ tests/walkthrough/ tests/fuzz/)
+if(game_tests)
+  add_test_program(game-tests ${game_tests})
+  link_existing(game-tests PRIVATE drive game platform)
+endif()
+
+# tests/tools/NAME/test_*.py try the Python modules of tools/NAME/.
+file(GLOB tool_tests CONFIGURE_DEPENDS tests/tools/*/test_*.py)
+foreach(script IN LISTS tool_tests)
+  cmake_path(GET script STEM subject)
+  cmake_path(GET script PARENT_PATH folder)
+  cmake_path(GET folder FILENAME tool)
+  add_test(NAME ${tool}.${subject}
+    COMMAND ${PYTHON} -m unittest ${subject}
+    WORKING_DIRECTORY ${folder})
+  set_tests_properties(${tool}.${subject}
+    PROPERTIES ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/${tool})
+endforeach()

@@ -1,0 +1,65 @@
+"""Data that no manifest names: the tile-mask files, the text tables and the maps."""
+
+import csv
+import json
+import re
+import shutil
+import sys
+from functools import partial
+
+from cache import TOOLS, Job, tool_files
+from errors import AssetError, error_at, run_tool
+from output import files_under
+
+MAP_BUILDER = TOOLS.parent / "maps" / "build_maps.py"
+ENGLISH_COLUMN = 4
+
+
+def jobs(assets):
+    for source in sorted(assets.glob("tilesets/tileset_info*.json")):
+        yield Job(partial(_tile_masks, source), [source, *tool_files("tables")])
+    if (text := assets / "text" / "localization_full.csv").is_file():
+        yield Job(partial(_text_tables, text), [text, *tool_files("tables")])
+    if MAP_BUILDER.is_file() and (assets / "maps").is_dir():
+        sources = files_under(assets / "maps") + files_under(assets / "tilesets")
+        tools = [path for path in files_under(MAP_BUILDER.parent) if path.suffix != ".pyc"]
+        yield Job(partial(_maps, assets), sources + tools,
+                  [path.relative_to(assets) for path in sources])
+
+
+def _tile_masks(source, folder):
+    try:
+        info = json.loads(source.read_text(encoding="utf-8"))
+    except json.JSONDecodeError as problem:
+        raise error_at(source, problem.lineno, problem.msg) from None
+    masks = info.get("masks") if isinstance(info, dict) else None
+    if isinstance(masks, list):
+        masks = "".join(map(str, masks))
+    if not isinstance(masks, str) or not re.fullmatch("[0-6]{256}", masks):
+        raise error_at(source, 1, '"masks" must hold 256 digits from 0 to 6')
+    (folder / source.stem).write_bytes(json.dumps({**info, "masks": masks}).encode() + b"\0")
+
+
+def _text_tables(source, folder):
+    rows = _read_rows(source)
+    shutil.copyfile(source, folder / source.name)
+    with open(folder / "allenglishstrings.csv", "w", encoding="utf-8", newline="") as english:
+        csv.writer(english, lineterminator="\n").writerows(row[:ENGLISH_COLUMN + 1] for row in rows)
+
+
+def _read_rows(source):
+    rows = []
+    with open(source, encoding="utf-8", newline="") as file:
+        reader = csv.reader(file, strict=True)
+        try:
+            for row in reader:
+                if rows and len(row) != len(rows[0]):
+                    raise csv.Error(f"this row has {len(row)} columns, the first {len(rows[0])}")
+                rows.append(row)
+        except (csv.Error, UnicodeDecodeError) as problem:
+            raise error_at(source, reader.line_num, problem) from None
+    return rows
+
+
+def _maps(assets, folder):
+    run_tool([sys.executable, MAP_BUILDER, assets, folder], AssetError)

@@ -1,4 +1,4 @@
-"""Data that no manifest names: the tile-mask files, the text tables and the maps."""
+"""Data that no manifest names: tile masks, animations, the text tables and the maps."""
 
 import csv
 import json
@@ -7,7 +7,7 @@ import shutil
 import sys
 from functools import partial
 
-from cache import TOOLS, Job, tool_files
+from cache import TOOLS, Job, new_file, tool_files
 from errors import AssetError, error_at, run_tool
 from output import files_under
 
@@ -18,6 +18,8 @@ ENGLISH_COLUMN = 4
 def jobs(assets):
     for source in sorted(assets.glob("tilesets/tileset_info*.json")):
         yield Job(partial(_tile_masks, source), [source, *tool_files("tables")])
+    for source in sorted(assets.glob("anim/**/*.json")):
+        yield Job(partial(_animation, source), [source, *tool_files("tables")])
     if (text := assets / "text" / "localization_full.csv").is_file():
         yield Job(partial(_text_tables, text), [text, *tool_files("tables")])
     if MAP_BUILDER.is_file() and (assets / "maps").is_dir():
@@ -27,17 +29,30 @@ def jobs(assets):
                   [path.relative_to(assets) for path in sources])
 
 
-def _tile_masks(source, folder):
+def _read_json(source):
     try:
-        info = json.loads(source.read_text(encoding="utf-8"))
+        # A file saved by one of the game's editors ends in a zero byte.
+        return json.loads(source.read_text(encoding="utf-8").rstrip("\0"))
     except json.JSONDecodeError as problem:
         raise error_at(source, problem.lineno, problem.msg) from None
+
+
+def _write_json(path, value):
+    path.write_bytes(json.dumps(value, separators=(",", ":")).encode() + b"\0")
+
+
+def _animation(source, folder):
+    _write_json(new_file(folder, f"anim/{source.stem}"), _read_json(source))
+
+
+def _tile_masks(source, folder):
+    info = _read_json(source)
     masks = info.get("masks") if isinstance(info, dict) else None
     if isinstance(masks, list):
         masks = "".join(map(str, masks))
     if not isinstance(masks, str) or not re.fullmatch("[0-6]{256}", masks):
         raise error_at(source, 1, '"masks" must hold 256 digits from 0 to 6')
-    (folder / source.stem).write_bytes(json.dumps({**info, "masks": masks}).encode() + b"\0")
+    _write_json(folder / source.stem, {**info, "masks": masks})
 
 
 def _text_tables(source, folder):

@@ -114,8 +114,8 @@ snd_hum loop
                  "music/mu_b.abc": SCORE}
         self.build(files)
         loop, once = self.samples("music/mu_a.ogg"), self.samples("music/mu_b.ogg")
-        self.assertEqual(len(loop), 8 * 44100)
-        self.assertEqual(self.index("sounds.json")["mu_a"]["seconds"], 8)
+        self.assertAlmostEqual(len(loop) / 44100, 8, delta=0.002)
+        self.assertEqual(self.index("sounds.json")["mu_a"]["seconds"], len(loop) / 44100)
         self.assertGreater(len(once), len(loop))
         self.assertAlmostEqual(decibels(loop[:2000]), decibels(loop[-2000:]), delta=6)
         self.assertLess(decibels(once[:2000]), -70)

@@ -1,0 +1,8 @@
+#include "core/catalogue.h"
+
+#include "core/actor.h"
+
+void add_core(Catalogue& catalogue) {
+    catalogue.object<GameObject, Instance>("GameObject");
+    catalogue.object<ACTOR, GameObject>("ACTOR");
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/base.h"
+#include "core/progress.h"
+#include "platform/files/csv.h"
+
+struct obj_enemy;
+
+enum class Language {
+    english = 1,
+    french,
+    german,
+    spanish,
+    portuguese,
+    russian,
+    japanese,
+    korean,
+    chinese,
+    traditional_chinese,
+};
+inline constexpr int language_count = 10;
+
+/// What "userprefs.json" holds, with its defaults.
+struct Preferences {
+    double MUSIC_MASTER_GAIN = 1;
+    double SOUND_MASTER_GAIN = 1;
+    double AUDIO_MASTER_GAIN = 1;
+    bool fullscreen = false;
+    Language language = Language::english;
+    bool rumble = true;
+
+    Key keybinding_up_key = keys::up;
+    Key keybinding_down_key = keys::down;
+    Key keybinding_left_key = keys::left;
+    Key keybinding_right_key = keys::right;
+    Key keybinding_jump_key = 'Z';
+    Key keybinding_shoot_key = 'X';
+    Key keybinding_rocket_key = 'C';
+    Key keybinding_dash_key = keys::space;
+    Key keybinding_eject_key = keys::shift;
+
+    bool operator==(const Preferences&) const = default;
+};
+
+/// Where and how the level editor's test play starts ("editorprefs.ini").
+struct EditorPreferences {
+    int editor_map = 0;
+    RoomId editor_room = default_start_room;
+    double editor_spawn_x = 144;
+    double editor_spawn_y = 72;
+    int editor_abilities = 0;
+    bool editor_start_cat = false;
+};
+
+/// The text table, and the nudges that make each language's font sit right.
+struct Localization {
+    platform::CsvTable csv;
+    platform::CsvTable english_strings;
+    int text_x_offset = 0;
+    int text_offset = 0;
+    int ui_text_offset = 0;
+    int hud_text_offset = 0;
+    int text_v_spacing = 0;
+};
+
+/// Which labels the button prompts show.
+enum class ControllerType { gamepad = 0, swapped_letters = 1, symbols = 2, keyboard = 4 };
+
+/// A jump, B rocket, X shoot, Y eject, R dash.
+enum class controller_button { A, B, X, Y, R };
+
+/// How the HUD and the menus show one button.
+struct ButtonPrompt {
+    int frame = 0;  ///< A pair of frames of the button sprite: up, then held.
+    std::string name;
+};
+
+/// The handshake between a save or load request and its completion.
+struct SaveCycle {
+    std::string save_cur = "save0.ini";
+    std::optional<platform::RequestId> saveid;
+    std::optional<platform::RequestId> loadid;
+    bool isSaving = false;
+    bool isLoading = false;
+    bool respawn_mode = false;  ///< From the first death until play ends: a load rebuilds the room.
+    bool center_player_position = false;  ///< The next save stores the middle of the screen.
+    RoomId room_start = default_start_room;
+};
+
+/// What lasts for this run of the program and is never stored.
+struct RunState {
+    static constexpr int submarine_hp = 5;
+
+    int map_count = 0;
+    bool editor = false;
+    bool dump_tool = false;
+
+    int cur_hp = starting_hp;
+    int sub_hp = submarine_hp;
+    int sub_hp_max = submarine_hp;
+    double rocket_heat = 0;  ///< Overheated at 1.
+    bool rocket_is_ready = true;
+    int rocket_cooldown_wait = 0;
+    int catmood = 0;  ///< The frame of the cat's portrait in the HUD.
+
+    int shake = 0;  ///< Frames of screen shake left.
+    bool hot_room = false;
+    bool allow_cat_doors = false;
+    int elevator_maptarget = 0;
+    RoomId elevator_roomtarget = default_start_room;
+    std::optional<int> palette_to_unlock;
+    bool finalboss_dialogskip = false;
+    bool boss_hud_active = false;
+    Ref<obj_enemy> boss_hud_target;
+
+    /// The layer over the play view that the dialogue box, banners and the pause menu draw into.
+    Image hudsurf{{screen_width, screen_height}};
+
+    ControllerType controller_type = ControllerType::keyboard;
+    std::array<ButtonPrompt, 5> button_prompts;
+
+    /// Each sound's own gain, as recorded at start-up.
+    std::vector<std::pair<SoundId, double>> audio_default_volumes;
+    double ambvol = 0;
+
+    ButtonPrompt& prompt(controller_button button) {
+        return button_prompts[static_cast<std::size_t>(button)];
+    }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cmath>
+
+#include "platform/geometry.h"
+
+/// Moves toward a target without passing it.
+constexpr double approach(double value, double target, double step) {
+    if (value < target) return value + step < target ? value + step : target;
+    return value - step > target ? value - step : target;
+}
+
+/// Into the range from `low` up to, but not including, `high`.
+inline double wrap(double value, double low, double high) {
+    const double span = high - low;
+    return std::fmod(std::fmod(value - low, span) + span, span) + low;
+}
+
+/// To the nearest multiple; a tie goes to the lower.
+inline double mround(double n, double multiple) {
+    const double lower = std::trunc(n / multiple) * multiple;
+    const double upper = lower + multiple;
+    return n - lower > upper - n ? upper : lower;
+}
+
+/// Unlike std::clamp, it takes any mix of whole numbers, reals and watched fields.
+constexpr double clamp(double value, double low, double high) {
+    if (value < low) return low;
+    return value > high ? high : value;
+}
+
+constexpr int sign(double value) {
+    if (platform::same(value, 0)) return 0;
+    return value > 0 ? 1 : -1;
+}
+
+constexpr int set_bitwise_flag(int value, int flag, bool on) {
+    return on ? value | flag : value & ~flag;
+}
+
+/// Whether every bit of the flag is set.
+constexpr bool get_bitwise_flag(int value, int flag) {
+    return (value & flag) == flag;
+}

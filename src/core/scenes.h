@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+// The scenes that code asks for by name. What stands in them is in app/scenes.cpp.
+
+inline constexpr std::string_view r_logo_orbelin = "r_logo_orbelin";
+inline constexpr std::string_view r_title = "r_title";
+inline constexpr std::string_view r_cutscene = "r_cutscene";
+inline constexpr std::string_view r_play = "r_play";
+inline constexpr std::string_view r_cutscene_end = "r_cutscene_end";
+inline constexpr std::string_view r_ending = "r_ending";
+inline constexpr std::string_view r_editor = "r_editor";
+inline constexpr std::string_view r_editor_testroom = "r_editor_testroom";

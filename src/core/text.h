@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+
+void loc_init(Game& game);
+void loc_cleanup(Game& game);
+
+/// A line of the text table in the current language. Lines count from 1; any other is empty.
+std::string loc_read_line(const Game& game, int line);
+
+/// The current language's font.
+FontId language_font(const Game& game);
+/// Takes the current language's offsets, and makes its font the drawing font.
+void process_define_font_settings(Game& game);

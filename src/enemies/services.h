@@ -1,0 +1,18 @@
+#pragma once
+
+// What the enemies offer to the folders before them.
+
+#include "enemies/enemy.h"
+
+// ---- The area's enemies as a group ----
+
+void scr_init_enemies(Game& game);
+/// Those that do not hide in a lock room.
+void scr_init_visible_enemies(Game& game);
+void scr_pause_enemies(Game& game);
+void scr_hide_enemies(Game& game);
+/// Each hidden one appears in a puff, and starts when the puff has cleared.
+void scr_unhide_enemies(Game& game);
+
+/// The room method: lock rooms neither count, hide nor clear this enemy.
+void enemy_null(obj_enemy& enemy);

@@ -1,0 +1,23 @@
+#pragma once
+
+// What the front end offers to the folders before it.
+
+#include <string>
+
+#include "core/game.h"
+
+// ---- The pause menu ----
+
+void open_pause_menu(Game& game);
+void close_pause_menu(Game& game);
+bool pause_menu_is_open(const Game& game);
+
+// ---- Keys ----
+
+void keybinding_set_to_defaults(Game& game);
+
+// A key's cap and label in a line of dialogue, and in the HUD.
+int keybinding_find_key_icon(Key key);
+std::string keybinding_find_key_name(Key key);
+int keybinding_find_key_icon_hud(Key key);
+std::string keybinding_find_key_name_hud(Key key);

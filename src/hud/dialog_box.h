@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/actor.h"
+
+enum class DialogStyle { normal, wavy, nervous };
+
+/// How the dialogue drawer moves the characters of a line.
+struct dialog_text_style {
+    DialogStyle dialog_style = DialogStyle::normal;
+    double dialog_style_wavy_angle = 0;  ///< Radians; each drawing moves it on.
+    double dialog_style_wavy_speed = 0.05;
+    double dialog_style_wavy_spread = 0.5;
+    double dialog_style_wavy_mag = 1;
+    int button_icon_offset = 0;  ///< Added to each line break while a button stands in the line.
+};
+
+/// The dialogue box: one line at a time, typed out beside the speaker's portrait.
+struct obj_hud : GameObject, dialog_text_style {
+    bool dialog_mode = false;  ///< A scene holds the box, shown or not.
+    bool dialog_off = true;
+    bool linesvisible = true;
+    std::u32string dialog;
+    std::u32string dialogtemp;  ///< What has been typed of it.
+    SpriteId dialog_portrait;
+    int dialog_portrait_index = 0;
+
+    void create() override;
+    void draw() override;
+
+    bool typing() const { return dialogtemp != dialog; }
+};
+
+/// A speaker with an expression.
+struct Portrait {
+    SpriteId sprite;
+    int frame = 0;
+};
+
+// Without a box these do nothing. Line 0 is the empty line.
+
+void hud_text_set(Game& game, int line, Portrait speaker);
+void hud_text_set_ext(Game& game, int line, Portrait speaker, DialogStyle style);
+/// A fixed text instead of a line of the table.
+void hud_text_set(Game& game, std::string_view text, Portrait speaker);
+void hud_text_set_ext(Game& game, std::string_view text, Portrait speaker, DialogStyle style);
+/// Shows a line whole, at once and unwrapped.
+void hud_text_force(Game& game, int line, Portrait speaker);
+void hud_portrait_set(Game& game, Portrait speaker);
+void hud_text_reset(Game& game);

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the HUD offers to the folders before it.
+
+#include "core/game.h"
+#include "hud/dialog_box.h"
+#include "hud/frames.h"
+
+/// Rebuilds the button prompts for the controller in use and the bound keys.
+void process_define_button_names(Game& game);
+/// Makes the next line's bracket group show a button.
+void choose_dialog_button(Game& game, controller_button button);
+
+// ---- The HUD in the margins. Without its manager these do nothing ----
+
+void ensure_ui_manager(Game& game);
+void remove_ui_manager(Game& game);
+/// Runs the HUD's state, which draws it onto the current target.
+void draw_margin_hud(Game& game);
+/// Sends the pieces travelling to their places again.
+void UI_rearrange(Game& game);
+
+void UI_entermech(Game& game);
+void UI_entersub(Game& game);
+void UI_exitmech(Game& game);
+void UI_exitsub(Game& game);
+void UI_takedamage(Game& game);
+
+// ---- Banners ----
+
+/// Slides in an item's picture and name. It stays until it is dismissed.
+void notify_item_get(Game& game, SpriteId icon, int line);
+void dismiss_item_notification(Game& game);
+bool item_notification_shows(const Game& game);

@@ -1,0 +1,3 @@
+#include "core/catalogue.h"
+
+void add_quests(Catalogue& /*catalogue*/) {}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "core/actor.h"
+
+/// What a nearby impact leaves on a solid or a bridge. Only bridges wobble to it.
+struct WallShake {
+    double shake = 0;
+    double shake_hold = 0;
+    int shake_timer = 0;
+
+    void shake_wall(double amount);
+};
+
+/// The family of everything solid.
+struct obj_wall : ACTOR, WallShake {
+    bool destruct = false;       ///< Blasts and drillers break it.
+    std::optional<int> open_hp;  ///< Hits left before it opens; nothing when shots do not count.
+    SoundId hitsound;
+    double t_dir = 0;  ///< The direction in which the blast that broke it was going.
+
+    // For members that rattle when struck.
+    double shake_max = 10;
+    double rot = 0;
+    double rotx = 0;
+    double roty = 0;
+
+    void create() override;
+};

@@ -8,7 +8,7 @@ from pathlib import Path
 from cache import Job, new_file, tool_files
 from xpm import read_xpm
 
-OPTIONS = ("package", "file", "cell", "line_height", "baseline")
+OPTIONS = ("package", "file", "cell", "ascent", "line_height", "baseline")
 SYSTEM_FONTS = Path("/usr/share/fonts/X11/misc")
 SYSTEM_DOCS = Path("/usr/share/doc")
 FIRST_CHARACTER = ord(" ")
@@ -52,7 +52,8 @@ def _convert_sheet(entry, sheet, folder):
         raise entry.error("needs cell=WIDTH,HEIGHT that divides the sheet")
     cells = [picture.crop((x, y, x + width, y + height))
              for y in range(0, picture.height, height) for x in range(0, picture.width, width)]
-    new_file(folder, record["file"]).write_text(_bdf(entry.name, cells, record["baseline"]))
+    ascent = entry.integer("ascent", height)
+    new_file(folder, record["file"]).write_text(_bdf(entry.name, cells, ascent))
     return record
 
 

@@ -27,10 +27,15 @@ struct Playback {
 };
 
 /// Sounds and songs. What is heard is the voice's gain times the sound's own, its group's and the
-/// master gain. Sounds keep their time with no device, because scenes wait for some of them to end.
+/// master gain, up to 1. Time is counted here and never asked of the device, so a scene that waits
+/// for a sound to end runs alike with and without one.
 class Audio {
 public:
+    /// `loopback` mixes only when `render` asks. One `Audio` at a time may be other than silent.
     enum class Output { silent, device, loopback };
+
+    static constexpr int channels = 128;
+    static constexpr int render_rate = 44100;
 
     /// Reads the index "sounds.json". Throws DataError. A device that will not open means silence.
     Audio(const std::string& data_folder, Output output);
@@ -38,10 +43,13 @@ public:
     Audio();
     ~Audio();
 
-    /// Moves fades, positions and streams on. The engine calls it once a frame.
+    /// Makes the frame's changes heard, all at once, then moves fades and positions on. The engine
+    /// calls it at the end of each frame. Throws DataError when a file broke off while playing.
     void advance(double seconds);
+    /// The next stretch of the loopback mix, left and right samples in turn. Otherwise empty.
+    std::vector<float> render(double seconds);
 
-    /// Playing "none" gives no voice. Throws DataError.
+    /// No voice for "none", or when every channel has a higher priority. Throws DataError.
     Voice play(SoundId sound, const Playback& playback = {});
     void stop(Voice voice);
     /// Every voice of the sound.
@@ -55,12 +63,14 @@ public:
 
     /// Moves a voice's gain in a straight line; at once with 0 milliseconds. Never below 0.
     void fade(Voice voice, double gain, double milliseconds = 0);
+    /// 0 once the voice has ended.
     double gain(Voice voice) const;
     /// Kept above 0.
     void set_pitch(Voice voice, double pitch);
     double pitch(Voice voice) const;
     /// In seconds.
     double position(Voice voice) const;
+    /// Past the end, a loop wraps round and any other sound ends.
     void seek(Voice voice, double seconds);
 
     /// A sound's own gain, 1 until it is set.
@@ -71,6 +81,8 @@ public:
 
     /// Gets a group's sounds ready in the background.
     void load_group(int group);
+    /// True at once unless the output is `device`, so that a scripted run never waits on the disk.
+    /// Throws DataError.
     bool group_loaded(int group) const;
 
     /// Every sound, in the order of their names.

@@ -1,0 +1,104 @@
+#include "platform/audio/channel.h"
+
+#include <AL/alext.h>
+
+namespace platform {
+namespace {
+
+constexpr double noticeable_delay_seconds = 0.1;
+
+/// A cue may be a frame old when it is read, and skipping that much would blunt a sound's attack.
+/// Only after a real delay, such as a device that was slow to open, does the sound catch up.
+double entry_point(const Cue& cue) {
+    const double delay = cue.position - cue.start;
+    return delay >= 0 && delay < noticeable_delay_seconds ? cue.start : cue.position;
+}
+
+}  // namespace
+
+void SampleBuffer::fill(SoundFile& file, sf_count_t frames) {
+    const auto samples = file.read(frames);
+    alBufferData(id_, AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), file.rate());
+}
+
+Channel::Channel(const SampleBuffer& effect, bool loop) {
+    open_source();
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(effect.id()));
+    alSourcei(source_, AL_LOOPING, loop);
+}
+
+Channel::Channel(const SoundInfo& song, bool loop) : stream_(std::in_place, song, loop) {
+    open_source();
+}
+
+Channel::~Channel() {
+    alDeleteSources(1, &source_);
+}
+
+void Channel::open_source() {
+    alGenSources(1, &source_);
+    // Straight to the left and right speakers: placing it in a room would change its level.
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+}
+
+void Channel::follow(const Cue& cue) {
+    alSourcef(source_, AL_GAIN, static_cast<float>(cue.gain));
+    alSourcef(source_, AL_PITCH, static_cast<float>(cue.pitch));
+    if (seeks_followed_ != cue.seeks) {
+        seeks_followed_ = cue.seeks;
+        jump_to(entry_point(cue));
+    }
+    const ALint state = query(AL_SOURCE_STATE);
+    if (cue.paused) {
+        alSourcePause(source_);
+    } else if (state == AL_INITIAL || state == AL_PAUSED) {
+        alSourcePlay(source_);
+    }
+}
+
+void Channel::jump_to(double seconds) {
+    alSourceRewind(source_);
+    if (stream_) {
+        alSourcei(source_, AL_BUFFER, AL_NONE);
+        stream_->file.seek(seconds);
+        fill_queue();
+    } else {
+        alSourcef(source_, AL_SEC_OFFSET, static_cast<float>(seconds));
+    }
+}
+
+void Channel::feed() {
+    if (!stream_ || !stream_->has_more()) return;
+    const bool ran_dry = query(AL_SOURCE_STATE) == AL_STOPPED;
+    std::array<ALuint, stream_buffers> played{};
+    alSourceUnqueueBuffers(source_, query(AL_BUFFERS_PROCESSED), played.data());
+    fill_queue();
+    if (ran_dry) alSourcePlay(source_);
+}
+
+void Channel::fill_queue() {
+    Stream& stream = *stream_;
+    for (int queued = query(AL_BUFFERS_QUEUED); queued < stream_buffers; ++queued) {
+        if (!stream.has_more()) return;
+        if (stream.file.at_end()) stream.file.seek(0);
+        SampleBuffer& buffer = stream.ring[stream.next];
+        stream.next = (stream.next + 1) % stream_buffers;
+        buffer.fill(stream.file, stream_buffer_frames);
+        const ALuint id = buffer.id();
+        alSourceQueueBuffers(source_, 1, &id);
+    }
+}
+
+bool Channel::finished() const {
+    if (stream_ && stream_->has_more()) return false;
+    return query(AL_SOURCE_STATE) == AL_STOPPED;
+}
+
+ALint Channel::query(ALenum property) const {
+    ALint value = 0;
+    alGetSourcei(source_, property, &value);
+    return value;
+}
+
+}  // namespace platform

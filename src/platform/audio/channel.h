@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <AL/al.h>
+
+#include "platform/audio/cue.h"
+#include "platform/audio/sound_file.h"
+
+namespace platform {
+
+/// Decoded sound, held by OpenAL.
+class SampleBuffer {
+public:
+    SampleBuffer() { alGenBuffers(1, &id_); }
+    ~SampleBuffer() { alDeleteBuffers(1, &id_); }
+    SampleBuffer(const SampleBuffer&) = delete;
+    SampleBuffer& operator=(const SampleBuffer&) = delete;
+
+    ALuint id() const { return id_; }
+    /// Takes the file's next frames.
+    void fill(SoundFile& file, sf_count_t frames);
+
+private:
+    ALuint id_ = 0;
+};
+
+/// One voice on an OpenAL source. It is silent until it follows its first cue.
+class Channel {
+public:
+    /// Plays an effect that is in memory whole.
+    Channel(const SampleBuffer& effect, bool loop);
+    /// Streams a song from its file.
+    Channel(const SoundInfo& song, bool loop);
+    ~Channel();
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    void follow(const Cue& cue);
+    /// Keeps a stream's queue full.
+    void feed();
+    bool finished() const;
+
+private:
+    /// Together about three quarters of a second: what the disk may stall unheard.
+    static constexpr int stream_buffers = 8;
+    static constexpr sf_count_t stream_buffer_frames = 4096;
+
+    /// A ring of buffers: the source gives them back in the order in which they were queued.
+    struct Stream {
+        Stream(const SoundInfo& song, bool loops) : file(song), loop(loops) {}
+        bool has_more() const { return loop || !file.at_end(); }
+
+        SoundFile file;
+        bool loop;
+        std::array<SampleBuffer, stream_buffers> ring;
+        int next = 0;
+    };
+
+    void open_source();
+    void jump_to(double seconds);
+    void fill_queue();
+    ALint query(ALenum property) const;
+
+    std::optional<Stream> stream_;
+    ALuint source_ = 0;
+    std::optional<int> seeks_followed_;
+};
+
+}  // namespace platform

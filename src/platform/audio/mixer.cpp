@@ -1,0 +1,102 @@
+#include "platform/audio/mixer.h"
+
+#include <algorithm>
+
+#include <AL/alext.h>
+
+namespace platform {
+namespace {
+
+/// Well within what a stream has queued.
+constexpr std::size_t samples_between_feeds = 2048;
+
+template <class Function>
+Function extension(const char* name) {
+    return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::open_speakers() {
+    return open(alcOpenDevice(nullptr), nullptr);
+}
+
+std::unique_ptr<Mixer> Mixer::open_loopback(int rate) {
+    const auto open_device = extension<LPALCLOOPBACKOPENDEVICESOFT>("alcLoopbackOpenDeviceSOFT");
+    if (!open_device) return nullptr;
+    // clang-format off
+    const ALCint attributes[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_FREQUENCY, rate,
+        0};
+    // clang-format on
+    return open(open_device(nullptr), attributes);
+}
+
+std::unique_ptr<Mixer> Mixer::open(ALCdevice* device, const ALCint* attributes) {
+    if (!device) return nullptr;
+    auto mixer = std::make_unique<Mixer>();
+    mixer->device_.reset(device);
+    mixer->context_.reset(alcCreateContext(device, attributes));
+    if (!mixer->context_ || !alcMakeContextCurrent(mixer->context_.get())) return nullptr;
+    return mixer;
+}
+
+void Mixer::Close::operator()(ALCdevice* device) const {
+    alcCloseDevice(device);
+}
+
+void Mixer::Close::operator()(ALCcontext* context) const {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+void Mixer::follow(const Cues& cues) {
+    for (const auto& [serial, cue] : cues) {
+        if (cue.stopped) {
+            channels_.erase(serial);
+            continue;
+        }
+        // A slow game still cues a sound that has played out here; it must not begin again.
+        if (serial > newest_serial_) start(serial, cue);
+        if (const auto found = channels_.find(serial); found != channels_.end()) {
+            found->second.follow(cue);
+        }
+    }
+}
+
+void Mixer::start(std::uint32_t serial, const Cue& cue) {
+    newest_serial_ = serial;
+    if (cue.sound->streamed) {
+        channels_.try_emplace(serial, *cue.sound, cue.loop);
+    } else {
+        channels_.try_emplace(serial, effect(*cue.sound), cue.loop);
+    }
+}
+
+const SampleBuffer& Mixer::effect(const SoundInfo& sound) {
+    const auto [entry, is_new] = effects_.try_emplace(&sound);
+    if (is_new) {
+        SoundFile file(sound);
+        entry->second.fill(file, file.frames());
+    }
+    return entry->second;
+}
+
+void Mixer::feed() {
+    for (auto& [serial, channel] : channels_) channel.feed();
+    std::erase_if(channels_, [](const auto& entry) { return entry.second.finished(); });
+}
+
+void Mixer::render(std::span<float> samples) {
+    const auto mix = extension<LPALCRENDERSAMPLESSOFT>("alcRenderSamplesSOFT");
+    while (!samples.empty()) {
+        const std::size_t count = std::min(samples.size(), samples_between_feeds);
+        mix(device_.get(), samples.data(), static_cast<ALCsizei>(count / 2));
+        samples = samples.subspan(count);
+        feed();
+    }
+}
+
+}  // namespace platform

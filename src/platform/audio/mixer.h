@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include <AL/alc.h>
+
+#include "platform/audio/channel.h"
+#include "platform/audio/cue.h"
+
+namespace platform {
+
+/// An OpenAL device and what plays on it. For one thread only; decoding throws DataError.
+class Mixer {
+public:
+    /// The system's speakers. Null when there are none. May take seconds.
+    static std::unique_ptr<Mixer> open_speakers();
+    /// A device that mixes only into `render`.
+    static std::unique_ptr<Mixer> open_loopback(int rate);
+
+    void follow(const Cues& cues);
+    /// Refills the streams and lets go of what has ended. Call it many times a second.
+    void feed();
+    /// Loopback only: left and right samples in turn.
+    void render(std::span<float> samples);
+
+private:
+    struct Close {
+        void operator()(ALCdevice* device) const;
+        void operator()(ALCcontext* context) const;
+    };
+
+    static std::unique_ptr<Mixer> open(ALCdevice* device, const ALCint* attributes);
+    void start(std::uint32_t serial, const Cue& cue);
+    const SampleBuffer& effect(const SoundInfo& sound);
+
+    // Each of these needs the ones above it while it is being destroyed.
+    std::unique_ptr<ALCdevice, Close> device_;
+    std::unique_ptr<ALCcontext, Close> context_;
+    std::unordered_map<const SoundInfo*, SampleBuffer> effects_;
+    std::map<std::uint32_t, Channel> channels_;
+    std::uint32_t newest_serial_ = 0;
+};
+
+}  // namespace platform

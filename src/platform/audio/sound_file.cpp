@@ -1,0 +1,55 @@
+#include "platform/audio/sound_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/data_error.h"
+
+namespace platform {
+namespace {
+
+constexpr double length_tolerance_seconds = 0.01;
+
+std::vector<std::int16_t> to_both_sides(const std::vector<std::int16_t>& mono) {
+    std::vector<std::int16_t> stereo(mono.size() * 2);
+    for (std::size_t i = 0; i < stereo.size(); ++i) stereo[i] = mono[i / 2];
+    return stereo;
+}
+
+}  // namespace
+
+SoundFile::SoundFile(const SoundInfo& sound)
+    : sound_(sound), file_(sf_open(sound.path.c_str(), SFM_READ, &format_), sf_close) {
+    if (!file_) throw DataError(sound.path, "it is missing or is not a sound");
+    if (format_.channels > 2) throw DataError(sound.path, "it has more than two channels");
+    const double seconds = static_cast<double>(frames()) / rate();
+    if (frames() <= 0 || std::abs(seconds - sound.seconds) > length_tolerance_seconds) {
+        throw DataError(sound.path, "it is not of the expected length");
+    }
+}
+
+void SoundFile::seek(double seconds) {
+    const auto frame = std::clamp<sf_count_t>(std::llround(seconds * rate()), 0, frames());
+    const bool must_move = frame != next_frame_ && frame != frames();
+    if (must_move && sf_seek(file_.get(), frame, SEEK_SET) < 0) {
+        throw DataError(sound_.path, "it is damaged");
+    }
+    next_frame_ = frame;
+}
+
+std::vector<std::int16_t> SoundFile::read(sf_count_t wanted) {
+    const sf_count_t count = std::min(wanted, frames() - next_frame_);
+    std::vector<std::int16_t> samples(count * format_.channels);
+    if (sf_readf_short(file_.get(), samples.data(), count) != count) {
+        throw DataError(sound_.path, "it breaks off before its end");
+    }
+    next_frame_ += count;
+    if (format_.channels == 1) return to_both_sides(samples);
+    return samples;
+}
+
+void check_sound_file(const SoundInfo& sound) {
+    const SoundFile opened(sound);
+}
+
+}  // namespace platform

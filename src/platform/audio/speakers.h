@@ -1,0 +1,34 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+#include "platform/audio/cue.h"
+
+namespace platform {
+
+/// The real device, on a thread of its own: opening it and decoding never hold up a frame, and a
+/// slow frame never starves a song.
+class Speakers {
+public:
+    Speakers();
+
+    /// Cues sent while there is no device are dropped. Throws the DataError the thread has met.
+    void send(const Cues& cues);
+
+private:
+    void run(const std::stop_token& stop);
+    Cues await_cues(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any sent_;
+    bool open_ = false;
+    Cues unread_;
+    std::exception_ptr failure_;
+    std::jthread thread_;  // Last, so that it ends before what it uses.
+};
+
+}  // namespace platform

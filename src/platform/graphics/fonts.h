@@ -3,10 +3,24 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/asset_id.h"
+#include "platform/graphics/image.h"
 
 namespace platform {
+
+struct Glyph {
+    Image shape;  ///< White on transparent.
+    Vec2 offset;  ///< Of the shape, from the pen at the top of the line.
+    int advance = 0;
+};
+
+/// How a text is cut into lines. A newline always ends one.
+struct LineBreaks {
+    bool at_hash = true;
+    int wrap_width = 0;  ///< Above 0, a word that would pass this width starts a new line.
+};
 
 /// Bitmap fonts, each opened when it is first used. All text is UTF-8, and "#" breaks a line.
 class Fonts {
@@ -20,8 +34,16 @@ public:
     int line_height(FontId font) const;
     /// Of the widest line.
     int width(FontId font, std::string_view text) const;
+    /// A break at the very end opens no further line, so "#" is one line high.
     int height(FontId font, std::string_view text) const;
     bool has_glyph(FontId font, char32_t character) const;
+
+    /// A character that the font lacks gives the font's own stand-in. Throws DataError.
+    const Glyph& glyph(FontId font, char32_t character) const;
+    /// How far the pen moves over these characters, "#" being one like any other.
+    int advance(FontId font, std::u32string_view characters) const;
+    std::vector<std::u32string> lines(FontId font, std::string_view text,
+                                      LineBreaks breaks = {}) const;
 
 private:
     struct State;

@@ -5,18 +5,10 @@
 #include "platform/asset_id.h"
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/look.h"
 #include "platform/graphics/sprites.h"
 
 namespace platform {
-
-/// How a picture is drawn. Scale and rotation are about its origin; the tint multiplies.
-struct Look {
-    double x_scale = 1;
-    double y_scale = 1;
-    double rotation = 0;
-    Color tint = colors::white;
-    double alpha = 1;
-};
 
 struct Paint {
     Color color = colors::white;
@@ -33,6 +25,8 @@ struct TextStyle {
     Align horizontal = Align::start;
     Align vertical = Align::start;
     bool hash_breaks_line = true;
+    int wrap_width = 0;   ///< Above 0, a word that would pass this width starts a new line.
+    int line_height = 0;  ///< 0 takes the font's own.
 };
 
 /// The palette-swap pass: a grey takes its colour from one row of a sheet, darkest first, and
@@ -77,7 +71,7 @@ public:
     void sprite(SpriteId id, double frame, Vec2 at, const Look& look = {});
     /// A part of a frame, its top-left corner at `at`, whatever the sprite's origin.
     void sprite_part(SpriteId id, double frame, Rect part, Vec2 at, const Look& look = {});
-    /// Repeated over the whole target, one copy lying at `at`.
+    /// Repeated over the whole target, one copy lying at `at`. The rotation is left out.
     void sprite_tiled(SpriteId id, double frame, Vec2 at, const Look& look = {});
 
     void image(const Image& source, Vec2 at, const Look& look = {});
@@ -89,6 +83,8 @@ public:
     /// Both corners are included.
     void rectangle(Vec2 corner, Vec2 opposite, const Paint& paint = {});
     void circle(Vec2 center, double radius, const Paint& paint = {});
+    /// Paints all of the target but the circle.
+    void iris(Vec2 center, double radius, const Paint& paint = {});
 
     void text(std::string_view text, Vec2 at, const TextStyle& style = {});
     /// Measures in the drawing font.
@@ -96,10 +92,15 @@ public:
     int text_height(std::string_view text) const { return fonts_.height(font, text); }
 
 private:
+    /// The target's pixel under a position. It stays a real, as it may be too far off for an int.
+    Vec2 on_target(Vec2 position) const;
+    /// False when nothing within `reach` of the position can land on the target.
+    bool may_show(Vec2 position, double reach) const;
+
     const Sprites& sprites_;
     const Fonts& fonts_;
     Image* target_ = nullptr;
-    Vec2 corner_;
+    Vec2 corner_;  ///< In whole pixels, so that a scrolling scene moves as one.
 };
 
 }  // namespace platform

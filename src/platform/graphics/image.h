@@ -27,6 +27,9 @@ inline constexpr Color green{0, 255, 0};
 inline constexpr Color blue{0, 0, 255};
 }  // namespace colors
 
+/// What two blocks of pixels share; of no size when they are apart.
+Rect intersection(Rect one, Rect other);
+
 /// Pixels in memory: a sprite's frames, an off-screen image, the canvas.
 class Image {
 public:
@@ -40,6 +43,7 @@ public:
     Size size() const { return size_; }
     int width() const { return size_.width; }
     int height() const { return size_.height; }
+    Rect bounds() const { return {0, 0, size_.width, size_.height}; }
 
     Color* row(int y) { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
     const Color* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }

@@ -25,6 +25,8 @@ public:
         if (down && !down_[index(button)]) struck_.set(index(button));
         down_[index(button)] = down;
     }
+    /// As last reported, which a frame may not have seen yet.
+    bool is_down(Button button) const { return test(down_, button); }
     void release_all() { down_.reset(); }
 
     void begin_frame() {
@@ -71,6 +73,8 @@ struct Input {
 
     /// For hosts: a key went down or up. A left or right modifier also counts as its plain code.
     void set_key(Key key, bool down);
+    /// For hosts: the window will not hear of these keys and buttons going up.
+    void release_all();
     void begin_frame();
 };
 

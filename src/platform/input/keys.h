@@ -18,10 +18,22 @@ inline constexpr Key control = 17;
 inline constexpr Key alt = 18;
 inline constexpr Key escape = 27;
 inline constexpr Key space = 32;
+inline constexpr Key page_up = 33;
+inline constexpr Key page_down = 34;
+inline constexpr Key end = 35;
+inline constexpr Key home = 36;
 inline constexpr Key left = 37;
 inline constexpr Key up = 38;
 inline constexpr Key right = 39;
 inline constexpr Key down = 40;
+inline constexpr Key insert = 45;
+inline constexpr Key del = 46;
+inline constexpr Key left_shift = 160;
+inline constexpr Key right_shift = 161;
+inline constexpr Key left_control = 162;
+inline constexpr Key right_control = 163;
+inline constexpr Key left_alt = 164;
+inline constexpr Key right_alt = 165;
 
 /// F1 to F12.
 constexpr Key function(int number) {

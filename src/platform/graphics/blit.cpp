@@ -1,0 +1,133 @@
+#include "platform/graphics/blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/graphics/rows.h"
+
+namespace platform {
+namespace {
+
+/// One axis of a stamp that is not turned: where it lands, and what each pixel there shows.
+class Axis {
+public:
+    Axis(double at, double origin, double scale, int length, int limit)
+        : start_(at - origin * scale), scale_(scale), length_(length) {
+        const double end = at + (length - origin) * scale;
+        covered =
+            scale > 0 ? pixels_between(start_, end, limit) : pixels_between(end, start_, limit);
+    }
+
+    int source_of(int pixel) const {
+        const double place = (pixel + 0.5 - start_) / scale_;
+        // A pixel's centre may lie on an edge of the stamp.
+        return place > 0 ? static_cast<int>(std::min(place, length_ - 1.0)) : 0;
+    }
+
+    bool pixel_for_pixel() const { return std::abs(scale_) == 1 && start_ == std::floor(start_); }
+
+    Span covered;
+
+private:
+    double start_;
+    double scale_;
+    int length_;
+};
+
+const Color* row_of(const Stamp& stamp, int y) {
+    return stamp.image.row(stamp.area.y + y) + stamp.area.x;
+}
+
+/// The common case: pixel for pixel, mirrored at most.
+void blit_plain(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
+                const Look& look) {
+    const int first_column = across.source_of(across.covered.begin);
+    const int row_step = look.y_scale < 0 ? -1 : 1;
+    int source_row = down.source_of(down.covered.begin);
+    for (int y = down.covered.begin; y < down.covered.end; ++y, source_row += row_step) {
+        const Row to = row_in(target, y, across.covered);
+        const Color* from = row_of(stamp, source_row) + first_column;
+        if (look.x_scale < 0) {
+            blend_row_mirrored(to, from);
+        } else {
+            blend_row(to, from);
+        }
+    }
+}
+
+/// Each row of the stamp is stretched and tinted once, however many rows it covers.
+void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
+                    Color tint) {
+    const auto width = static_cast<std::size_t>(across.covered.length());
+    std::vector<int> columns(width);
+    for (int x = across.covered.begin; int& column : columns) column = across.source_of(x++);
+
+    std::vector<Color> stretched(width);
+    const Color* stretched_from = nullptr;
+    for (int y = down.covered.begin; y < down.covered.end; ++y) {
+        const Color* from = row_of(stamp, down.source_of(y));
+        if (from != stretched_from) {
+            for (std::size_t i = 0; i < width; ++i) stretched[i] = from[columns[i]];
+            tint_row(stretched, tint);
+            stretched_from = from;
+        }
+        blend_row(row_in(target, y, across.covered), stretched.data());
+    }
+}
+
+void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, Color tint) {
+    const Vec2 right = along(std::fmod(look.rotation, 360));
+    const Vec2 below{-right.y, right.x};
+    const Vec2 across = right * look.x_scale;
+    const Vec2 down = below * look.y_scale;
+    const double width = stamp.area.width;
+    const double height = stamp.area.height;
+
+    const Vec2 middle =
+        at + across * (width / 2 - stamp.origin.x) + down * (height / 2 - stamp.origin.y);
+    const Vec2 reach{(std::abs(across.x) * width + std::abs(down.x) * height) / 2 + 1,
+                     (std::abs(across.y) * width + std::abs(down.y) * height) / 2 + 1};
+    const Span columns = pixels_between(middle.x - reach.x, middle.x + reach.x, target.width());
+    const Span rows = pixels_between(middle.y - reach.y, middle.y + reach.y, target.height());
+    if (columns.empty()) return;
+
+    const auto sample = [&](int x, int y) {
+        const Vec2 offset = Vec2{x + 0.5, y + 0.5} - at;
+        const double u = stamp.origin.x + (offset.x * right.x + offset.y * right.y) / look.x_scale;
+        const double v = stamp.origin.y + (offset.x * below.x + offset.y * below.y) / look.y_scale;
+        const bool inside = u >= 0 && u < width && v >= 0 && v < height;
+        return inside ? row_of(stamp, static_cast<int>(v))[static_cast<int>(u)]
+                      : colors::transparent;
+    };
+    std::vector<Color> sampled(static_cast<std::size_t>(columns.length()));
+    for (int y = rows.begin; y < rows.end; ++y) {
+        for (int x = columns.begin; Color & pixel : sampled) pixel = sample(x++, y);
+        tint_row(sampled, tint);
+        blend_row(row_in(target, y, columns), sampled.data());
+    }
+}
+
+}  // namespace
+
+void blit(Image& target, const Stamp& stamp, Vec2 at, const Look& look) {
+    const Color tint = faded(look.tint, look.alpha);
+    if (tint.alpha == 0 || look.x_scale == 0 || look.y_scale == 0) return;
+    if (stamp.area.width <= 0 || stamp.area.height <= 0) return;
+    if (&stamp.image == &target)
+        return blit(target, {Image(target), stamp.area, stamp.origin}, at, look);
+    if (look.rotation != 0) return blit_turned(target, stamp, at, look, tint);
+
+    const Axis across(at.x, stamp.origin.x, look.x_scale, stamp.area.width, target.width());
+    const Axis down(at.y, stamp.origin.y, look.y_scale, stamp.area.height, target.height());
+    if (across.covered.empty() || down.covered.empty()) return;
+
+    const bool pixel_for_pixel = across.pixel_for_pixel() && down.pixel_for_pixel();
+    if (pixel_for_pixel && tint == colors::white) {
+        blit_plain(target, stamp, across, down, look);
+    } else {
+        blit_stretched(target, stamp, across, down, tint);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/graphics/fonts.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include <freetype/freetype.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/data_error.h"
+#include "platform/files/asset_index.h"
+#include "platform/utf8.h"
+
+namespace platform {
+namespace {
+
+struct FreeTypeDeleter {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+
+struct Font {
+    std::string file;
+    int line_height = 0;
+    int baseline = 0;  ///< Down from the top of the line.
+    std::unique_ptr<FT_FaceRec_, FreeTypeDeleter> face;
+    std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+/// From one bit to a pixel, the leftmost in the highest bit.
+Image shape_of(const FT_Bitmap& bitmap) {
+    Image shape({static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)});
+    for (int y = 0; y < shape.height(); ++y) {
+        const unsigned char* bits = bitmap.buffer + std::ptrdiff_t{y} * bitmap.pitch;
+        for (int x = 0; x < shape.width(); ++x) {
+            if (bits[x / 8] & (0x80 >> (x % 8))) shape.row(y)[x] = colors::white;
+        }
+    }
+    return shape;
+}
+
+Glyph load_glyph(FT_Face face, char32_t character, int baseline) {
+    constexpr int units_per_pixel = 64;
+    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return {};
+    const FT_GlyphSlotRec& loaded = *face->glyph;
+    if (loaded.bitmap.pixel_mode != FT_PIXEL_MODE_MONO) return {};
+    return {shape_of(loaded.bitmap),
+            {static_cast<double>(loaded.bitmap_left),
+             static_cast<double>(baseline - loaded.bitmap_top)},
+            static_cast<int>(loaded.advance.x / units_per_pixel)};
+}
+
+}  // namespace
+
+struct Fonts::State {
+    std::unique_ptr<FT_LibraryRec_, FreeTypeDeleter> library;  ///< First, to outlive the faces.
+    std::unordered_map<FontId, Font, AssetHash> fonts;
+    const Glyph blank{};
+
+    Font* find(FontId id) {
+        const auto found = fonts.find(id);
+        return found == fonts.end() ? nullptr : &found->second;
+    }
+
+    FT_Face open(Font& font) {
+        if (font.face) return font.face.get();
+        if (FT_Library started = nullptr; !library && FT_Init_FreeType(&started) == 0) {
+            library.reset(started);
+        }
+        FT_Face face = nullptr;
+        if (FT_New_Face(library.get(), font.file.c_str(), 0, &face) != 0) {
+            throw DataError(font.file, "it is missing, or not a font");
+        }
+        font.face.reset(face);
+        if (FT_Select_Size(face, 0) != 0) throw DataError(font.file, "it is not a bitmap font");
+        // FreeType picks a character map by itself only when the font calls it Unicode.
+        if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
+        return face;
+    }
+};
+
+Fonts::Fonts() : state_(std::make_unique<State>()) {}
+
+Fonts::Fonts(const std::string& data_folder) : Fonts() {
+    if (data_folder.empty()) return;
+    read_asset_index(data_folder + "/fonts.json", [&](const std::string& name, const Json& fields) {
+        Font& font = state_->fonts[FontId(name)];
+        font.file = data_folder + "/" + fields.at("file").get<std::string>();
+        font.line_height = fields.at("line_height");
+        font.baseline = fields.at("baseline");
+    });
+}
+
+Fonts::~Fonts() = default;
+
+int Fonts::line_height(FontId font) const {
+    const Font* found = state_->find(font);
+    return found ? found->line_height : 0;
+}
+
+int Fonts::width(FontId font, std::string_view text) const {
+    int widest = 0;
+    for (const auto& line : lines(font, text)) widest = std::max(widest, advance(font, line));
+    return widest;
+}
+
+int Fonts::height(FontId font, std::string_view text) const {
+    return static_cast<int>(lines(font, text).size()) * line_height(font);
+}
+
+bool Fonts::has_glyph(FontId font, char32_t character) const {
+    Font* found = state_->find(font);
+    return found && FT_Get_Char_Index(state_->open(*found), character) != 0;
+}
+
+const Glyph& Fonts::glyph(FontId font, char32_t character) const {
+    Font* found = state_->find(font);
+    if (!found) return state_->blank;
+    auto& glyphs = found->glyphs;
+    if (const auto known = glyphs.find(character); known != glyphs.end()) return known->second;
+    return glyphs[character] = load_glyph(state_->open(*found), character, found->baseline);
+}
+
+int Fonts::advance(FontId font, std::u32string_view characters) const {
+    int total = 0;
+    for (const char32_t character : characters) total += glyph(font, character).advance;
+    return total;
+}
+
+std::vector<std::u32string> Fonts::lines(FontId font, std::string_view text,
+                                         LineBreaks breaks) const {
+    std::vector<std::u32string> lines;
+    std::u32string line;
+    for (const char32_t character : decode_utf8(text)) {
+        if (character == U'\n' || (character == U'#' && breaks.at_hash)) {
+            lines.push_back(std::exchange(line, {}));
+            continue;
+        }
+        line += character;
+        if (breaks.wrap_width <= 0 || character == U' ') continue;
+        const std::size_t space = line.rfind(U' ');
+        if (space != std::u32string::npos && advance(font, line) > breaks.wrap_width) {
+            lines.push_back(line.substr(0, space));
+            line.erase(0, space + 1);
+        }
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace platform

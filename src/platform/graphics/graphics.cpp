@@ -1,0 +1,107 @@
+#include "platform/graphics/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/graphics/blit.h"
+
+namespace platform {
+namespace {
+
+/// Like `to_pixel`, but safe for any value.
+Vec2 rounded(Vec2 position) {
+    return {std::floor(position.x + 0.5), std::floor(position.y + 0.5)};
+}
+
+/// No pixel of the sprite is farther than this from its origin, however it is turned.
+double reach_of(const Sprite& sprite, const Look& look) {
+    const auto extent = [](double origin, int length) { return std::max(origin, length - origin); };
+    return extent(sprite.origin.x, sprite.width) * std::abs(look.x_scale) +
+           extent(sprite.origin.y, sprite.height) * std::abs(look.y_scale);
+}
+
+Rect frame_area(const Sprite& sprite, double frame) {
+    return {0, sprite.frame_at(frame) * sprite.height, sprite.width, sprite.height};
+}
+
+/// A part of an area. What sticks out is left off, and the rest keeps its place.
+Stamp part_of(const Image& image, Rect area, Rect part) {
+    const Rect inside = intersection(part, {0, 0, area.width, area.height});
+    return {image,
+            {area.x + inside.x, area.y + inside.y, inside.width, inside.height},
+            {static_cast<double>(part.x) - inside.x, static_cast<double>(part.y) - inside.y}};
+}
+
+}  // namespace
+
+Graphics::Target::Target(Graphics& graphics, Image& image, Vec2 corner)
+    : graphics_(graphics),
+      outer_image_(std::exchange(graphics.target_, &image)),
+      outer_corner_(std::exchange(graphics.corner_, rounded(corner))) {}
+
+Graphics::Target::~Target() {
+    graphics_.target_ = outer_image_;
+    graphics_.corner_ = outer_corner_;
+}
+
+Vec2 Graphics::on_target(Vec2 position) const {
+    return rounded(position) - corner_;
+}
+
+bool Graphics::may_show(Vec2 position, double reach) const {
+    if (!target_) return false;
+    const Vec2 at = position - corner_;
+    const double margin = reach + 1;  // The position is not rounded yet.
+    return at.x > -margin && at.x < target_->width() + margin && at.y > -margin &&
+           at.y < target_->height() + margin;
+}
+
+void Graphics::clear(Color color) {
+    if (target_) target_->fill(color);
+}
+
+void Graphics::sprite(SpriteId id, double frame, Vec2 at, const Look& look) {
+    const Sprite& sprite = sprites_[id];
+    // Most of an area's tiles end here.
+    if (!may_show(at, reach_of(sprite, look))) return;
+    const Stamp stamp{sprites_.picture(id), frame_area(sprite, frame), sprite.origin};
+    blit(*target_, stamp, on_target(at), look);
+}
+
+void Graphics::sprite_part(SpriteId id, double frame, Rect part, Vec2 at, const Look& look) {
+    if (!target_) return;
+    const Stamp stamp = part_of(sprites_.picture(id), frame_area(sprites_[id], frame), part);
+    blit(*target_, stamp, on_target(at), look);
+}
+
+void Graphics::sprite_tiled(SpriteId id, double frame, Vec2 at, const Look& look) {
+    if (!target_) return;
+    const Sprite& sprite = sprites_[id];
+    const Vec2 step{sprite.width * std::abs(look.x_scale), sprite.height * std::abs(look.y_scale)};
+    if (!(step.x >= 1 && step.y >= 1)) return;  // Copies smaller than a pixel would never end.
+
+    // The first copy starts before the target, and the last ends past it, mirrored or not.
+    const Vec2 anchor =
+        on_target(at) - Vec2{sprite.origin.x * look.x_scale, sprite.origin.y * look.y_scale};
+    const Vec2 first{std::fmod(anchor.x, step.x) - step.x, std::fmod(anchor.y, step.y) - step.y};
+
+    const Stamp stamp{sprites_.picture(id), frame_area(sprite, frame), {}};
+    Look upright = look;
+    upright.rotation = 0;
+    for (double y = first.y; y < target_->height() + step.y; y += step.y) {
+        for (double x = first.x; x < target_->width() + step.x; x += step.x) {
+            blit(*target_, stamp, {x, y}, upright);
+        }
+    }
+}
+
+void Graphics::image(const Image& source, Vec2 at, const Look& look) {
+    image_part(source, source.bounds(), at, look);
+}
+
+void Graphics::image_part(const Image& source, Rect part, Vec2 at, const Look& look) {
+    if (target_) blit(*target_, part_of(source, source.bounds(), part), on_target(at), look);
+}
+
+}  // namespace platform

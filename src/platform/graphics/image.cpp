@@ -1,0 +1,41 @@
+#include "platform/graphics/image.h"
+
+#include <algorithm>
+
+#include "platform/graphics/rows.h"
+
+namespace platform {
+
+Rect intersection(Rect one, Rect other) {
+    // Far edges are worked out wide: a corner plus a size may not fit an int.
+    const auto shared = [](std::int64_t start, std::int64_t end, std::int64_t other_end) {
+        return static_cast<int>(std::max<std::int64_t>(std::min(end, other_end) - start, 0));
+    };
+    const int x = std::max(one.x, other.x);
+    const int y = std::max(one.y, other.y);
+    const int width =
+        shared(x, std::int64_t{one.x} + one.width, std::int64_t{other.x} + other.width);
+    const int height =
+        shared(y, std::int64_t{one.y} + one.height, std::int64_t{other.y} + other.height);
+    return width > 0 && height > 0 ? Rect{x, y, width, height} : Rect{};
+}
+
+Image::Image(Size size, Color fill)
+    : size_{std::max(size.width, 0), std::max(size.height, 0)},
+      pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height),
+              fill) {}
+
+void Image::fill(Color color) {
+    fill_row(pixels_, color);
+}
+
+Image Image::cut(Rect area) const {
+    Image piece({area.width, area.height});
+    const Rect inside = intersection(area, bounds());
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        std::copy_n(row(y) + inside.x, inside.width, piece.row(y - area.y) + (inside.x - area.x));
+    }
+    return piece;
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/rows.h"
+
+namespace platform {
+namespace {
+
+constexpr double turn = 2 * std::numbers::pi;
+
+/// One of the waves that rise through hot air. Two of them, out of step, never quite repeat.
+struct Wave {
+    double sway;  ///< To either side, as a fraction of the picture's width.
+    double rows;  ///< From crest to crest.
+    double frames;
+};
+constexpr Wave heat_waves[] = {{0.0028, 48, 110}, {0.0012, 19, 67}};
+
+/// The colours of one row of a sheet, spread over all the greys.
+Palette palette_in(const Image& sheet, double row_fraction) {
+    const double row = row_fraction * sheet.height() + tolerance;
+    const Color* stops =
+        sheet.row(row > 0 ? static_cast<int>(std::min(row, sheet.height() - 1.0)) : 0);
+    const int last_stop = sheet.width() - 1;
+
+    Palette palette;
+    for (int grey = 0; Color & color : palette) {
+        const auto [stop, weight] = std::div(grey++ * last_stop, 255);
+        color = mix(stops[stop], stops[std::min(stop + 1, last_stop)], weight);
+        color.alpha = 255;
+    }
+    return palette;
+}
+
+/// In pixels, and never so far that a row would leave its own picture.
+int sway_of_row(int row, const shader_heatwave& pass, int width) {
+    double sway = 0;
+    for (const Wave& wave : heat_waves) {
+        sway += wave.sway * std::sin(turn * (row / wave.rows + pass.u_time / wave.frames));
+    }
+    sway *= pass.u_surfWidth;
+    return std::abs(sway) < width - 1 ? to_pixel(sway) : 0;
+}
+
+/// Calls `draw(to, x, y)` for each row of the target that a picture covers, with the place in the
+/// picture of the row's first pixel.
+template <class Draw>
+void for_rows_under(Image& target, Size picture, Vec2 at, Draw draw) {
+    const Span columns = pixels_between(at.x, at.x + picture.width, target.width());
+    const Span rows = pixels_between(at.y, at.y + picture.height, target.height());
+    if (columns.empty()) return;
+    for (int y = rows.begin; y < rows.end; ++y) {
+        draw(row_in(target, y, columns), static_cast<int>(columns.begin - at.x),
+             static_cast<int>(y - at.y));
+    }
+}
+
+}  // namespace
+
+void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass) {
+    if (!target_) return;
+    if (&source == target_) return image(Image(source), at, pass);
+    const Image& sheet = sprites_.picture(pass.paletteTexture);
+    if (sheet.width() == 0 || sheet.height() == 0) return image(source, at);
+
+    const Palette palette = palette_in(sheet, pass.paletteIndex);
+    for_rows_under(*target_, source.size(), on_target(at),
+                   [&](Row to, int x, int y) { blend_row(to, source.row(y) + x, palette); });
+}
+
+void Graphics::image(const Image& source, Vec2 at, const shader_heatwave& pass) {
+    if (!target_) return;
+    if (&source == target_) return image(Image(source), at, pass);
+
+    const int width = source.width();
+    std::vector<Color> swayed(static_cast<std::size_t>(width));
+    for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
+        // The pixel at the edge is drawn out to fill the gap that the row leaves.
+        const Color* from = source.row(y);
+        const int sway = sway_of_row(y, pass, width);
+        fill_row(swayed, sway > 0 ? from[0] : from[width - 1]);
+        std::copy_n(from + std::max(-sway, 0), width - std::abs(sway),
+                    swayed.begin() + std::max(sway, 0));
+        blend_row(to, swayed.data() + x);
+    });
+}
+
+}  // namespace platform

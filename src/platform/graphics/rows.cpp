@@ -1,0 +1,132 @@
+#include "platform/graphics/rows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr int full = 255;
+
+/// A pixel as one word, which is the form that vectorises.
+using Word = std::uint32_t;
+constexpr Word alpha_bits = std::bit_cast<Word>(Color{0, 0, 0, full});
+
+Word load(const Color* pixel) {
+    Word word = 0;
+    std::memcpy(&word, pixel, sizeof word);
+    return word;
+}
+
+void store(Color* pixel, Word word) {
+    std::memcpy(static_cast<void*>(pixel), &word, sizeof word);
+}
+
+/// Divides by 255, to the nearest.
+std::uint8_t scale_down(int product) {
+    const auto rounded = static_cast<std::uint16_t>(product + 128);
+    return static_cast<std::uint8_t>(static_cast<std::uint16_t>(rounded + (rounded >> 8)) >> 8);
+}
+
+bool is_opaque(const Color* row, std::size_t count) {
+    Word common = alpha_bits;
+    for (std::size_t i = 0; i < count; ++i) common &= load(row + i);
+    return common == alpha_bits;
+}
+
+Color over_opaque(Color above, Color below) {
+    return mix(below, {above.red, above.green, above.blue}, above.alpha);
+}
+
+/// Source-over: what is below counts only as far as it is itself there.
+Color over(Color above, Color below) {
+    if (above.alpha == 0) return below;
+    const int alpha = above.alpha + scale_down(below.alpha * (full - above.alpha));
+    Color result = mix(below, above, (above.alpha * full + alpha / 2) / alpha);
+    result.alpha = static_cast<std::uint8_t>(alpha);
+    return result;
+}
+
+/// Nearly every pixel is either opaque or clear, and those need no arithmetic. So the opaque ones
+/// are copied first, and the row is gone over again only if some were neither.
+template <int step>
+void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
+    Word others = 0;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const Word above = load(from + i * step);
+        const Word opaque = (above & alpha_bits) == alpha_bits ? ~Word{0} : 0;
+        store(to + i, (above & opaque) | (load(to + i) & ~opaque));
+        others |= above & ~opaque;
+    }
+    if ((others & alpha_bits) == 0) return;
+
+    if (is_opaque(to, static_cast<std::size_t>(count))) {
+        for (std::ptrdiff_t i = 0; i < count; ++i) to[i] = over_opaque(from[i * step], to[i]);
+    } else {
+        for (std::ptrdiff_t i = 0; i < count; ++i) to[i] = over(from[i * step], to[i]);
+    }
+}
+
+}  // namespace
+
+Color faded(Color color, double alpha) {
+    const double factor = alpha > 0 ? std::min(alpha, 1.0) : 0;
+    color.alpha = static_cast<std::uint8_t>(color.alpha * factor + 0.5);
+    return color;
+}
+
+Color mix(Color from, Color to, int weight) {
+    const auto channel = [weight](int one, int other) {
+        return scale_down(one * (full - weight) + other * weight);
+    };
+    return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue),
+            channel(from.alpha, to.alpha)};
+}
+
+void fill_row(Row to, Color color) {
+    const Word word = load(&color);
+    for (Color& pixel : to) store(&pixel, word);
+}
+
+void paint_row(Row to, Color color) {
+    if (color.alpha == full) {
+        fill_row(to, color);
+    } else if (is_opaque(to.data(), to.size())) {
+        for (Color& pixel : to) pixel = over_opaque(color, pixel);
+    } else {
+        for (Color& pixel : to) pixel = over(color, pixel);
+    }
+}
+
+void blend_row(Row to, const Color* from) {
+    blend<1>(to.data(), from, std::ssize(to));
+}
+
+void blend_row_mirrored(Row to, const Color* last) {
+    blend<-1>(to.data(), last, std::ssize(to));
+}
+
+void tint_row(Row row, Color tint) {
+    if (tint == colors::white) return;
+    for (Color& pixel : row) {
+        pixel = {scale_down(pixel.red * tint.red), scale_down(pixel.green * tint.green),
+                 scale_down(pixel.blue * tint.blue), scale_down(pixel.alpha * tint.alpha)};
+    }
+}
+
+void blend_row(Row to, const Color* from, const Palette& palette) {
+    if (is_opaque(from, to.size())) {
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < to.size(); ++i) to[i] = palette[from[i].red];
+        return;
+    }
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        Color color = palette[from[i].red];
+        color.alpha = from[i].alpha;
+        to[i] = over(color, to[i]);
+    }
+}
+
+}  // namespace platform

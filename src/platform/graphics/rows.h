@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <span>
+
+#include "platform/graphics/image.h"
+
+// The inner loops of all drawing. They take whole rows and keep clear of branches, so that the
+// compiler turns them into vector code. Source and target never overlap.
+
+namespace platform {
+
+using Row = std::span<Color>;
+
+/// Pixels along one axis, from `begin` up to but not including `end`.
+struct Span {
+    int begin = 0;
+    int end = 0;
+
+    int length() const { return end - begin; }
+    bool empty() const { return end <= begin; }
+};
+
+/// The pixels among the first `limit` whose centres lie from one edge up to the other. This is
+/// where reals become ints, so it takes any value: an edge that is not a number gives no pixels.
+inline Span pixels_between(double low_edge, double high_edge, int limit) {
+    if (!(low_edge < high_edge)) return {};
+    const auto first_from = [limit](double edge) {
+        return edge <= 0 ? 0 : edge >= limit ? limit : static_cast<int>(std::ceil(edge - 0.5));
+    };
+    return {first_from(low_edge), first_from(high_edge)};
+}
+
+inline Row row_in(Image& image, int y, Span columns) {
+    return {image.row(y) + columns.begin, static_cast<std::size_t>(columns.length())};
+}
+
+/// The colour with its alpha multiplied by a factor, which is kept from 0 to 1.
+Color faded(Color color, double alpha);
+/// A colour between two others: `weight` goes from 0, all `from`, to 255, all `to`.
+Color mix(Color from, Color to, int weight);
+
+void fill_row(Row to, Color color);
+/// Lays one colour over the row.
+void paint_row(Row to, Color color);
+/// Lays pixels over the row.
+void blend_row(Row to, const Color* from);
+/// The same from right to left: `last` lands on the first pixel.
+void blend_row_mirrored(Row to, const Color* last);
+/// Multiplies every channel, alpha too.
+void tint_row(Row row, Color tint);
+
+/// A colour for each level of grey.
+using Palette = std::array<Color, 256>;
+/// Lays greys over the row, each in its colour.
+void blend_row(Row to, const Color* from, const Palette& palette);
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+#include "platform/graphics/sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data_error.h"
+#include "platform/files/asset_index.h"
+
+namespace platform {
+namespace {
+
+/// Far more than any picture has, and little enough that sizes can be multiplied.
+constexpr int longest_side = 1 << 15;
+
+struct Entry {
+    Sprite sprite;
+    std::string unread_file;  ///< Empty once the picture is in memory.
+    Image picture;
+};
+
+/// Finds entries by id. Every instance asks every frame, so this is an open table, at most a
+/// quarter full, where the first probe nearly always hits. Entries never move and are never
+/// erased: a removed sprite leaves its entry blank for the next of that name.
+class Table {
+public:
+    /// Null when there is none.
+    Entry* find(SpriteId id) const { return slots_[place_of(id)].entry; }
+
+    Entry& find_or_add(SpriteId id) {
+        if (Entry* known = find(id)) return *known;
+        if (entries_.size() * 4 >= slots_.size()) grow();
+        slots_[place_of(id)] = {id, &entries_.emplace_back()};
+        return entries_.back();
+    }
+
+    const std::deque<Entry>& entries() const { return entries_; }
+
+private:
+    struct Slot {
+        SpriteId id;
+        Entry* entry = nullptr;
+    };
+
+    std::size_t place_of(SpriteId id) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t place = id.key() & mask;
+        while (slots_[place].id != id && slots_[place].entry) place = (place + 1) & mask;
+        return place;
+    }
+
+    void grow() {
+        for (const Slot& slot : std::exchange(slots_, std::vector<Slot>(slots_.size() * 2))) {
+            if (slot.entry) slots_[place_of(slot.id)] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(16);  ///< A power of two.
+    std::deque<Entry> entries_;
+};
+
+MaskShape shape_named(const std::string& name) {
+    if (name == "box") return MaskShape::box;
+    if (name == "exact") return MaskShape::exact;
+    if (name == "none") return MaskShape::none;
+    throw std::invalid_argument("its mask is of no known kind");
+}
+
+Sprite sprite_from(const std::string& name, const Json& fields) {
+    Sprite sprite;
+    sprite.name = name;
+    sprite.width = fields.at("width");
+    sprite.height = fields.at("height");
+    sprite.frames = fields.at("frames");
+    if (std::min({sprite.width, sprite.height, sprite.frames}) < 1 ||
+        std::max({sprite.width, sprite.height, sprite.frames}) > longest_side) {
+        throw std::invalid_argument("its size is impossible");
+    }
+    sprite.origin = {fields.at("origin").at(0), fields.at("origin").at(1)};
+    sprite.shape = shape_named(fields.at("mask"));
+    if (sprite.shape != MaskShape::none) {
+        const Json& box = fields.at("box");
+        sprite.box = {box.at(0), box.at(1), box.at(2), box.at(3)};
+    }
+    if (fields.contains("number")) sprite.number = fields.at("number").get<int>();
+    return sprite;
+}
+
+bool holds_frames(const Image& picture, const Sprite& sprite) {
+    return picture.size() == Size{sprite.width, sprite.height * sprite.frames};
+}
+
+}  // namespace
+
+int Sprite::frame_at(double counter) const {
+    if (frames <= 1 || !std::isfinite(counter)) return 0;
+    const int frame = static_cast<int>(std::fmod(std::floor(counter + tolerance), frames));
+    return frame < 0 ? frame + frames : frame;
+}
+
+struct Sprites::State {
+    Table table;
+    Entry blank;
+
+    Entry& operator[](SpriteId id) {
+        Entry* entry = table.find(id);
+        return entry ? *entry : blank;
+    }
+};
+
+Sprites::Sprites() : state_(std::make_unique<State>()) {}
+
+Sprites::Sprites(const std::string& data_folder) : Sprites() {
+    if (data_folder.empty()) return;
+    read_asset_index(
+        data_folder + "/sprites.json", [&](const std::string& name, const Json& fields) {
+            Entry& entry = state_->table.find_or_add(SpriteId(name));
+            entry.sprite = sprite_from(name, fields);
+            entry.unread_file = data_folder + "/" + fields.at("file").get<std::string>();
+        });
+}
+
+Sprites::~Sprites() = default;
+
+const Sprite& Sprites::operator[](SpriteId id) const {
+    return (*state_)[id].sprite;
+}
+
+const Image& Sprites::picture(SpriteId id) const {
+    Entry& entry = (*state_)[id];
+    if (!entry.unread_file.empty()) {
+        entry.picture = Image::load_png(entry.unread_file);
+        if (!holds_frames(entry.picture, entry.sprite)) {
+            throw DataError(entry.unread_file, "it is not of the size that sprites.json gives");
+        }
+        entry.unread_file.clear();
+    }
+    return entry.picture;
+}
+
+SpriteId Sprites::named(std::string_view name) const {
+    const SpriteId id(name);
+    return !name.empty() && (*this)[id].name == name ? id : SpriteId();
+}
+
+SpriteId Sprites::numbered(int number) const {
+    for (const Entry& entry : state_->table.entries()) {
+        if (entry.sprite.number == number) return SpriteId(entry.sprite.name);
+    }
+    return {};
+}
+
+SpriteId Sprites::add(Sprite sprite, Image frames) {
+    sprite.frames = std::max(sprite.frames, 1);
+    // Drawing and collision rely on every frame being there.
+    if (!holds_frames(frames, sprite)) {
+        frames = frames.cut({0, 0, sprite.width, sprite.height * sprite.frames});
+    }
+    const SpriteId id(sprite.name);
+    state_->table.find_or_add(id) = {std::move(sprite), {}, std::move(frames)};
+    return id;
+}
+
+SpriteId Sprites::cut(std::string_view name, const Image& source, Rect area, Vec2 origin) {
+    Image frame = source.cut(area);
+    Sprite sprite;
+    sprite.name = name;
+    sprite.width = frame.width();
+    sprite.height = frame.height();
+    sprite.origin = origin;
+    sprite.shape = MaskShape::box;
+    sprite.box = {0, 0, frame.width() - 1, frame.height() - 1};
+    return add(std::move(sprite), std::move(frame));
+}
+
+void Sprites::remove(SpriteId id) {
+    if (Entry* entry = state_->table.find(id)) *entry = {};
+}
+
+}  // namespace platform

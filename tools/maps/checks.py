@@ -1,0 +1,112 @@
+"""The rules that keep a world walkable. Each check yields the mistakes of one room."""
+
+from itertools import groupby
+
+from grid import PLAYER, Side
+from source import Mistake
+
+BOTTOM_STATION_METHOD = "make_elevator_enter_only"
+
+
+def _elevators(room, bottom):
+    marks = room.objects("elevator")
+    return [mark for mark in marks if (BOTTOM_STATION_METHOD in mark.meaning.methods) == bottom]
+
+
+def _shaft(room):
+    """The room and those joined below it."""
+    rooms = [room]
+    while Side.DOWN in rooms[-1].joins and (below := rooms[-1].neighbour(Side.DOWN)):
+        rooms.append(below)
+    return rooms
+
+
+def _elevator_ways(room, side):
+    """The cells of an edge through which an elevator, not a neighbour, is reached."""
+    if side is Side.DOWN:
+        columns = {i for mark in _elevators(room, bottom=False) for i, _ in mark.cells()}
+        return {cell for cell in side.edge() if cell[0] in columns}
+    if side is Side.UP and side not in room.joins and _elevators(_shaft(room)[-1], bottom=True):
+        return set(side.edge())
+    return set()
+
+
+def check_openings(_world, room):
+    for side in Side:
+        if side in room.closed or side in room.joins:
+            continue
+        neighbour = room.neighbour(side)
+        excused = room.solid | _elevator_ways(room, side)
+
+        def is_wrong(pair):
+            return pair[0] not in excused and (not neighbour or pair[1] in neighbour.solid)
+
+        for wrong, run in groupby(zip(side.edge(), side.opposite.edge()), is_wrong):
+            if wrong:
+                leads = f"into a wall of {neighbour.id}" if neighbour else "nowhere"
+                yield Mistake(room.place_of(next(run)[0]), f"the opening {side} leads {leads}")
+
+
+def check_joins(_world, room):
+    for side, place in room.joins.items():
+        neighbour = room.neighbour(side)
+        if not neighbour:
+            yield Mistake(place, f"there is no room to join on the side '{side}'")
+        elif side.opposite not in neighbour.joins:
+            yield Mistake(place, f"{neighbour.id} does not say 'join {side.opposite}'")
+    if len({side.dx == 0 for side in room.joins}) > 1:
+        yield Mistake(next(iter(room.joins.values())), "rooms join in one row or one column only")
+
+
+def check_floors(_world, room):
+    for mark in room.objects("stands") + _elevators(room, bottom=True):
+        if not all(Side.DOWN.step(cell) in room.solid for cell in mark.cells()):
+            name, width = mark.meaning.type.name, mark.meaning.type.width
+            yield Mistake(mark.place, f"{name} needs a floor under its {width} cell(s)")
+
+
+def _are_partners(world, top_room, top, bottom_room, bottom):
+    entrance = world.target_of(top_room)
+    return (
+        entrance is not None
+        and Side.UP not in entrance.joins
+        and _shaft(entrance)[-1] is bottom_room
+        and world.target_of(bottom_room) is top_room
+        and (top.meaning.type, top.cell[0]) == (bottom.meaning.type, bottom.cell[0])
+    )
+
+
+def _shaft_is_clear(rooms, bottom):
+    columns = {i for i, _ in bottom.cells()}
+    return not any(
+        i in columns and (room is not rooms[-1] or j <= bottom.cell[1])
+        for room in rooms
+        for i, j in room.ground
+    )
+
+
+def check_elevators(world, room):
+    if room.target and not room.objects("elevator"):
+        yield Mistake(room.sheet.values("target")[0].place, "a target needs an elevator")
+    target = world.target_of(room)
+    for mark in room.objects("elevator"):
+        if mark.layer != PLAYER:
+            yield Mistake(mark.place, "an elevator belongs in the first layer")
+        elif not target:
+            yield Mistake(mark.place, "an elevator needs 'target MAP ROOM', naming a room")
+        elif mark in _elevators(room, bottom=True):
+            tops = _elevators(target, bottom=False)
+            if not any(_are_partners(world, target, top, room, mark) for top in tops):
+                yield Mistake(mark.place, f"this elevator has no partner in {target}")
+            elif not _shaft_is_clear(_shaft(world.target_of(target)), mark):
+                yield Mistake(mark.place, "ground blocks the shaft above this elevator")
+        else:
+            foot = _shaft(target)[-1]
+            bottoms = _elevators(foot, bottom=True)
+            if not any(_are_partners(world, room, mark, foot, bottom) for bottom in bottoms):
+                yield Mistake(mark.place, f"this elevator has no partner in {foot}")
+
+
+def find_mistakes(world):
+    checks = (check_openings, check_joins, check_floors, check_elevators)
+    return [mistake for room in world.rooms() for check in checks for mistake in check(world, room)]

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Draws rooms, or a whole map, from the plans. Needs Pillow. See docs/rooms.md."""
+
+import argparse
+from functools import cache
+from pathlib import Path
+import sys
+
+from PIL import Image, ImageDraw, ImageOps
+
+from checks import find_mistakes
+from grid import CELL, COLUMNS, MAP_NAMES, ROWS, room_position
+from layout import TILE_OBJECT, lay_out
+from pictures import open_picture
+from source import Mistake
+from world import World
+
+ROOM_WIDTH, ROOM_HEIGHT = COLUMNS * CELL, ROWS * CELL
+TILESET_COLUMNS = 16
+NO_ROOM_COLOUR = "#1c2030"
+NOTE_COLOUR = "#ffb040"
+
+open_cached = cache(open_picture)
+
+
+def _picture_of(instance, sprites):
+    """The instance's first frame and its origin, or None when its sprite is not drawn yet."""
+    if instance.type == TILE_OBJECT:
+        name, index = instance.sprite.split("_")
+        y, x = (CELL * n for n in divmod(int(index), TILESET_COLUMNS))
+        sheet = open_cached(sprites.find(name).picture)
+        return sheet.crop((x, y, x + CELL, y + CELL)), (CELL // 2, CELL // 2)
+    if sprite := sprites.find(instance.sprite):
+        return open_cached(sprite.picture).crop((0, 0, sprite.width, sprite.height)), sprite.origin
+    return None
+
+
+def _draw_posed(canvas, picture, origin, instance):
+    # On a square with the origin in its middle, mirroring and turning leave the origin in place.
+    reach = max(picture.size) + max(map(abs, origin))
+    square = Image.new("RGBA", (2 * reach, 2 * reach))
+    square.paste(picture, (reach - origin[0], reach - origin[1]))
+    if instance.pose.mirror:
+        square = ImageOps.mirror(square)
+    if instance.pose.flip:
+        square = ImageOps.flip(square)
+    square = square.rotate(instance.pose.turn)
+    canvas.paste(square, tuple(round(n) - reach for n in instance.position), square)
+
+
+def _draw_symbol(canvas, mark):
+    x, y = (CELL * n for n in mark.cell)
+    pen = ImageDraw.Draw(canvas)
+    pen.rectangle((x + 1, y + 1, x + CELL - 2, y + CELL - 2), outline=NOTE_COLOUR)
+    pen.text((x + 5, y + 2), mark.symbol.encode("ascii", "replace").decode(), NOTE_COLOUR)
+
+
+def draw_room(room, sprites):
+    def depth(instance):
+        """Ground, then objects, then scenery, as in play."""
+        mark = room.marks.get((instance.layer, instance.cell))
+        return 0 if mark and mark.meaning.is_ground else 2 if instance.type == TILE_OBJECT else 1
+
+    canvas = Image.new("RGB", (ROOM_WIDTH, ROOM_HEIGHT))
+    for instance in sorted(lay_out(room, sprites), key=depth):
+        if found := _picture_of(instance, sprites):
+            _draw_posed(canvas, *found, instance)
+        else:
+            _draw_symbol(canvas, room.marks[instance.layer, instance.cell])
+    return canvas
+
+
+def draw_rooms(rooms, sprites, scale):
+    """The rooms as they lie in their map, each with its id in the corner."""
+    columns, rows = zip(*(room_position(room.id) for room in rooms))
+    width, height = ROOM_WIDTH * scale, ROOM_HEIGHT * scale
+    size = ((max(columns) - min(columns) + 1) * width, (max(rows) - min(rows) + 1) * height)
+    canvas = Image.new("RGB", size, NO_ROOM_COLOUR)
+    for room, column, row in zip(rooms, columns, rows):
+        picture = draw_room(room, sprites).resize((width, height), Image.NEAREST)
+        ImageDraw.Draw(picture).text((2, 1), room.id, NOTE_COLOUR)
+        canvas.paste(picture, ((column - min(columns)) * width, (row - min(rows)) * height))
+    return canvas
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("map", choices=MAP_NAMES)
+    parser.add_argument("rooms", nargs="*", metavar="room", help="all of them by default")
+    parser.add_argument("-o", "--out", type=Path, required=True, help="the picture to write")
+    parser.add_argument("--scale", type=int, default=2)
+    parser.add_argument("--assets", type=Path, default=Path(__file__).resolve().parents[2] / "assets")
+    arguments = parser.parse_args()
+
+    try:
+        world = World(arguments.assets)
+        rooms = world.maps[arguments.map].rooms
+        wanted = arguments.rooms or list(rooms)
+        if not wanted or not set(wanted) <= set(rooms):
+            parser.error(f"the rooms of {arguments.map} are: {' '.join(rooms) or 'none'}")
+        chosen = [rooms[room_id] for room_id in wanted]
+        draw_rooms(chosen, world.catalogue.sprites, arguments.scale).save(arguments.out)
+    except Mistake as mistake:
+        sys.exit(str(mistake))
+
+    # An unfinished world is still worth looking at, so these do not stop the drawing.
+    for mistake in find_mistakes(world):
+        print(mistake, file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

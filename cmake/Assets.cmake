@@ -16,13 +16,16 @@ foreach(manifest IN LISTS manifests)
   list(APPEND headers ${generated_dir}/${folder}.h)
 endforeach()
 
+# Changes when a manifest goes, so that its header goes too.
+file(CONFIGURE OUTPUT manifests.list CONTENT "${manifests}")
+
 # As byproducts, the headers that come out unchanged recompile nothing.
 add_custom_command(
   OUTPUT asset_headers.stamp
   BYPRODUCTS ${headers}
   COMMAND ${build_assets} headers ${assets_dir} ${generated_dir}
   COMMAND ${CMAKE_COMMAND} -E touch asset_headers.stamp
-  DEPENDS ${manifests} ${asset_tools}
+  DEPENDS ${PROJECT_BINARY_DIR}/manifests.list ${manifests} ${asset_tools}
   COMMENT "Naming assets"
   VERBATIM)
 add_custom_target(name_assets DEPENDS asset_headers.stamp)

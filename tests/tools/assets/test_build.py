@@ -8,7 +8,7 @@ import unittest
 from array import array
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageFont
 
 from cache import Cache
 from catalog import read_catalog
@@ -90,6 +90,20 @@ class BuildTest(unittest.TestCase):
             self.assets = self.root / f"case{number}"
             with self.subTest(message), self.assertRaisesRegex(AssetError, message):
                 self.build(files)
+
+    def test_a_sheet_becomes_a_font_that_freetype_reads(self):
+        self.build({"fonts/fonts.txt": "fnt_a cell=3,2 line_height=4 baseline=3",
+                    "fonts/fnt_a.xpm": xpm("...@@.", "....@@")})
+        font = ImageFont.truetype(str(self.data / self.index("fonts.json")["fnt_a"]["file"]), 2)
+        self.assertEqual(bytes(font.getmask("!")), b"\xff\xff\0\0\xff\xff")
+
+    def test_files_the_editors_also_write_end_in_a_zero_byte(self):
+        self.build({"tilesets/tileset_info0.json": json.dumps({"masks": ["16" * 8] * 16}),
+                    "anim/crab/anim_idle.json": '{"frames": []}'})
+        for name, value in (("tileset_info0", {"masks": "16" * 128}),
+                            ("anim/anim_idle", {"frames": []})):
+            text, zero, rest = (self.data / name).read_bytes().partition(b"\0")
+            self.assertEqual((json.loads(text), zero, rest), (value, b"\0", b""))
 
     def test_effects_are_levelled_and_loops_have_no_click(self):
         self.build({"sounds/sounds.txt": """

@@ -4,6 +4,11 @@
 
 #include "world/services.h"
 
+bool GameObject::record_for_dump(std::string_view method_name) {
+    if (game().run.dump_tool) method.push_back(method_name);
+    return game().run.dump_tool;
+}
+
 bool GameObject::remove_if_duplicate() {
     if (engine().count(type().kind) == 1) return false;
     remove_quietly();

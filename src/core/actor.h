@@ -29,6 +29,9 @@ struct GameObject : Instance {
         remove();
     }
 
+    /// For room methods: while the room dump runs, notes the method instead and answers true.
+    bool record_for_dump(std::string_view method_name);
+
     /// For the creation of a type that exists once: removes this instance if it is the second.
     bool remove_if_duplicate();
 

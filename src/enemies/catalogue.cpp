@@ -1,3 +1,11 @@
 #include "core/catalogue.h"
 
-void add_enemies(Catalogue& /*catalogue*/) {}
+void add_enemy_family(Catalogue& catalogue);
+void add_frog(Catalogue& catalogue);
+void add_room_control(Catalogue& catalogue);
+
+void add_enemies(Catalogue& catalogue) {
+    add_enemy_family(catalogue);
+    add_frog(catalogue);
+    add_room_control(catalogue);
+}

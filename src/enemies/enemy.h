@@ -69,6 +69,11 @@ struct obj_enemy_collider : obj_enemy {
     void tick() override;
 };
 
+/// The unseen, one-frame blast of something that bursts on touch.
+struct obj_splosion : obj_enemy {
+    void create() override;
+};
+
 /// The one way to lower hit points. Only the signs of the push matter.
 void enemy_take_damage(obj_enemy& enemy, double damage, double push_x, double push_y);
 

@@ -1,13 +1,11 @@
 #include "platform/audio/sound_index.h"
 
-#include <fstream>
-#include <map>
+#include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/data_error.h"
-#include "platform/files/json.h"
+#include "platform/files/asset_index.h"
 
 namespace platform {
 namespace {
@@ -19,24 +17,16 @@ SoundInfo read_entry(const std::string& data_folder, const std::string& name, co
                    .group = entry.at("group").get<int>(),
                    .streamed = entry.at("streamed").get<bool>()};
     if (entry.contains("number")) info.number = entry["number"].get<int>();
+    if (info.seconds <= 0) throw std::invalid_argument("it has no length");
     return info;
 }
 
 }  // namespace
 
 SoundIndex::SoundIndex(const std::string& data_folder) {
-    const std::string path = data_folder + "/sounds.json";
-    std::ifstream file(path);
-    if (!file) throw DataError(path, "it cannot be opened");
-    try {
-        for (const auto& [name, entry] : Json::parse(file).get<std::map<std::string, Json>>()) {
-            SoundInfo info = read_entry(data_folder, name, entry);
-            if (info.seconds <= 0) throw DataError(path, name + " has no length");
-            add(std::move(info));
-        }
-    } catch (const Json::exception& error) {
-        throw DataError(path, error.what());
-    }
+    read_asset_index(data_folder + "/sounds.json", [&](const std::string& name, const Json& entry) {
+        add(read_entry(data_folder, name, entry));
+    });
 }
 
 void SoundIndex::add(SoundInfo info) {

@@ -1,21 +1,14 @@
 #include "platform/files/asset_index.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/data_error.h"
+#include "platform/files/disk.h"
 
 namespace platform {
 
 void read_asset_index(const std::string& path, const IndexReader& read) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) throw DataError(path, "it is missing or unreadable");
-    std::ostringstream text;
-    text << file.rdbuf();
-
-    const Json index = Json::parse(text.view(), nullptr, false);
+    const Json index = parse_json(require_file(path));
     if (!index.is_object()) throw DataError(path, "it is not a JSON object");
     for (const auto& [name, fields] : index.items()) {
         try {

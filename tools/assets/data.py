@@ -14,21 +14,25 @@ from output import remove_all_but, write_if_changed
 
 def build_data(assets, manifests, folder, cache):
     named = [(manifest.kind, entry) for manifest in manifests for entry in manifest.entries]
-    jobs = [kind.module.job(entry) for kind, entry in named] + list(tables.jobs(assets))
-    keys = [job.key() for job in jobs]
-    _render({key: job for key, job in zip(keys, jobs) if not cache.has(key)}, cache)
-    results = [cache.result(key) for key in keys]
+    results = _results([kind.module.job(entry) for kind, entry in named], cache)
 
     indexes = {kind.index: {} for kind in KINDS}
     for (kind, entry), (record, _) in zip(named, results):
         indexes[kind.index][entry.name] = record
-    files = {name: path for _, cached in results for name, path in cached.items()}
 
+    results += _results(list(tables.jobs(assets, indexes["sprites.json"])), cache)
+    files = {name: path for _, cached in results for name, path in cached.items()}
     for name, path in files.items():
         _copy_if_changed(path, folder, name)
     for name, index in indexes.items():
         write_if_changed(folder / name, _index_text(index).encode())
     remove_all_but(folder, files.keys() | indexes.keys())
+
+
+def _results(jobs, cache):
+    keys = [job.key() for job in jobs]
+    _render({key: job for key, job in zip(keys, jobs) if not cache.has(key)}, cache)
+    return [cache.result(key) for key in keys]
 
 
 def _render(jobs, cache):

@@ -15,7 +15,8 @@ MAP_BUILDER = TOOLS.parent / "maps" / "build_maps.py"
 ENGLISH_COLUMN = 4
 
 
-def jobs(assets):
+def jobs(assets, sprite_index):
+    """Maps place objects by their sprites' sizes and origins, so they depend on the index."""
     for source in sorted(assets.glob("tilesets/tileset_info*.json")):
         yield Job(partial(_tile_masks, source), [source, *tool_files("tables")])
     for source in sorted(assets.glob("anim/**/*.json")):
@@ -26,7 +27,7 @@ def jobs(assets):
         sources = files_under(assets / "maps") + files_under(assets / "tilesets")
         tools = [path for path in files_under(MAP_BUILDER.parent) if path.suffix != ".pyc"]
         yield Job(partial(_maps, assets), sources + tools,
-                  [path.relative_to(assets) for path in sources])
+                  ([path.relative_to(assets) for path in sources], sprite_index))
 
 
 def _read_json(source):

@@ -49,6 +49,13 @@ struct obj_controller : ACTOR {
     void create() override;
     void tick() override;
     void room_end() override { state = nullptr; }
+
+    /// Makes the next line's bracket group plain text.
+    void show_in_brackets(std::string_view text) {
+        dialog_controller_sprite = {};
+        dialog_controller_frame = 0;
+        dialog_variable = text;
+    }
 };
 
 /// Takes control of the player and starts a quest, in place of any that runs.

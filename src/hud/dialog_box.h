@@ -22,6 +22,7 @@ struct obj_hud : GameObject, dialog_text_style {
     bool dialog_mode = false;  ///< A scene holds the box, shown or not.
     bool dialog_off = true;
     bool linesvisible = true;
+    int hudhide = 0;  ///< Only the older dialogue layout sets it.
     std::u32string dialog;
     std::u32string dialogtemp;  ///< What has been typed of it.
     SpriteId dialog_portrait;

@@ -1,0 +1,185 @@
+#include "quests/steps.h"
+
+#include <utility>
+
+#include "core/music.h"
+#include "core/saves.h"
+#include "core/screen_effects.h"
+#include "hud/services.h"
+#include "player/services.h"
+#include "sounds/common.h"
+#include "sprites/portraits.h"
+#include "world/services.h"
+
+namespace {
+
+constexpr double music_return_ms = 1000;
+
+void run_all(const std::vector<Script::Action>& actions, obj_controller& quest) {
+    for (const auto& action : actions) action(quest);
+}
+
+}  // namespace
+
+obj_player& player_of(const obj_controller& quest) {
+    return *quest.game().first<obj_player>();
+}
+
+Portrait Speaker::resolve(const Game& game) const {
+    if (is_guide && game.progress.decoder_discovered) return {portrait_bigpc, portrait.frame};
+    return portrait;
+}
+
+Speaker cat(int frame) {
+    return {{portrait_cat, frame}};
+}
+
+Speaker gary(int frame) {
+    return {{portrait_gary, frame}};
+}
+
+Speaker mouse(int frame) {
+    return {{portrait_mouse, frame}};
+}
+
+Speaker bigpc(int frame) {
+    return {{portrait_bigpc, frame}};
+}
+
+Speaker rebba(int frame) {
+    return {{portrait_rebba, frame}};
+}
+
+Speaker guide(int frame) {
+    return {.portrait = {portrait_gary, frame}, .is_guide = true};
+}
+
+Talk& Talk::wavy() {
+    style_ = DialogStyle::wavy;
+    return *this;
+}
+
+Talk& Talk::nervous() {
+    style_ = DialogStyle::nervous;
+    return *this;
+}
+
+Talk& Talk::wait(int ticks) {
+    wait_ = ticks;
+    return *this;
+}
+
+Talk& Talk::go_to(double step) {
+    next_step_ = step;
+    return *this;
+}
+
+Talk& Talk::meanwhile(Script::Action action) {
+    meanwhile_.push_back(std::move(action));
+    return *this;
+}
+
+Talk& Talk::first(Script::Action action) {
+    first_.push_back(std::move(action));
+    return *this;
+}
+
+Talk& Talk::then(Script::Action action) {
+    then_.push_back(std::move(action));
+    return *this;
+}
+
+Talk& Talk::prompt(controller_button button) {
+    return first([=](obj_controller& quest) { choose_dialog_button(quest.game(), button); });
+}
+
+Talk& Talk::shake(int frames) {
+    return then([=](obj_controller& quest) { shake_screen(quest.game(), frames); });
+}
+
+Talk& Talk::flash(double speed, int repeats) {
+    return then([=](obj_controller& quest) { scr_flash(quest.game(), speed, repeats); });
+}
+
+Talk& Talk::stab() {
+    return then(play_stab);
+}
+
+void Talk::operator()(obj_controller& quest) const {
+    run_all(meanwhile_, quest);
+    if (needs_confirm_ && !qu_trigger(quest)) return;
+
+    Game& game = quest.game();
+    run_all(first_, quest);
+    std::visit([&](auto line) { hud_text_set_ext(game, line, speaker_.resolve(game), style_); },
+               line_);
+    if (next_step_) {
+        quest.state_step = *next_step_;
+    } else {
+        qu_wait(quest, wait_);
+    }
+    run_all(then_, quest);
+}
+
+Talk say(Line line, Speaker speaker) {
+    return {line, speaker, true};
+}
+
+Talk opening(Line line, Speaker speaker) {
+    return {line, speaker, false};
+}
+
+Script::Action wait_step(int ticks) {
+    return [=](obj_controller& quest) { qu_wait(quest, ticks); };
+}
+
+Script::Action on_confirm(Script::Action action) {
+    return [action = std::move(action)](obj_controller& quest) {
+        if (qu_trigger(quest)) action(quest);
+    };
+}
+
+Finish& Finish::at_once() {
+    needs_confirm_ = false;
+    return *this;
+}
+
+Finish& Finish::with_music() {
+    return then([](obj_controller& quest) { music_duck(quest.game(), 1, music_return_ms); });
+}
+
+Finish& Finish::with_room_state(RoomState state) {
+    return then([=](obj_controller& quest) { set_room_state(quest.game(), state); });
+}
+
+Finish& Finish::with_save() {
+    return then([](obj_controller& quest) { save_savefile(quest.game()); });
+}
+
+Finish& Finish::with_story_beat() {
+    return then([](obj_controller& quest) { ++quest.game().progress.events_completed; });
+}
+
+Finish& Finish::then(Script::Action action) {
+    then_.push_back(std::move(action));
+    return *this;
+}
+
+void Finish::operator()(obj_controller& quest) const {
+    if (needs_confirm_ && !qu_trigger(quest)) return;
+    player_play(quest.game());
+    qu_reset(quest.game());
+    run_all(then_, quest);
+}
+
+void take_control(obj_controller& quest) {
+    player_auto(quest.game());
+}
+
+void play_stab(obj_controller& quest) {
+    quest.game().play_sound(bgm_boss_stab, 100, {0.5, 0.6});
+}
+
+void keep_shaking(obj_controller& quest, int frames) {
+    if (!quest.game().exists<obj_shake>()) shake_screen(quest.game(), frames);
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+// The steps that most scripts are made of. A table row is a step's number and one of these, or a
+// small named function that takes the driver:
+//
+//     {4, opening(511, cat(0)).wait(5)},
+//     {5, say(16, gary(1)).nervous().shake(20)},
+//     {6, finish().with_music().with_save()},
+
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/quest.h"
+#include "hud/dialog_box.h"
+#include "player/player.h"
+
+/// A quest runs only while there is a player.
+obj_player& player_of(const obj_controller& quest);
+
+// ---- Who speaks, and with which expression ----
+
+struct Speaker {
+    Portrait portrait;
+    bool is_guide = false;
+
+    Portrait resolve(const Game& game) const;
+};
+
+Speaker cat(int frame);
+Speaker gary(int frame);
+Speaker mouse(int frame);
+Speaker bigpc(int frame);
+Speaker rebba(int frame);
+/// Whoever is on the radio: the pilot, or the console once his signal is lost.
+Speaker guide(int frame);
+
+// ---- Talk ----
+
+/// A line of the text table, or a fixed text.
+using Line = std::variant<int, std::string_view>;
+
+/// A step that shows a line, then waits a tick.
+class Talk {
+public:
+    Talk(Line line, Speaker speaker, bool needs_confirm)
+        : line_(line), speaker_(speaker), needs_confirm_(needs_confirm) {}
+
+    Talk& wavy();
+    Talk& nervous();
+    /// Waits this long instead.
+    Talk& wait(int ticks);
+    /// Goes to a step instead of waiting.
+    Talk& go_to(double step);
+
+    /// Runs on every tick of the step, before the confirm is read.
+    Talk& meanwhile(Script::Action action);
+    /// Runs just before the line is shown.
+    Talk& first(Script::Action action);
+    /// Runs just after.
+    Talk& then(Script::Action action);
+
+    /// The line's bracket group shows this button.
+    Talk& prompt(controller_button button);
+    Talk& shake(int frames);
+    Talk& flash(double speed, int repeats);
+    /// A low chord, for a shock.
+    Talk& stab();
+
+    void operator()(obj_controller& quest) const;
+
+private:
+    Line line_;
+    Speaker speaker_;
+    bool needs_confirm_;
+    DialogStyle style_ = DialogStyle::normal;
+    int wait_ = 1;
+    std::optional<double> next_step_;
+    std::vector<Script::Action> meanwhile_, first_, then_;
+};
+
+/// Shows its line on a confirm.
+Talk say(Line line, Speaker speaker);
+/// Shows its line at once.
+Talk opening(Line line, Speaker speaker);
+
+// ---- Waiting ----
+
+/// Only waits.
+Script::Action wait_step(int ticks);
+/// Does nothing until the player confirms.
+Script::Action on_confirm(Script::Action action);
+
+// ---- The end ----
+
+/// A step that gives control back and ends the quest, on a confirm.
+class Finish {
+public:
+    /// Without waiting for a confirm.
+    Finish& at_once();
+    /// Brings the music back to full.
+    Finish& with_music();
+    Finish& with_room_state(RoomState state);
+    Finish& with_save();
+    /// Counts a story beat.
+    Finish& with_story_beat();
+    /// These all run in the order in which they are written.
+    Finish& then(Script::Action action);
+
+    void operator()(obj_controller& quest) const;
+
+private:
+    bool needs_confirm_ = true;
+    std::vector<Script::Action> then_;
+};
+
+inline Finish finish() {
+    return {};
+}
+
+// ---- Small actions ----
+
+/// Also lets go of every key that the script was holding for the player.
+void take_control(obj_controller& quest);
+void play_stab(obj_controller& quest);
+/// A steady tremor, for a step that calls it every tick.
+void keep_shaking(obj_controller& quest, int frames);

@@ -64,6 +64,7 @@ class Brush:
     tiles: dict = field(default_factory=dict)
     symbol: str = ""
     width: int = 1
+    mirrors: bool = False
     grows_on: str = ""
     grows_percent: int = 0
 
@@ -72,7 +73,10 @@ class Brush:
 
 
 class Ground(Brush):
-    """Solid ground. Tiles with one open side are drawn open to the left."""
+    """Solid ground. Tiles with one open side are drawn open to the left.
+
+    A ground that `mirrors` has no seams to keep in line, so its even tiles go either way round.
+    """
 
     # By (open above, open below), then by the number of open sides.
     EDGES = {
@@ -92,7 +96,8 @@ class Ground(Brush):
         up, down, left, right = (not spot.is_ground(side.dx, side.dy) for side in Side)
         role = self.EDGES[up, down][left + right]
         if role:
-            return self.tile(spot, role, mirror=right and not left)
+            mirror = right if left != right else self.mirrors and spot.coin()
+            return self.tile(spot, role, mirror=mirror)
         for role, dy in (("inner_top", -1), ("inner_bottom", 1)):
             for dx in (-1, 1):
                 if not spot.is_ground(dx, dy):

@@ -23,11 +23,13 @@ def _read_tile(word, brush, masks):
 def _read_heading(kind, name, options, tileset):
     brush = KINDS[kind.one_of(KINDS)](name.text, tileset)
     for key, value in (word.option() for word in options):
-        match key.one_of(("symbol", "width", *GROWTH_SURFACES)):
+        match key.one_of(("symbol", "width", "mirrors", *GROWTH_SURFACES)):
             case "symbol":
                 brush.symbol = value.text
             case "width":
                 brush.width = value.number()
+            case "mirrors":
+                brush.mirrors = True
             case surface:
                 brush.grows_on, brush.grows_percent = surface, value.number()
     return brush

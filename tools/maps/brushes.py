@@ -188,4 +188,6 @@ class Piece(Brush):
         return Tile(tiles[row * width + column])
 
 
-KINDS = {kind.__name__.lower(): kind for kind in (Ground, Slope, Scatter, Strand, Span, Pipe, Piece)}
+KINDS = {
+    kind.__name__.lower(): kind for kind in (Ground, Slope, Scatter, Strand, Span, Pipe, Piece)
+}

@@ -15,6 +15,7 @@ from pictures import open_picture
 from source import Mistake
 from world import World
 
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
 ROOM_WIDTH, ROOM_HEIGHT = COLUMNS * CELL, ROWS * CELL
 TILESET_COLUMNS = 16
 NO_ROOM_COLOUR = "#1c2030"
@@ -89,7 +90,7 @@ def main():
     parser.add_argument("rooms", nargs="*", metavar="room", help="all of them by default")
     parser.add_argument("-o", "--out", type=Path, required=True, help="the picture to write")
     parser.add_argument("--scale", type=int, default=2)
-    parser.add_argument("--assets", type=Path, default=Path(__file__).resolve().parents[2] / "assets")
+    parser.add_argument("--assets", type=Path, default=ASSETS)
     arguments = parser.parse_args()
 
     try:

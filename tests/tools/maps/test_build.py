@@ -1,0 +1,159 @@
+"""Builds a small world of plans, with the real tilesets, and reads the map files back."""
+
+import json
+from pathlib import Path
+import shutil
+import tempfile
+import unittest
+
+from build_maps import build
+
+TILESETS = Path(__file__).resolve().parents[3] / "assets" / "tilesets"
+
+
+def plan(header="", **cells):
+    """A sealed room. Each keyword is `cI_J="symbols"`: those symbols from that cell rightward."""
+    rows = [list("#" * 19 if j in (0, 11) else "#" + "." * 17 + "#") for j in range(12)]
+    for name, symbols in cells.items():
+        i, j = map(int, name[1:].split("_"))
+        rows[j][i : i + len(symbols)] = symbols
+    return f"{header}\nplan\n" + "\n".join("".join(row) for row in rows)
+
+
+# Two rooms side by side; an elevator leads from the second down a shaft in another map.
+WORLD = {
+    "objects.txt": """
+        obj_crate spr_crate
+        obj_save_point spr_save_point width=4 stands saves
+        obj_demo_end_elevator spr_elevator width=5 elevator
+    """,
+    "legend.txt": """
+        C = obj_crate
+        S = obj_save_point
+        E = obj_demo_end_elevator
+        U = obj_demo_end_elevator do=make_elevator_enter_only
+    """,
+    "sprites.txt": "spr_crate frames=2 origin=0,0",
+    "spr_crate.svg": '<svg width="32" height="32"/>',
+    "map0/0808.txt": plan("quest qu_000", c18_10=".", c3_10="S"),
+    "map0/0908.txt": plan("target map2 1204", c0_10=".", c7_11="E...."),
+    "map2/1204.txt": plan("join down", c7_0=".....", c7_11="....."),
+    "map2/1205.txt": plan("join up\ntarget map0 0908", c7_0=".....", c7_10="U"),
+}
+
+
+def build_world(changes=None):
+    """Returns the mistakes as text, and the files written."""
+    with tempfile.TemporaryDirectory() as folder:
+        assets, out = Path(folder, "assets"), Path(folder, "out")
+        shutil.copytree(TILESETS, assets / "tilesets")
+        for name, text in (WORLD | (changes or {})).items():
+            path = assets / "maps" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+        mistakes = [str(mistake).removeprefix(f"{assets}/maps/") for mistake in build(assets, out)]
+        return mistakes, {path.name: path.read_bytes() for path in out.glob("*")}
+
+
+def room(files, map_name, room_id):
+    return json.loads(json.loads(files[map_name][:-1])[room_id])
+
+
+def instances(record):
+    return [json.loads(text) for key, text in record.items() if key.startswith("inst")]
+
+
+def first_room_with(text):
+    """The first layer of map0 0808 when built from that plan, by cell."""
+    mistakes, files = build_world({"map0/0808.txt": text})
+    assert not mistakes, mistakes
+    found = instances(room(files, "map0", "0808"))
+    return {(int(one["i"]), int(one["j"])): one for one in found if one["layer"] == "player"}
+
+
+class MapFiles(unittest.TestCase):
+    def test_records_have_the_format_that_the_game_reads(self):
+        mistakes, files = build_world()
+        self.assertEqual(mistakes, [])
+        self.assertEqual(sorted(files), [f"map{n}" for n in range(7)])
+        self.assertEqual(files["map1"], b'{"default_room":"0808"}\0')
+
+        record = room(files, "map2", "1205")
+        self.assertEqual(
+            [(key, value) for key, value in record.items() if not key.startswith("inst")],
+            [("quest", "-1"), ("upopen", "1"), ("downopen", "0"), ("leftopen", "0"),
+             ("rightopen", "0"), ("doors", 32), ("roomtarget_x", "09"), ("roomtarget_y", "08"),
+             ("maptarget", "map0")],
+        )
+        placed = instances(record)
+        # Saved games hold these ids, so the number must never change.
+        self.assertEqual(
+            next(list(one.items()) for one in placed if one["obj"] != "obj_tile"),
+            [("obj", "obj_demo_end_elevator"), ("spr", "spr_elevator"), ("layer", "player"),
+             ("image_xscale", "1"), ("image_yscale", "1"), ("i", "7"), ("j", "10"),
+             ("direction", "0"), ("image_angle", "0"), ("id", "1111366"), ("x", "120"),
+             ("y", "168"), ("method0", "make_elevator_enter_only")],
+        )
+        spots = [(one["layer"] == "foreground", int(one["i"]), int(one["j"])) for one in placed]
+        self.assertEqual(spots, sorted(set(spots)))
+
+        first = room(files, "map0", "0808")
+        self.assertEqual((first["quest"], first["doors"]), ("qu_000", 1 + 16))
+        self.assertEqual(room(files, "map0", "0908")["doors"], 4 + 32)
+
+    def test_a_turned_object_keeps_its_centre(self):
+        # The crate is 32 x 16 with its origin top left; the cell's centre is (40, 56).
+        for turn, position in {90: ("48", "80"), 180: ("72", "72"), 270: ("64", "48")}.items():
+            with self.subTest(turn):
+                header = f"C = obj_crate turn={turn} mirror"
+                crate = first_room_with(plan(header, c18_10=".", c2_3="C"))[2, 3]
+                self.assertEqual((crate["x"], crate["y"]), position)
+                self.assertEqual((crate["image_angle"], crate["image_xscale"]), (str(turn), "-1"))
+
+    def test_tiles_follow_their_neighbours(self):
+        text = plan(
+            "tileset 1", c18_10=".", c3_1="/", c9_1="\\", c3_10="/##\\", c8_5="###", c13_4="pp",
+            c14_5="p",
+        )
+        tiles = first_room_with(text)
+        masks = json.loads((TILESETS / "tileset_info1.json").read_text())["masks"]
+        slopes = [tiles[cell]["spr"] for cell in ((3, 10), (6, 10), (9, 1), (3, 1))]
+        codes = [masks[int(name.removeprefix("tileset1_"))] for name in slopes]
+        self.assertEqual(codes, ["2", "3", "4", "5"])
+
+        left, middle, right = (tiles[i, 5] for i in (8, 9, 10))
+        self.assertEqual(left["spr"], right["spr"])
+        self.assertNotEqual(left["spr"], middle["spr"])
+        self.assertEqual((left["image_xscale"], right["image_xscale"]), ("1", "-1"))
+        # The bend is drawn joining down and right; this one joins left and down.
+        self.assertEqual(tiles[14, 4]["image_angle"], "270")
+
+
+class Refusals(unittest.TestCase):
+    def test_each_mistake_is_named_by_file_line_and_column(self):
+        first, shaft, foot = "map0/0808.txt", "map2/1204.txt", "map2/1205.txt"
+        hole = "....."
+        cases = [
+            (first, plan(c18_10=".", c0_4="."), f"{first}:7:1: the opening left leads nowhere"),
+            (first, plan(c18_10=".", c18_9="."), f"{first}:12:19: the opening right leads into a"),
+            (first, plan("join right", c18_10="."), f"{first}:1:6: 0908 does not say 'join left'"),
+            (first, plan("join up", c18_10="."), f"{first}:1:6: there is no room to join"),
+            (first, plan(c18_10=".", c3_9="S", c3_10="###"), f"{first}:12:4: obj_save_point needs"),
+            (first, plan(c18_10=".", c5_2="?"), f"{first}:5:6: '?' is in no legend"),
+            (first, plan(c18_10=".", c5_2="ff"), f"{first}:5:6: a fern fills 2 x 2 cells"),
+            (first, plan(c18_10=".."), f"{first}:13:1: a row has 19 cells, not 20"),
+            (first, plan("C = obj_crate mirorr", c5_2="C"), f"{first}:1:15: 'mirorr' is not one"),
+            (shaft, plan("join down", c7_0=hole, c7_11=hole, c9_5="#"), f"{foot}:14:8: ground bl"),
+            (foot, plan("join up", c7_0=hole), "map0/0908.txt:14:8: this elevator has no partner"),
+            (foot, plan("join up\ntarget map0 0808", c7_0=hole, c7_10="U"),
+             f"{foot}:14:8: this elevator has no partner"),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(expected):
+                mistakes, files = build_world({name: text})
+                self.assertTrue(any(found.startswith(expected) for found in mistakes), mistakes)
+                self.assertEqual(files, {})
+
+    def test_an_edge_may_be_declared_closed(self):
+        mistakes, _ = build_world({"map0/0808.txt": plan("closed up", c18_10=".", c4_0="....")})
+        self.assertEqual(mistakes, [])

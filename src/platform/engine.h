@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct Scene {
     Size size;
     Size view_size;  ///< Of view 0, which starts at (0, 0). Empty: the scene's size.
     std::vector<Placement> placements;
+    /// Runs after the placements are created and before any `room_start`.
+    void (*set_up)(Engine&) = nullptr;
 };
 
 /// What a game is made of.
@@ -58,28 +61,51 @@ public:
     /// three drawing passes; the three interface passes; frames and animation-end; freeing; a scene
     /// change.
     void run_frame();
-    std::int64_t frame_number() const;
+    /// How many frames have been completed.
+    std::int64_t frame_number() const { return frame_number_; }
     /// Since the start. With no window it counts frames.
     double milliseconds() const;
 
-    const ObjectTypes& types() const;
     /// The mouse, in the scene, through view 0.
     Vec2 pointer() const;
 
-    const Scene& scene() const;
+    const std::vector<Scene>& scenes() const { return scenes_; }
+    const Scene& scene() const { return scenes_[scene_]; }
     bool in_scene(std::string_view name) const { return scene().name == name; }
     /// At the end of the frame: every instance's `room_end`; all but the persistent ones are
-    /// discarded; the scene's own are created; every instance's `room_start`.
+    /// discarded; the scene's own are created; every instance's `room_start`. The views start
+    /// afresh. Both throw std::logic_error when there is no such scene.
     void go_to(std::string_view scene_name);
     void go_to_next_scene();
 
     /// After this frame, whoever runs the engine makes a new one, or stops.
-    void restart();
-    void quit();
-    bool restart_requested() const;
-    bool quit_requested() const;
+    void restart() { restart_requested_ = true; }
+    void quit() { quit_requested_ = true; }
+    bool restart_requested() const { return restart_requested_; }
+    bool quit_requested() const { return quit_requested_; }
     /// For whoever runs the engine: every instance's `game_end`, and all sound stops.
     void finish();
+
+private:
+    void advance_clock();
+    void deliver_host_events();
+    void deliver_input();
+    void draw_view();
+    void draw_scene(Image& image);
+    void draw_interface();
+    void leave_scene();
+    void enter_scene(std::size_t index);
+
+    std::vector<Scene> scenes_;
+    std::size_t scene_ = 0;
+    std::optional<std::size_t> next_scene_;
+    Image view_image_;  ///< View 0 before it is stretched onto the canvas.
+    std::int64_t frame_number_ = 0;
+    double start_time_;      ///< In seconds, on the system's steady clock.
+    double frame_time_ = 0;  ///< In seconds since the start, when this frame began.
+    bool pad_connected_ = false;
+    bool restart_requested_ = false;
+    bool quit_requested_ = false;
 };
 
 using EngineFactory = std::function<std::unique_ptr<Engine>(Host&)>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -58,9 +59,9 @@ public:
     Vec2 position() const { return {x, y}; }
     void move_to(Vec2 to) { x = to.x, y = to.y; }
     void move_by(Vec2 offset) { move_to(position() + offset); }
-    Vec2 start_position() const;
+    Vec2 start_position() const { return start_; }
     /// Where it was when this frame began.
-    Vec2 previous_position() const;
+    Vec2 previous_position() const { return previous_; }
 
     // ---- Events, in the order of a life and of a frame ----
 
@@ -101,6 +102,8 @@ public:
 
     Engine& engine() const { return *engine_; }
     const ObjectType& type() const { return *type_; }
+    /// Counts up in the order of creation.
+    std::uint64_t serial() const { return serial_; }
     /// Of this type or one descended from it.
     template <class T>
     bool is() const {
@@ -120,15 +123,18 @@ public:
     /// No search finds it afterwards, but its fields stay readable until the frame ends, so the
     /// rest of a handler may run. A second call does nothing.
     void remove();
-    bool removed() const;
+    bool removed() const { return life_ == Life::removed; }
     /// An inactive instance gets no event and no search finds it. It can be read, moved and
     /// removed.
     void deactivate();
     void activate();
-    bool active() const;
+    /// False once it is removed; true during its own creation and removal handlers.
+    bool active() const { return life_ == Life::active; }
 
-    /// `timer(slot)` runs when this many frames have passed. -1 stops it.
+    /// `timer(slot)` runs when this many frames have passed. -1 stops it. Timers stand still
+    /// while the instance is inactive.
     void set_timer(int slot, int frames);
+    /// -1 when it is not running, which includes the time of its own handler.
     int timer_left(int slot) const;
 
     /// For Ref: points at this instance until it is removed.
@@ -147,9 +153,10 @@ public:
 
     /// The pixels that the mask spans; empty without a mask.
     Box bounds() const;
-    /// Were this instance moved by (dx, dy).
+    /// Were this instance moved by (dx, dy). Never with one that is inactive or removed.
     bool overlaps(const Instance& other, double dx = 0, double dy = 0) const;
-    /// The gap between the two bounds; 0 when they overlap.
+    /// Between the nearest pixels of the two bounds; 0 when they overlap. Without a mask, the
+    /// position stands in.
     double gap_to(const Instance& other) const;
 
     /// What this instance would overlap if it were moved by (dx, dy).
@@ -165,11 +172,28 @@ public:
     Instance* touching_at(Kind family, Vec2 place) const;
 
 private:
-    friend class Stage;
-    friend void mark_changed(Instance& instance);
+    friend     friend void mark_changed(Instance& instance);
 
+    enum class Life : std::uint8_t { active, inactive, removed };
+    static constexpr int stopped = -1;
+
+    // The stage's bookkeeping. What it reads of every instance in every frame comes first.
+    Life life_ = Life::inactive;
+    bool stale_ = false;    ///< A watched field has changed since the stage last looked.
+    bool culled_ = false;   ///< A copy of its type's.
+    bool moved_ = false;    ///< On the stage's list of those that left their previous position.
+    bool timed_ = false;    ///< On the stage's list of those with a running timer.
+    bool leaving_ = false;  ///< `remove` has begun.
+    int frames_ = 0;        ///< Of its sprite; 0 without one.
+    Box painted_;           ///< The pixels that its sprite can reach.
+    Box filed_;             ///< Its bounds as the grid knows them; empty while it is not there.
+    std::uint64_t serial_ = 0;
     Engine* engine_ = nullptr;
     const ObjectType* type_ = nullptr;
+    Vec2 start_;
+    Vec2 previous_;
+    std::array<int, timer_count> timers_;
+    std::shared_ptr<Instance*> anchor_;
 };
 
 }  // namespace platform

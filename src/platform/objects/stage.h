@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "platform/objects/instance.h"
@@ -48,8 +49,11 @@ private:
 /// Holds the instances and finds them. A search by type takes in its descendants (`Instance` means
 /// everything), sees active instances only, and gives the oldest that fits, or null.
 /// Where a search takes `except`, that instance is left out: pass the asker.
+/// Creating or searching for a type that was never added throws std::logic_error.
 class Stage {
 public:
+    const ObjectTypes& types() const;
+
     /// The instance is handed back even if its creation removed it.
     template <class T>
     T& create(Vec2 at = {}) {
@@ -113,7 +117,43 @@ public:
     Instance* on_line(Kind family, Vec2 from, Vec2 to, const Instance* except) const;
 
 private:
+    friend class Engine;
+    friend class Instance;
+    friend void mark_changed(Instance& instance);
+
+    Stage(Engine& engine, const Sprites& sprites, ObjectTypes types);
+    ~Stage();
+
     const std::vector<Instance*>& members(Kind family) const;
+
+    // ---- For an instance ----
+
+    void remove(Instance& instance);
+    void set_active(Instance& instance, bool active);
+    void note_change(Instance& instance);
+    void note_timer(Instance& instance);
+    Instance* touched_by(const Instance& asker, Kind family, Vec2 place) const;
+
+    // ---- For the engine: the parts of a frame ----
+
+    /// Those whose type handles the event, oldest first.
+    Members<Instance> listeners(Event event) const;
+    void remember_positions();
+    void run_timers();
+    void apply_motion();
+    void raise_collisions();
+    /// The draw event, back to front. `in_sight` is the part of the scene that can show.
+    void draw_instances(const Box& in_sight);
+    /// One of the other drawing and interface events, back to front.
+    void run_by_depth(Event event, void (Instance::*handler)());
+    void animate();
+    /// Takes an instance away without its removal handler.
+    void discard(Instance& instance);
+    /// Only between passes: it shortens the lists that they walk.
+    void free_removed();
+
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/objects/instance.h"
+
+namespace platform {
+
+/// Instances from back to front: the greatest depth first, and the oldest first within a depth.
+/// The order is kept between frames; only newcomers and those whose depth has changed are sorted.
+class DepthOrder {
+public:
+    struct Entry {
+        double depth;
+        Instance* instance;
+    };
+
+    void add(Instance& instance) { unsorted_.push_back({0, &instance}); }
+    void drop_removed();
+    /// Stays as it is until the next call or `drop_removed`, whatever is added or changed.
+    const std::vector<Entry>& sorted();
+
+private:
+    std::vector<Entry> sorted_;
+    std::vector<Entry> unsorted_;
+};
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+// Finding instances: by family, by distance and by the pixels they cover.
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/objects/mask.h"
+#include "platform/objects/stage.h"
+#include "platform/objects/stage_state.h"
+
+namespace platform {
+
+template <class Visitor>
+void Stage::State::visit_near(Kind kind, const Box& area, Visitor visitor) {
+    // Looking into a cell costs about as much as looking at this many members.
+    constexpr std::int64_t cell_cost = 4;
+
+    const Roster& roster = family(kind);
+    if (roster.active == 0) return;
+    catch_up();
+    if (std::ssize(roster.members) <= cell_cost * SpatialGrid::cells_under(area)) {
+        for (Instance* member : roster.members) {
+            if (member->filed_.overlaps(area)) visitor(*member);
+        }
+    } else {
+        grid.visit(area, [&](Instance& nearby) {
+            if (nearby.is(kind)) visitor(nearby);
+        });
+    }
+}
+
+template <class Test>
+Instance* Stage::State::oldest_near(Kind kind, const Box& area, const Instance* except, Test test) {
+    Instance* oldest = nullptr;
+    visit_near(kind, area, [&](Instance& candidate) {
+        if (&candidate == except || (oldest && oldest->serial() < candidate.serial())) return;
+        if (test(Mask(sprites, candidate))) oldest = &candidate;
+    });
+    return oldest;
+}
+
+std::vector<Instance*> Stage::State::collision_candidates(const Instance& instance) {
+    catch_up();
+    std::vector<Instance*> candidates;
+    for (const Kind kind : lineage_of(instance).collides_with) {
+        visit_near(kind, instance.filed_, [&](Instance& other) { candidates.push_back(&other); });
+    }
+    std::ranges::sort(candidates, {}, &Instance::serial);
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    return candidates;
+}
+
+const std::vector<Instance*>& Stage::members(Kind family) const {
+    return state_->family(family).members;
+}
+
+std::vector<Instance*> Stage::everything() const {
+    std::vector<Instance*> instances = state_->everyone.members;
+    std::erase_if(instances, [](const Instance* instance) { return instance->removed(); });
+    return instances;
+}
+
+Instance* Stage::first(Kind family) const {
+    const Roster& roster = state_->family(family);
+    return roster.active == 0 ? nullptr : *std::ranges::find_if(roster.members, &Instance::active);
+}
+
+int Stage::count(Kind family) const {
+    return state_->family(family).active;
+}
+
+Instance* Stage::nearest(Kind family, Vec2 to, const Instance* except) const {
+    Instance* best = nullptr;
+    double least = std::numeric_limits<double>::infinity();
+    for (Instance& member : all(family)) {
+        const Vec2 offset = member.position() - to;
+        const double squared = offset.x * offset.x + offset.y * offset.y;
+        if (&member != except && squared < least) best = &member, least = squared;
+    }
+    return best;
+}
+
+Instance* Stage::in_rectangle(Kind family, Vec2 corner, Vec2 opposite,
+                              const Instance* except) const {
+    const Box area = pixels_between(corner, opposite);
+    return state_->oldest_near(family, area, except,
+                               [&](const Mask& mask) { return mask.meets_box(area); });
+}
+
+Instance* Stage::in_circle(Kind family, Vec2 center, double radius, const Instance* except) const {
+    const Vec2 reach{radius + 1, radius + 1};
+    return state_->oldest_near(family, pixels_between(center - reach, center + reach), except,
+                               [&](const Mask& mask) { return mask.meets_circle(center, radius); });
+}
+
+Instance* Stage::on_line(Kind family, Vec2 from, Vec2 to, const Instance* except) const {
+    return state_->oldest_near(family, pixels_between(from, to), except,
+                               [&](const Mask& mask) { return mask.meets_line(from, to); });
+}
+
+Instance* Stage::touched_by(const Instance& asker, Kind family, Vec2 place) const {
+    const Mask own(state_->sprites, asker, place);
+    return state_->oldest_near(family, own.bounds(), &asker,
+                               [&](const Mask& mask) { return own.meets(mask); });
+}
+
+}  // namespace platform

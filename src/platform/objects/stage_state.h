@@ -1,0 +1,74 @@
+#pragma once
+
+// The inside of Stage, shared by its three source files.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/objects/depth_order.h"
+#include "platform/objects/spatial_grid.h"
+#include "platform/objects/stage.h"
+
+namespace platform {
+
+/// Instances, oldest first. Those that are inactive or removed keep their place, and the list only
+/// grows during a pass, so it can be walked by index whatever the handlers do.
+struct Roster {
+    std::vector<Instance*> members;
+    int active = 0;
+};
+
+struct Stage::State {
+    /// What the stage keeps for one object type.
+    struct Lineage {
+        Roster family;                     ///< Its instances and its descendants'.
+        std::vector<Roster*> rosters;      ///< Every one that its instances are on.
+        std::vector<DepthOrder*> orders;   ///< Likewise.
+        std::vector<Kind> collides_with;  ///< The families that raise its collision event.
+    };
+
+    State(Engine& owner, const Sprites& all_sprites, ObjectTypes all_types);
+
+    void plan_lineage(const ObjectType& type);
+    Lineage& lineage_of(const Instance& instance) { return lineages[instance.type().index]; }
+    Roster& family(Kind kind);
+
+    /// Brings the grid, and all else that follows from watched fields, up to date.
+    void catch_up() {
+        if (!stale.empty()) refresh_stale();
+    }
+    void refresh_stale();
+    void file(Instance& instance, const Box& bounds);
+
+    /// Calls `visitor` for each active member of the family whose bounds overlap the area.
+    template <class Visitor>
+    void visit_near(Kind kind, const Box& area, Visitor visitor);
+    /// The oldest of those whose mask passes the test.
+    template <class Test>
+    Instance* oldest_near(Kind kind, const Box& area, const Instance* except, Test test);
+    /// Those that may raise the instance's collision event, oldest first.
+    std::vector<Instance*> collision_candidates(const Instance& instance);
+
+    Engine& engine;
+    const Sprites& sprites;
+    ObjectTypes types;
+
+    std::vector<std::unique_ptr<Instance>> owned;  ///< Oldest first.
+    std::uint64_t next_serial = 1;
+
+    Roster everyone;
+    std::vector<Lineage> lineages;               ///< By the type's index.
+    std::array<Roster, event_count> listeners;   ///< For the events that go by age.
+    std::array<DepthOrder, event_count> orders;  ///< For those that go by depth.
+    SpatialGrid grid;
+
+    // Short lists of the instances that need attention, so that the rest cost nothing.
+    std::vector<Instance*> stale;
+    std::vector<Instance*> moved;
+    std::vector<Instance*> timed;
+    std::vector<Instance*> removed;
+};
+
+}  // namespace platform

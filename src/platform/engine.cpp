@@ -15,12 +15,8 @@ double steady_seconds() {
     return std::chrono::duration<double>(now.time_since_epoch()).count();
 }
 
-Rect whole(const Image& image) {
-    return {0, 0, image.width(), image.height()};
-}
-
 Rect port_of(const View& view, const Image& canvas) {
-    return view.port.width > 0 && view.port.height > 0 ? view.port : whole(canvas);
+    return view.port.width > 0 && view.port.height > 0 ? view.port : canvas.bounds();
 }
 
 double ratio(int length, int to_length) {
@@ -36,8 +32,9 @@ void draw_stretched(Graphics& graphics, const Image& source, Image& onto, Rect a
 
 /// Tells the listeners of each button that is in some state: held, pressed or released.
 template <class Button>
-void announce(const Buttons<Button>& buttons, int count, bool (Buttons<Button>::*in_state)(Button) const,
-              Members<Instance> listeners, void (Instance::*handler)(Button)) {
+void announce(const Buttons<Button>& buttons, int count,
+              bool (Buttons<Button>::*in_state)(Button) const, Members<Instance> listeners,
+              void (Instance::*handler)(Button)) {
     if (listeners.begin() == listeners.end()) return;
     for (int index = 0; index < count; ++index) {
         const auto button = static_cast<Button>(index);
@@ -66,7 +63,6 @@ Engine::~Engine() {
 }
 
 void Engine::run_frame() {
-    advance_clock();
     input.begin_frame();
     if (frame_number_ == 0) enter_scene(0);
     deliver_host_events();
@@ -89,6 +85,10 @@ void Engine::run_frame() {
         leave_scene();
         enter_scene(*next);
     }
+
+    const double frame_length = 1.0 / frames_per_second;
+    audio.advance(frame_length);
+    counted_time_ += frame_length;
     ++frame_number_;
 }
 
@@ -100,15 +100,8 @@ void Engine::finish() {
 
 // ---- Time and events ----
 
-void Engine::advance_clock() {
-    const double elapsed = host.options.realtime ? steady_seconds() - start_time_ - frame_time_
-                                                 : 1.0 / frames_per_second;
-    frame_time_ += elapsed;
-    audio.advance(elapsed);
-}
-
 double Engine::milliseconds() const {
-    return 1000 * (host.options.realtime ? steady_seconds() - start_time_ : frame_time_);
+    return 1000 * (host.options.realtime ? steady_seconds() - start_time_ : counted_time_);
 }
 
 void Engine::deliver_host_events() {
@@ -158,7 +151,7 @@ void Engine::draw_view() {
     } else if (const std::shared_ptr<Image> target = view.target.lock()) {
         target->fill(colors::black);
         draw_scene(*target);
-    } else if (size == display.canvas.size() && port == whole(display.canvas)) {
+    } else if (size == display.canvas.size() && port == display.canvas.bounds()) {
         draw_scene(display.canvas);
     } else {
         if (view_image_.size() != size) view_image_ = Image(size);
@@ -187,7 +180,7 @@ void Engine::draw_scene(Image& image) {
 
 void Engine::draw_interface() {
     Image& layer = display.interface_layer;
-    if (display.draws_canvas) draw_stretched(graphics, display.canvas, layer, whole(layer));
+    if (display.draws_canvas) draw_stretched(graphics, display.canvas, layer, layer.bounds());
     const auto target = graphics.draw_to(layer);
     run_by_depth(Event::interface_begin, &Instance::interface_begin);
     run_by_depth(Event::interface, &Instance::interface);
@@ -240,7 +233,8 @@ void Engine::enter_scene(std::size_t index) {
     view.height = view_size.height;
     view.visible = true;
 
-    for (const Scene::Placement& placement : entered.placements) create(placement.kind, placement.at);
+    for (const Scene::Placement& placement : entered.placements)
+        create(placement.kind, placement.at);
     if (entered.set_up) entered.set_up(*this);
     for (Instance& instance : listeners(Event::room_start)) instance.room_start();
 }

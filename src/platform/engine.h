@@ -59,7 +59,7 @@ public:
     /// One update and its one drawing: host events and file completions; previous positions;
     /// begin-step; timers; key and mouse events; step; motion; collision events; end-step; the
     /// three drawing passes; the three interface passes; frames and animation-end; freeing; a scene
-    /// change.
+    /// change. It also starts the input's frame and moves sound on.
     void run_frame();
     /// How many frames have been completed.
     std::int64_t frame_number() const { return frame_number_; }
@@ -87,7 +87,6 @@ public:
     void finish();
 
 private:
-    void advance_clock();
     void deliver_host_events();
     void deliver_input();
     void draw_view();
@@ -101,8 +100,8 @@ private:
     std::optional<std::size_t> next_scene_;
     Image view_image_;  ///< View 0 before it is stretched onto the canvas.
     std::int64_t frame_number_ = 0;
-    double start_time_;      ///< In seconds, on the system's steady clock.
-    double frame_time_ = 0;  ///< In seconds since the start, when this frame began.
+    double start_time_;        ///< In seconds, on the system's steady clock.
+    double counted_time_ = 0;  ///< In seconds: the lengths of the completed frames.
     bool pad_connected_ = false;
     bool restart_requested_ = false;
     bool quit_requested_ = false;

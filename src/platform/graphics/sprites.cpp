@@ -162,6 +162,7 @@ SpriteId Sprites::add(Sprite sprite, Image frames) {
     }
     const SpriteId id(sprite.name);
     state_->table.find_or_add(id) = {std::move(sprite), {}, std::move(frames)};
+    ++revision_;
     return id;
 }
 
@@ -179,6 +180,7 @@ SpriteId Sprites::cut(std::string_view name, const Image& source, Rect area, Vec
 
 void Sprites::remove(SpriteId id) {
     if (Entry* entry = state_->table.find(id)) *entry = {};
+    ++revision_;
 }
 
 }  // namespace platform

@@ -50,10 +50,13 @@ public:
     /// One frame cut from an image, with a box mask over all of it.
     SpriteId cut(std::string_view name, const Image& source, Rect area, Vec2 origin = {});
     void remove(SpriteId id);
+    /// Changes whenever a sprite is made or removed, for those who remember sizes and masks.
+    unsigned revision() const { return revision_; }
 
 private:
     struct State;
     std::unique_ptr<State> state_;
+    unsigned revision_ = 0;
 };
 
 }  // namespace platform

@@ -172,7 +172,8 @@ public:
     Instance* touching_at(Kind family, Vec2 place) const;
 
 private:
-    friend     friend void mark_changed(Instance& instance);
+    friend class Stage;
+    friend void mark_changed(Instance& instance);
 
     enum class Life : std::uint8_t { active, inactive, removed };
     static constexpr int stopped = -1;

@@ -136,7 +136,11 @@ public:
     }
 
 private:
-    bool opaque(int x, int y) const { return picture_->at(x, first_row_ + y).alpha != 0; }
+    bool opaque(int x, int y) const {
+        const Sprite& sprite = mask_.sprite_;
+        return x >= 0 && x < sprite.width && y >= 0 && y < sprite.height &&
+               picture_->at(x, first_row_ + y).alpha != 0;
+    }
 
     const Mask& mask_;
     bool solid_;

@@ -73,7 +73,8 @@ std::optional<std::vector<Vec2>> PathFinder::find(Vec2 from, Vec2 to, bool diago
 
 // A*, from the goal back to the start, so that each cell learns where to go next.
 std::vector<PathFinder::Cell> PathFinder::next_cells(Cell start, Cell goal, bool diagonals) const {
-    using Lead = std::tuple<int, int, int>;  // The estimated cost through a cell, its row, its column.
+    using Lead =
+        std::tuple<int, int, int>;  // The estimated cost through a cell, its row, its column.
     std::priority_queue<Lead, std::vector<Lead>, std::greater<>> leads;
     std::vector<int> costs(blocked_.size(), std::numeric_limits<int>::max());
     std::vector<Cell> next(blocked_.size());

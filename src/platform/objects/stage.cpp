@@ -3,6 +3,7 @@
 #include "platform/objects/stage.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -64,6 +65,10 @@ Roster& Stage::State::family(Kind kind) {
 }
 
 void Stage::State::refresh_stale() {
+    // A sprite that was made or removed may be anyone's.
+    if (std::exchange(sprites_revision, sprites.revision()) != sprites.revision()) {
+        stale = everyone.members;
+    }
     for (Instance* instance : stale) {
         instance->stale_ = false;
         if (instance->removed()) continue;

@@ -100,6 +100,7 @@ void Stage::run_by_depth(Event event, void (Instance::*handler)()) {
 }
 
 void Stage::animate() {
+    state_->catch_up();
     for (Instance& instance : all<Instance>()) {
         if (instance.stale_) state_->catch_up();
         if (instance.frame_speed == 0 || instance.frames_ == 0) continue;

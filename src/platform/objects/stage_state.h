@@ -23,9 +23,9 @@ struct Roster {
 struct Stage::State {
     /// What the stage keeps for one object type.
     struct Lineage {
-        Roster family;                     ///< Its instances and its descendants'.
-        std::vector<Roster*> rosters;      ///< Every one that its instances are on.
-        std::vector<DepthOrder*> orders;   ///< Likewise.
+        Roster family;                    ///< Its instances and its descendants'.
+        std::vector<Roster*> rosters;     ///< Every one that its instances are on.
+        std::vector<DepthOrder*> orders;  ///< Likewise.
         std::vector<Kind> collides_with;  ///< The families that raise its collision event.
     };
 
@@ -37,7 +37,7 @@ struct Stage::State {
 
     /// Brings the grid, and all else that follows from watched fields, up to date.
     void catch_up() {
-        if (!stale.empty()) refresh_stale();
+        if (!stale.empty() || sprites_revision != sprites.revision()) refresh_stale();
     }
     void refresh_stale();
     void file(Instance& instance, const Box& bounds);
@@ -53,6 +53,7 @@ struct Stage::State {
 
     Engine& engine;
     const Sprites& sprites;
+    unsigned sprites_revision = 0;
     ObjectTypes types;
 
     std::vector<std::unique_ptr<Instance>> owned;  ///< Oldest first.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/actor.h"
+
+/// The look of a blast, without its effects.
+struct obj_rocketboom_no_damage : ACTOR {
+    void create() override;
+    void tick() override;
+};
+
+/// Breaks rock and hurts enemies once, as it is created; after that it is only an animation. It
+/// never hurts the player, and it outlives a rebuild of the area.
+struct obj_rocketboom : obj_rocketboom_no_damage {
+    bool pushplayer = false;  ///< It has yet to lift the player.
+
+    void create() override;
+
+protected:
+    virtual bool spares_boomproof() const { return false; }
+};
+
+/// A rocket's blast on a wall.
+struct obj_rocketboom_wallhit : obj_rocketboom {
+protected:
+    bool spares_boomproof() const override { return true; }
+};

@@ -8,11 +8,19 @@ function(add_test_program name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
-find_sources(platform_tests tests/platform)
+find_sources(platform_tests tests/platform EXCEPT tests/platform/window/)
 if(platform_tests)
   add_test_program(platform-tests ${platform_tests})
   target_link_libraries(platform-tests PRIVATE platform host_libraries)
 endif()
+
+# A tiny game in a real window on a virtual display, worked from outside as a player would.
+add_program(window-probe tests/platform/window/probe.cpp)
+target_link_libraries(window-probe PRIVATE platform asset_headers)
+add_test(NAME platform.window
+  COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/platform/window/test_window.py)
+set_tests_properties(platform.window
+  PROPERTIES LABELS slow ENVIRONMENT WINDOW_PROBE=$<TARGET_FILE:window-probe>)
 
 find_sources(game_tests tests EXCEPT tests/platform/ tests/walkthrough/ tests/fuzz/)
 if(game_tests)

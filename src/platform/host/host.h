@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio/audio.h"
@@ -38,6 +40,9 @@ struct Host {
     std::unique_ptr<Store> store = make_store();
     /// Told to the player in a message box after the frame. With no window they stay here.
     std::vector<std::string> messages;
+    /// Waits for the player to type a line. With no window the suggestion is the answer.
+    std::function<std::string(std::string_view question, const std::string& suggestion)> ask =
+        [](std::string_view, const std::string& suggestion) { return suggestion; };
 };
 
 /// The shipped data, found from the executable's own place. Throws DataError.

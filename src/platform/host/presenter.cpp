@@ -1,0 +1,167 @@
+#include "platform/host/presenter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int bytes_per_pixel = sizeof(Color);
+
+/// A texture that is made anew whenever another size is asked for.
+class Texture {
+public:
+    Texture(SDL_TextureAccess access, SDL_ScaleMode scaling) : access_(access), scaling_(scaling) {}
+
+    /// Null if the renderer cannot make it.
+    SDL_Texture* of_size(SDL_Renderer* renderer, Size size) {
+        if (size != size_) {
+            size_ = size;
+            texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access_, size.width,
+                                             size.height));
+            SDL_SetTextureScaleMode(texture_.get(), scaling_);
+        }
+        return texture_.get();
+    }
+    void forget() { size_ = {}; }
+
+private:
+    SDL_TextureAccess access_;
+    SDL_ScaleMode scaling_;
+    Size size_;
+    Owned<SDL_Texture> texture_;
+};
+
+class TexturePresenter : public Presenter {
+public:
+    explicit TexturePresenter(Owned<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
+
+    void show(const Image& picture, Rect place) override {
+        SDL_Texture* texture = uploaded_.of_size(renderer_.get(), picture.size());
+        SDL_UpdateTexture(texture, nullptr, picture.row(0), picture.width() * bytes_per_pixel);
+        if (place.width % picture.width() != 0 || place.height % picture.height() != 0) {
+            texture = oversized(texture, picture.size(), place.width / picture.width() + 1);
+        }
+        const SDL_Rect area{place.x, place.y, place.width, place.height};
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer_.get());
+        SDL_RenderCopy(renderer_.get(), texture, nullptr, &area);
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    void forget() override {
+        uploaded_.forget();
+        enlarged_.forget();
+    }
+
+private:
+    /// At a scale such as 4.5, plain enlarging gives pixels of two sizes, which shimmer when the
+    /// view scrolls. Enlarged by the next whole scale and smoothed down, they are even and sharp.
+    SDL_Texture* oversized(SDL_Texture* texture, Size size, int scale) {
+        SDL_Texture* large =
+            enlarged_.of_size(renderer_.get(), {size.width * scale, size.height * scale});
+        if (!large || SDL_SetRenderTarget(renderer_.get(), large) != 0) return texture;
+        SDL_RenderCopy(renderer_.get(), texture, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        return large;
+    }
+
+    Owned<SDL_Renderer> renderer_;
+    Texture uploaded_{SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest};
+    Texture enlarged_{SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear};
+};
+
+/// With no graphics card, SDL's own enlarging would cost several times what the whole game does.
+/// This widens each row once, copies it downward, and leaves alone the rows that have not changed.
+class SurfacePresenter : public Presenter {
+public:
+    explicit SurfacePresenter(SDL_Window& window) : window_(window) {}
+
+    void show(const Image& picture, Rect place) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(&window_);
+        // In the middle of a resize the surface may not be the window's size yet.
+        if (!surface || intersection(place, {0, 0, surface->w, surface->h}) != place) return;
+        const bool afresh = place != place_ || picture.size() != shown_.size();
+        if (afresh) lay_out(*surface, picture.size(), place);
+
+        SDL_Rect changed{};
+        for (int y = 0; y < picture.height(); ++y) {
+            const Color* row = picture.row(y);
+            const std::size_t row_bytes = picture.width() * sizeof(Color);
+            if (!afresh && std::memcmp(row, shown_.row(y), row_bytes) == 0) continue;
+            std::copy_n(row, picture.width(), shown_.row(y));
+            const SDL_Rect band = enlarge_row(*surface, y);
+            SDL_UnionRect(&changed, &band, &changed);
+        }
+        if (afresh) changed = surface->clip_rect;
+        if (!SDL_RectEmpty(&changed)) SDL_UpdateWindowSurfaceRects(&window_, &changed, 1);
+    }
+
+    void forget() override { place_ = {}; }
+
+private:
+    /// The first enlarged pixel that shows a pixel of the picture.
+    static int start_of(int pixel, int length, int enlarged_length) {
+        return (2 * pixel * enlarged_length + length - 1) / (2 * length);
+    }
+
+    void lay_out(SDL_Surface& surface, Size picture, Rect place) {
+        SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+        place_ = place;
+        shown_ = Image(picture);
+        converted_.resize(picture.width);
+        columns_.resize(place.width);
+        for (int x = 0; x < place.width; ++x) {
+            columns_[x] = (2 * x + 1) * picture.width / (2 * place.width);
+        }
+    }
+
+    /// Gives the band of the window that the row covers.
+    SDL_Rect enlarge_row(SDL_Surface& surface, int y) {
+        const int top = place_.y + start_of(y, shown_.height(), place_.height);
+        const int bottom = place_.y + start_of(y + 1, shown_.height(), place_.height);
+        if (top == bottom) return {};
+
+        const int pitch = shown_.width() * bytes_per_pixel;
+        SDL_ConvertPixels(shown_.width(), 1, SDL_PIXELFORMAT_RGBA32, shown_.row(y), pitch,
+                          surface.format->format, converted_.data(), pitch);
+        Color* const widened = row_of(surface, top) + place_.x;
+        std::transform(columns_.begin(), columns_.end(), widened,
+                       [row = converted_.data()](int column) { return row[column]; });
+        for (int below = top + 1; below < bottom; ++below) {
+            std::copy_n(widened, place_.width, row_of(surface, below) + place_.x);
+        }
+        return {place_.x, top, place_.width, bottom - top};
+    }
+
+    SDL_Window& window_;
+    Rect place_;
+    Image shown_;
+    std::vector<int> columns_;      ///< Of the picture, for each of the window's.
+    std::vector<Color> converted_;  ///< One row, its channels in the window's order.
+};
+
+bool is_software(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+std::unique_ptr<Presenter> make_presenter(SDL_Window& window) {
+    Owned<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError());
+    }
+    const Uint32 format = SDL_GetWindowPixelFormat(&window);
+    if (is_software(*renderer) && SDL_BYTESPERPIXEL(format) == bytes_per_pixel) {
+        return std::make_unique<SurfacePresenter>(window);
+    }
+    return std::make_unique<TexturePresenter>(std::move(renderer));
+}
+
+}  // namespace platform

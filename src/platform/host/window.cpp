@@ -1,0 +1,150 @@
+#include "platform/host/window.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "platform/host/frame_pacer.h"
+#include "platform/host/screen.h"
+#include "platform/host/sdl.h"
+#include "platform/host/text_prompt.h"
+#include "platform/input/gamepad_reader.h"
+#include "platform/input/sdl_events.h"
+
+namespace platform {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+double now() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// With no display SDL falls back on drawing to nowhere, which is fine only if that was asked for.
+bool has_display(const Subsystem& video) {
+    if (!video.running()) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+std::string save_folder(const std::string& name) {
+    const Owned<char> path(SDL_GetPrefPath("", name.c_str()));
+    if (!path) {
+        throw std::runtime_error(std::string("There is no place for saved games: ") +
+                                 SDL_GetError());
+    }
+    return path.get();
+}
+
+HostOptions host_options(const Application& application) {
+    HostOptions options{.data_folder = find_data_folder(),
+                        .save_folder = save_folder(application.save_folder_name),
+                        .realtime = true};
+    const Owned<SDL_Locale> locales(SDL_GetPreferredLocales());
+    if (locales && locales->language) options.language = locales->language;
+    return options;
+}
+
+/// The game in its window, from launch to exit. The host goes last, which is when it finishes the
+/// file requests that are still under way.
+class WindowedGame {
+public:
+    explicit WindowedGame(const Application& application)
+        : application_(application), host_(host_options(application)) {
+        host_.ask = [this](std::string_view question, const std::string& suggestion) {
+            host_.input.release_all();
+            return prompt_for_text(screen_, engine_->display, engine_->graphics, question,
+                                   suggestion);
+        };
+        SDL_StopTextInput();  // An input method would swallow the game's keys.
+    }
+
+    void run() {
+        FramePacer pacer(now());
+        while (!engine_->quit_requested()) {
+            std::this_thread::sleep_for(Seconds(pacer.time_to_next(now())));
+            read_events();
+            run_frames(pacer.take_due_frames(now(), engine_->frames_per_second));
+            screen_.follow(engine_->display);
+            screen_.show(engine_->display);
+            if (tell_messages()) pacer = FramePacer(now());
+            if (engine_->restart_requested() && !engine_->quit_requested()) restart();
+        }
+        engine_->finish();
+        tell_messages();
+    }
+
+private:
+    std::unique_ptr<Engine> new_engine() {
+        std::unique_ptr<Engine> engine = application_.make_engine(host_);
+        engine->random = Random(std::chrono::system_clock::now().time_since_epoch().count());
+        return engine;
+    }
+
+    void read_events() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) engine_->quit();
+            read_event(event, host_.input);
+            gamepad_.read_event(event);
+            screen_.read_event(event);
+        }
+        host_.input.pointer = screen_.pointer(engine_->display);
+    }
+
+    void run_frames(int count) {
+        for (; count > 0 && !engine_->quit_requested() && !engine_->restart_requested(); --count) {
+            engine_->run_frame();
+            gamepad_.end_frame();
+        }
+    }
+
+    /// Whether there were any, and so the game was kept waiting.
+    bool tell_messages() {
+        if (host_.messages.empty()) return false;
+        for (const std::string& message : std::exchange(host_.messages, {})) {
+            host_.log("{}", message);
+            screen_.tell(message);
+        }
+        host_.input.release_all();
+        return true;
+    }
+
+    void restart() {
+        const bool fullscreen = engine_->display.fullscreen;
+        engine_->finish();
+        engine_.reset();
+        host_.input.pad.rumble = 0;
+        engine_ = new_engine();
+        engine_->display.fullscreen = fullscreen;
+    }
+
+    const Application& application_;
+    Host host_;
+    std::unique_ptr<Engine> engine_ = new_engine();
+    Screen screen_{application_.title, engine_->display.window_size};
+    GamepadReader gamepad_{host_.input.pad};
+};
+
+}  // namespace
+
+int run_in_window(const Application& application) {
+    const Log log;
+    const Subsystem video(SDL_INIT_VIDEO);
+    if (!has_display(video)) {
+        log("{} needs a display to open its window on, and none was found.", application.title);
+        return EXIT_FAILURE;
+    }
+    try {
+        WindowedGame(application).run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        log("{}", error.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), error.what(),
+                                 nullptr);
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace platform

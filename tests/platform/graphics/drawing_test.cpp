@@ -1,0 +1,216 @@
+#include <functional>
+#include <limits>
+#include <span>
+
+#include "platform/graphics/display.h"
+#include "platform/graphics/sketch.h"
+#include "platform/random.h"
+
+namespace platform {
+namespace {
+
+struct Drawing : testing::Test {
+    SpriteId add(const std::string& name, std::string_view rows, int frames = 1, Vec2 origin = {}) {
+        const Image picture = sketched(rows);
+        return sprites.add({name, picture.width(), picture.height() / frames, frames, origin},
+                           picture);
+    }
+
+    /// A picture, and what must draw it.
+    struct Case {
+        std::string picture;
+        std::function<void()> draw;
+    };
+    void expect(std::initializer_list<Case> cases) {
+        for (const auto& [picture, draw] : cases) {
+            EXPECT_EQ(drawn(graphics, sketched(picture).size(), draw), picture);
+        }
+    }
+
+    Sprites sprites;
+    Fonts fonts;
+    Graphics graphics{sprites, fonts};
+    const SpriteId flag = add("flag", "rgb/w..", 1, {1, 0});
+};
+
+TEST_F(Drawing, ASpriteIsMirroredScaledAndTurnedAboutItsOrigin) {
+    const auto with = [&](Look look) {
+        return [this, look] { graphics.sprite(flag, 0, {2, 2}, look); };
+    };
+    expect({
+        {"..../..../.rgb/.w..", with({})},
+        {"..../..../bgr./..w.", with({.x_scale = -1})},
+        {".w../.rgb/..../....", with({.y_scale = -1})},
+        {"..../..../rrgg/ww..", with({.x_scale = 2})},
+        {"..b./..g./..rw/....", with({.rotation = 90})},
+        {"..w./bgr./..../....", with({.rotation = 180})},
+        {"..../wr../.g../.b..", with({.rotation = -90})},
+        {"..../..rw/..g./..b.", with({.x_scale = -1, .rotation = 90})},
+        {"..../..../.rkk/.r..", with({.tint = colors::red})},
+    });
+}
+
+TEST_F(Drawing, FramesWrapPartsKeepTheirPlaceAndTilesFillTheTarget) {
+    const SpriteId frames = add("frames", "rg/bw/kk/kw", 2, {1, 1});
+    expect({
+        {"rg/bw", [&] { graphics.sprite(frames, 2.9, {0.5, 1.4}); }},
+        {"kk/kw", [&] { graphics.sprite(frames, -1, {1, 1}); }},
+        {"kk/kw", [&] { graphics.sprite(frames, 0.9999999, {1, 1}); }},
+        {"w./..", [&] { graphics.sprite_part(frames, 0, {1, 1, 2, 2}, {0, 0}); }},
+        {"../.k", [&] { graphics.sprite_part(frames, 1, {-1, -1, 2, 2}, {0, 0}); }},
+        {"wbwbw/grgrg/wbwbw", [&] { graphics.sprite_tiled(frames, 0, {-100, 100}); }},
+        {"gr/wb", [&] { graphics.sprite_tiled(frames, 0, {101, -99}, {.x_scale = -1}); }},
+    });
+}
+
+// A whole turn takes the slow road, which looks up every pixel by itself.
+TEST_F(Drawing, TheFastPathsAgreeWithTheSlowOne) {
+    Random random;
+    const auto byte = [&] { return static_cast<std::uint8_t>(random.whole(0, 255)); };
+    const auto noise = [&](Size size, bool opaque) {
+        Image image(size);
+        for (Color& pixel : std::span(image.row(0), size.width * size.height)) {
+            pixel = {byte(), byte(), byte(), random.pick<std::uint8_t>({0, 255, 255, byte()})};
+            if (opaque) pixel.alpha = 255;
+        }
+        return image;
+    };
+    for (int round = 0; round < 500; ++round) {
+        const Size size{random.whole(1, 40), random.whole(1, 20)};
+        const SpriteId id =
+            sprites.cut("noise", noise(size, false), {0, 0, size.width, size.height},
+                        {1.0 * random.whole(-9, 45), 1.0 * random.whole(-9, 25)});
+        const Vec2 at{random.real(-40, 80), random.real(-30, 60)};
+        Look look{random.pick({1.0, -1.0, 3.0}), random.pick({1.0, -1.0, -2.0}), 0,
+                  random.pick({colors::white, colors::white, colors::green})};
+
+        Image fast = noise({37, 29}, random.one_in(2));
+        Image slow = fast;
+        for (Image* image : {&fast, &slow}) {
+            const auto target = graphics.draw_to(*image);
+            graphics.sprite(id, 0, at, look);
+            look.rotation += 360;
+        }
+        ASSERT_TRUE(fast == slow) << "round " << round;
+    }
+}
+
+TEST_F(Drawing, TranslucentPixelsKeepTheirColourOnAClearTarget) {
+    const Image red = sketched("rrr");
+    Image image = sketched(".bb");
+    image.row(0)[2].alpha = 128;
+    const auto target = graphics.draw_to(image);
+    graphics.image(red, {}, {.alpha = 0.5});
+    EXPECT_EQ(image.at(0, 0), (Color{255, 0, 0, 128}));
+    EXPECT_EQ(image.at(1, 0), (Color{128, 0, 127, 255}));
+    EXPECT_EQ(image.at(2, 0), (Color{170, 0, 85, 192}));
+}
+
+TEST_F(Drawing, TargetsNestAndAnImageCanBeDrawnOnItself) {
+    Image outer = sketched("rg../....");
+    Image inner({2, 1});
+    const auto target = graphics.draw_to(outer, {100, 50});
+    {
+        const auto nested = graphics.draw_to(inner, {-2, 0});
+        graphics.sprite(flag, 0, {-2, 0});
+    }
+    graphics.image(outer, {101, 50});
+    graphics.image(inner, {102, 51});
+    EXPECT_EQ(sketch_of(outer), "rrg./..gb");
+}
+
+TEST_F(Drawing, Shapes) {
+    const Paint outline{.outline = true};
+    expect({
+        {".www/.www/....", [&] { graphics.rectangle({3, 1}, {1, -5}); }},
+        {"wwww/w..w/wwww", [&] { graphics.rectangle({0, 0}, {3, 2}, outline); }},
+        {"..w../.www./wwwww/.www./..w..", [&] { graphics.circle({2, 2}, 2); }},
+        {"..w../.w.w./w...w/.w.w./..w..", [&] { graphics.circle({2, 2}, 2, outline); }},
+        {"ww.ww/w...w/ww.ww", [&] { graphics.iris({2, 1}, 1); }},
+        {".www./.....", [&] { graphics.line({3, 0}, {1, 0}); }},
+        {"w../.w./..w", [&] { graphics.line({0, 0}, {2, 2}); }},
+        {"...../.www./.www./.....", [&] { graphics.line({2, 1}, {2, 2}, 3); }},
+        {"www/www/...", [&] { graphics.line({-1e7, 1}, {1e7, 1}, 2); }},
+    });
+}
+
+TEST_F(Drawing, ThePalettePassPicksARowAndBlendsBetweenItsColours) {
+    const SpriteId sheet = add("sheet", "kkkk/brgw/wwww");
+    Image greys({6, 1});
+    for (int x = 0; const int level : {0x00, 0x55, 0xaa, 0xff, 0x22}) {
+        const auto grey = static_cast<std::uint8_t>(level);
+        greys.row(0)[x++] = {grey, grey, grey};
+    }
+    for (const Image& source : {greys, greys.cut({0, 0, 5, 1})}) {
+        Image image({6, 1});
+        const auto target = graphics.draw_to(image);
+        graphics.image(source, {}, shader_palswap{sheet, 1.0 / 3});
+        EXPECT_EQ(sketch_of(image), "brgw?.");
+        EXPECT_EQ(image.at(4, 0), (Color{102, 0, 153}));
+    }
+}
+
+TEST_F(Drawing, TheHeatWaveSwaysRowsBothWaysAndLeavesNoGaps) {
+    Image pole({308, 60}, colors::black);
+    for (int y = 0; y < pole.height(); ++y) pole.row(y)[100] = colors::white;
+    const auto at_time = [&](double time) {
+        return drawn(graphics, pole.size(),
+                     [&] { graphics.image(pole, {}, shader_heatwave{time, 308}); });
+    };
+    const std::string picture = at_time(0);
+    EXPECT_EQ(picture.find('.'), std::string::npos);
+    EXPECT_EQ(std::ranges::count(picture, 'w'), pole.height());
+    for (const int column : {99, 101}) {
+        EXPECT_NE(picture.find('/' + std::string(column, 'k') + 'w'), std::string::npos);
+    }
+    EXPECT_NE(picture, at_time(20));
+}
+
+// The sanitizers are the judge of most of this.
+TEST_F(Drawing, NoValueIsTooWild) {
+    constexpr double endless = std::numeric_limits<double>::infinity();
+    constexpr int most = std::numeric_limits<int>::max();
+    Random random;
+    const auto wild = [&] {
+        return random.pick({0.0, 1.0, 1.0, -1.0, 3.5, 1e-300, 3e9, -3e9, 1e17, 1e300, -1e308,
+                            endless, -endless, std::nan("")});
+    };
+    const auto whole = [&] { return random.pick({0, 2, -1, most, -most - 1}); };
+    const Image source = sketched("rg/b.");
+    Image image({9, 7});
+    for (int round = 0; round < 20000; ++round) {
+        const auto target = graphics.draw_to(image, {random.one_in(9) ? wild() : 0, 0});
+        const Vec2 at{wild(), wild()};
+        const Look look{wild(), wild(), random.one_in(2) ? 0 : wild(), colors::white, wild()};
+        graphics.sprite(flag, wild(), at, look);
+        graphics.sprite(SpriteId(), wild(), at, look);
+        graphics.sprite_part(flag, wild(), {whole(), whole(), whole(), whole()}, at, look);
+        graphics.sprite_tiled(flag, wild(), at, look);
+        graphics.image(source, at, shader_palswap{flag, wild()});
+        graphics.image(source, at, shader_heatwave{wild(), wild()});
+        graphics.line(at, {wild(), wild()}, wild());
+        graphics.rectangle(at, {wild(), wild()}, {.alpha = wild(), .outline = random.one_in(2)});
+        graphics.circle(at, wild(), {.outline = random.one_in(2)});
+        graphics.iris(at, wild());
+    }
+    expect({
+        {"gg/gg", [&] { graphics.sprite(flag, 0, {}, {1e12, 1e12}); }},
+        {"ww/ww", [&] { graphics.rectangle({-1e300, -endless}, {endless, 3e9}); }},
+        {"../..", [&] { graphics.sprite(flag, 0, {std::nan(""), 0}); }},
+        {"../..", [&] { graphics.sprite(flag, 0, {}, {.x_scale = 0}); }},
+    });
+}
+
+TEST(Display, TheLayerIsAsLargeAsFitsBetweenBlackBars) {
+    Display display{.interface_layer = Image({426, 240})};
+    EXPECT_EQ(display.picture_in({1280, 720}), (Rect{1, 0, 1278, 720}));
+    EXPECT_EQ(display.picture_in({1920, 1080}), (Rect{1, 0, 1917, 1080}));
+    EXPECT_EQ(display.picture_in({852, 1000}), (Rect{0, 260, 852, 480}));
+
+    display.interface_layer = sketched("rg");
+    display.window_size = {6, 2};
+    EXPECT_EQ(sketch_of(display.window_picture()), "krrggk/krrggk");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,74 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "platform/data_error.h"
+#include "platform/graphics/sketch.h"
+#include "temporary_folder.h"
+
+namespace platform {
+namespace {
+
+auto throws_naming(const std::string& name) {
+    return testing::ThrowsMessage<DataError>(testing::HasSubstr(name));
+}
+
+struct ShippedSprites : testing::Test {
+    ShippedSprites() {
+        std::ofstream(data / "sprites.json") << R"({"spr_lamp": {"file": "lamp.png", "width": 2,
+            "height": 1, "frames": 2, "origin": [1, 0], "mask": "exact", "box": [0, 0, 1, 0],
+            "number": 7}})";
+    }
+
+    TemporaryFolder data;
+    const SpriteId lamp{"spr_lamp"};
+};
+
+TEST_F(ShippedSprites, AreKnownAtOnceAndReadWhenNeeded) {
+    const Sprites sprites(data.path());
+    EXPECT_EQ(sprites.named("spr_lamp"), lamp);
+    EXPECT_EQ(sprites.numbered(7), lamp);
+    EXPECT_FALSE(sprites.named("spr_lump"));
+    EXPECT_EQ(sprites[lamp].shape, MaskShape::exact);
+    EXPECT_EQ(sprites[lamp].box, (Box{0, 0, 1, 0}));
+    EXPECT_EQ(sprites[lamp].origin, (Vec2{1, 0}));
+
+    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
+    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
+}
+
+TEST_F(ShippedSprites, ABrokenFileIsNamed) {
+    const Sprites sprites(data.path());
+    const auto read_picture = [&] { sprites.picture(lamp); };
+    EXPECT_THAT(read_picture, throws_naming("lamp.png"));
+    std::ofstream(data / "lamp.png") << "\x89PNG and no more";
+    EXPECT_THAT(read_picture, throws_naming("lamp.png"));
+    ASSERT_TRUE(sketched("r.").save_png(data / "lamp.png"));
+    EXPECT_THAT(read_picture, throws_naming("lamp.png"));
+
+    for (const char* index : {"", "[]", "{\"spr_lamp\": 3}", "{\"spr_lamp\": {\"width\": 2}}"}) {
+        std::ofstream(data / "sprites.json") << index;
+        EXPECT_THAT([&] { Sprites(data.path()); }, throws_naming("sprites.json")) << index;
+    }
+}
+
+TEST(Sprites, ThoseCutWhilePlayingCanBeReplacedAndRemoved) {
+    Sprites sprites;
+    const Image source = sketched("rg/bw");
+    const SpriteId first = sprites.cut("first", source, {1, 1, 2, 1});
+    const Sprite& remembered = sprites[first];
+    for (int i = 0; i < 1000; ++i) sprites.cut(std::to_string(i), source, {0, 0, i, 1});
+
+    EXPECT_EQ(&sprites[first], &remembered);
+    EXPECT_EQ(sketch_of(sprites.picture(first)), "w.");
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(sprites[sprites.named(std::to_string(i))].width, i);
+
+    EXPECT_EQ(sprites.cut("first", source, {0, 0, 1, 2}), first);
+    EXPECT_EQ(sketch_of(sprites.picture(first)), "r/b");
+    sprites.remove(first);
+    EXPECT_EQ(sprites[first].shape, MaskShape::none);
+    EXPECT_FALSE(sprites.named("first"));
+}
+
+}  // namespace
+}  // namespace platform

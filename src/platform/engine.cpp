@@ -35,11 +35,15 @@ template <class Button>
 void announce(const Buttons<Button>& buttons, int count,
               bool (Buttons<Button>::*in_state)(Button) const, Members<Instance> listeners,
               void (Instance::*handler)(Button)) {
-    if (listeners.begin() == listeners.end()) return;
+    // Taken once, so that an instance made on one button's account hears nothing of the next.
+    const auto first = listeners.begin();
+    if (first == listeners.end()) return;
     for (int index = 0; index < count; ++index) {
         const auto button = static_cast<Button>(index);
         if (!(buttons.*in_state)(button)) continue;
-        for (Instance& listener : listeners) (listener.*handler)(button);
+        for (auto each = first; each != listeners.end(); ++each) {
+            if ((*each).active()) ((*each).*handler)(button);
+        }
     }
 }
 
@@ -56,7 +60,8 @@ Engine::Engine(Host& machine, Blueprint blueprint)
     display.window_size = blueprint.window_size;
 }
 
-// The instances go first, so that their destructors still find the engine whole.
+// The instances go first, so that their destructors still find the engine whole. What a derived
+// class adds to it has gone by then.
 Engine::~Engine() {
     for (Instance* instance : everything()) discard(*instance);
     free_removed();

@@ -155,6 +155,18 @@ TEST_F(Frame, PassesGoByAgeAndANewcomerJoinsTheNextPass) {
     EXPECT_EQ(who_got("draw"), "dfea");
 }
 
+TEST_F(Frame, KeysOfOneFrameReachNeitherNewcomersNorTheRemoved) {
+    start();
+    probe("a").react = [&](Probe& self, const std::string& event) {
+        if (event == "key_pressed") probe("c"), self.remove();
+    };
+    probe("b");
+    host.input.set_key('A', true);
+    host.input.set_key('B', true);
+    run();
+    EXPECT_EQ(who_got("key_pressed"), "abb");
+}
+
 TEST_F(Frame, DrawingOrderFollowsChangesOfDepth) {
     start();
     Probe &a = probe("a"), &b = probe("b"), &c = probe("c");

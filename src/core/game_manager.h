@@ -1,16 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/actor.h"
 #include "core/input.h"
 
 /// Runs play: its `state` decides what moves each frame, and it composes the picture.
 struct GAME_MANAGER : GameObject {
+    static constexpr double rocket_cooldown_speed = 0.02;  ///< Heat lost in a frame.
+
     Routine state;
-    bool t_visible = false;    ///< Off for the first frames, while nothing runs or shows.
-    bool force_pause = false;  ///< A pause request from outside the keys.
-    int pause_frames = 0;      ///< Frames of hit-stop left.
+    std::optional<Routine> after_pause;  ///< While the game is paused: the state to go on with.
+    bool t_visible = false;              ///< Off for the first frames, while nothing runs or shows.
+    bool force_pause = false;            ///< A pause request from outside the keys.
+    int pause_frames = 0;                ///< Frames of hit-stop left.
     bool debug_commands = false;
     int palette_index = 0;  ///< The palette on screen.
     bool csv_debug = false;
@@ -18,16 +22,47 @@ struct GAME_MANAGER : GameObject {
     InputFlags input;
     std::shared_ptr<Image> surf;  ///< The play view draws into this.
 
+    int second_timer = full_speed;  ///< Frames left in this second of play time.
+    int debug_reset_timer = 0;      ///< Frames for which the debug chord has been held.
+    int shader_time = 0;
+
     void create() override;
+    void room_start() override;
+    void gamepad_changed(bool connected) override;
+    void timer(int slot) override;
+    void key_pressed(Key key) override;
+    void key_released(Key key) override;
+    void step() override;
+    void interface_begin() override;
+    void interface() override;
+    void interface_end() override;
+    void on_remove() override;
+    void game_end() override { surf.reset(); }
 };
+
+/// The family that the title state ticks.
+struct UI : GameObject {
+    virtual void tick() {}
+};
+
+/// Runs the logic tick of every actor.
+void update_actors(Game& game);
+/// Moves the world on by one tick from the debug pause.
+void step_all_base(Game& game);
 
 void gamestate_play(GAME_MANAGER& manager);
 void gamestate_doorsopen(GAME_MANAGER& manager);
 void gamestate_reposition_camera(GAME_MANAGER& manager);
 void gamestate_pause(GAME_MANAGER& manager);
+void gamestate_debug_pause(GAME_MANAGER& manager);
+void gamestate_title(GAME_MANAGER& manager);
 
+/// From a pause, this goes on with whatever state the pause held back.
 void game_changestate_play(GAME_MANAGER& manager);
 void game_changestate_pause(GAME_MANAGER& manager);
+void game_changestate_debugpause(GAME_MANAGER& manager);
+void game_changestate_title(GAME_MANAGER& manager);
+void game_initialize(GAME_MANAGER& manager);
 /// Holds the world while the camera glides onto the player's screen.
 void game_changestate_reposition_camera(Game& game);
 

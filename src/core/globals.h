@@ -92,6 +92,11 @@ struct SaveCycle {
     bool respawn_mode = false;  ///< From the first death until play ends: a load rebuilds the room.
     bool center_player_position = false;  ///< The next save stores the middle of the screen.
     RoomId room_start = default_start_room;
+    /// Files whose last write failed. The player has been told of each.
+    std::vector<std::string> failing_files;
+
+    /// A new game must wait until this is over.
+    bool busy() const { return isSaving || isLoading; }
 };
 
 /// What lasts for this run of the program and is never stored.
@@ -128,7 +133,12 @@ struct RunState {
 
     /// Each sound's own gain, as recorded at start-up.
     std::vector<std::pair<SoundId, double>> audio_default_volumes;
+    // Levels by situation, reset whenever a game starts or loads.
     double ambvol = 0;
+    double savesongvol = 0;
+    double enemylockvol = 0;
+    double itemroomvol = 0;
+    double bossmusicvol = 0;
 
     ButtonPrompt& prompt(controller_button button) {
         return button_prompts[static_cast<std::size_t>(button)];

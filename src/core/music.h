@@ -19,6 +19,8 @@ struct MUSIC_MANAGER : GameObject {
     void on_remove() override;
 };
 
+MUSIC_MANAGER& ensure_music_manager(Game& game);
+
 // Without a manager these do nothing.
 
 void music_play(Game& game, SoundId song);

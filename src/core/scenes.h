@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+struct Game;
+
 // The scenes that code asks for by name. What stands in them is in app/scenes.cpp.
 
 inline constexpr std::string_view r_logo_orbelin = "r_logo_orbelin";
@@ -12,3 +14,6 @@ inline constexpr std::string_view r_cutscene_end = "r_cutscene_end";
 inline constexpr std::string_view r_ending = "r_ending";
 inline constexpr std::string_view r_editor = "r_editor";
 inline constexpr std::string_view r_editor_testroom = "r_editor_testroom";
+
+/// Like `go_to`, but a scene that this build lacks is logged and leads to the title instead.
+void go_to_scene_or_title(Game& game, std::string_view scene);

@@ -23,6 +23,14 @@ struct obj_shakesmall2 : GameObject {
     void create() override;
 };
 
+/// Holds the colour offsets that `aberrate_all` writes.
+struct obj_fullscreen_shader : GameObject {
+    double offset_x = 0;
+    double offset_y = 0;
+
+    void create() override { persistent = true; }
+};
+
 void shake_screen(Game& game, int frames);
 /// Flashes the play view white.
 void scr_flash(Game& game, double speed, int repeats);

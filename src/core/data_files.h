@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/game.h"
+#include "platform/files/json.h"
+
+// Whole text files, read and written at once.
+
+/// Writes the text and one zero byte. After a failure the old file stands and the player is told.
+bool save_file(Game& game, std::string_view name, std::string text);
+/// Null when the file is missing or is not JSON.
+platform::Json data_manager_load_json(const Game& game, std::string_view name);
+
+/// Logs a failed write and tells the player, who hears of that file again only after a write to it
+/// has succeeded. Answers whether this one did.
+bool check_write(Game& game, std::string_view name, const platform::FileResult& result);

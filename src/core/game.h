@@ -27,6 +27,7 @@ struct Game : platform::Engine {
     Preferences prefs;
     EditorPreferences editor_prefs;
     Localization text;
+    TileTables tiles;
     SaveCycle saving;
     RunState run;
 

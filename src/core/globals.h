@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,17 @@ struct Localization {
     int ui_text_offset = 0;
     int hud_text_offset = 0;
     int text_v_spacing = 0;
+};
+
+/// The tiles, as they were cut from the tilesets at start-up. A tile's id reads "tileset2_37".
+struct TileTables {
+    struct Tile {
+        SpriteId sprite;
+        SpriteId mask;
+    };
+
+    std::vector<std::vector<std::string>> tileset_sprites;  ///< Each tileset's ids, in cell order.
+    std::map<std::string, Tile, std::less<>> tile_conversion_table;
 };
 
 /// Which labels the button prompts show.

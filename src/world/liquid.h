@@ -8,7 +8,17 @@ struct WATER : ACTOR {};
 /// One cell of liquid.
 struct obj_lavatop : WATER {
     bool water = true;  ///< Off: hot lava.
+    /// At the area's edge the builder adds unseen water beyond it. Lava turns this off.
+    bool extends_past_edge = true;
 
     void create() override;
     void tick() override { animate_actor(); }
+};
+
+/// The parent of things that give off bubbles while they are under water.
+struct par_water_bubbler : ACTOR {
+    int bubble_timer = 0;
+
+    void create() override;
+    void tick() override;
 };

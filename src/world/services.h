@@ -5,8 +5,12 @@
 #include <optional>
 
 #include "core/actor.h"
+#include "world/blast_door.h"
 #include "world/liquid.h"
+#include "world/lock_door.h"
 #include "world/movement.h"
+#include "world/save_station.h"
+#include "world/switch_strip.h"
 #include "world/wall.h"
 
 // ---- Maps ----
@@ -23,7 +27,8 @@ RoomStates new_game_room_states(Game& game, int map_num);
 
 // ---- The scrolling area ----
 
-/// Discards the area and builds the one round a room, by default the current room.
+/// Discards the area and builds the one round a room, by default the current room. If the map has
+/// no such room, play falls back to the spot where the game begins.
 void scr_room_goto(Game& game, std::optional<RoomId> room = {});
 /// Whether one screen is sliding into another.
 bool screen_is_changing(const Game& game);
@@ -34,3 +39,5 @@ void scr_respawn(Game& game);
 RoomState get_room_state(const Game& game);
 /// For every screen of the area.
 void set_room_state(Game& game, RoomState state);
+/// Quietly removes every enemy that a lock room would count.
+void scr_clear_enemies(Game& game);

@@ -58,7 +58,8 @@ private:
         return {cell_of(area.left), cell_of(area.top), cell_of(area.right), cell_of(area.bottom)};
     }
     static std::size_t index_of(int column, int row) {
-        return static_cast<std::size_t>((row & (side - 1)) * side + (column & (side - 1)));
+        return static_cast<std::size_t>(row) % side * side +
+               static_cast<std::size_t>(column) % side;
     }
 
     template <class Action>

@@ -22,6 +22,7 @@ struct obj_camera : GameObject {
 
     void create() override;
     void step() override;
+    void room_end() override;
     void on_remove() override;
 };
 
@@ -30,5 +31,9 @@ bool outside_area(const Game& game, Vec2 point);
 
 /// Puts the camera and the view on the screen that holds the player.
 void snap_camera_to_player(Game& game);
+/// Sets the camera gliding onto that screen. Its `reposition` is on until it arrives.
+void glide_camera_to_player(Game& game);
+
+// For elevator rides: the view keeps level with the rider, without easing.
 void process_try_center_camera(Game& game);
 void process_try_center_camera_targeted(Game& game, const Instance& target);

@@ -34,7 +34,6 @@ struct GAME_MANAGER : GameObject {
     void key_released(Key key) override;
     void step() override;
     void interface_begin() override;
-    void interface() override;
     void interface_end() override;
     void on_remove() override;
     void game_end() override { surf.reset(); }
@@ -49,6 +48,9 @@ struct UI : GameObject {
 void update_actors(Game& game);
 /// Moves the world on by one tick from the debug pause.
 void step_all_base(Game& game);
+
+/// Once a frame.
+void run_game_state(GAME_MANAGER& manager);
 
 void gamestate_play(GAME_MANAGER& manager);
 void gamestate_doorsopen(GAME_MANAGER& manager);

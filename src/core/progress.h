@@ -14,12 +14,12 @@ enum class vehicle_kind { cat, suit, submarine, turret };
 
 /// The bits of `abilities`.
 namespace ability {
-enum : int { rockets = 1, spin_jump = 2, dash = 4, hopper = 16 };
+enum : int { rockets = 1, spin_jump = 2, dash = 4, hopper = 16, all = 31 };
 }
 
 /// The bits of `gunEquip`.
 namespace gun_mod {
-enum : int { larger_gun = 1, repeater = 8 };
+enum : int { larger_gun = 1, repeater = 8, all = 15 };
 }
 
 enum class RoomState : std::int8_t {

@@ -1,0 +1,106 @@
+#include "core/picture.h"
+
+#include <string>
+
+#include "enemies/services.h"
+#include "hud/services.h"
+#include "sprites/core.h"
+#include "sprites/palette.h"
+#include "sprites/portraits.h"
+
+namespace {
+
+constexpr Vec2 play_corner{(canvas_size.width - play_view_size.width) / 2.0,
+                           (canvas_size.height - play_view_size.height) / 2.0};
+constexpr Vec2 play_far_corner = play_corner + Vec2{play_view_size.width, play_view_size.height};
+constexpr Vec2 hud_layer_corner = play_corner + Vec2{view_margin, view_margin};
+
+platform::shader_palswap palette_pass(const Game& game, int palette) {
+    const double palette_entries = game.sprites[spr_palswap1].height;
+    return {.paletteTexture = spr_palswap1, .paletteIndex = palette / palette_entries};
+}
+
+void draw_boss_bar(Game& game) {
+    constexpr int full_bar_ticks = 68;
+    constexpr Vec2 first_tick{150, 7};
+    constexpr Vec2 tick_step{2, 0};
+
+    draw_frame3(game.graphics, {146, 2}, {290, 20});
+    game.graphics.sprite(spr_mouse_hudpic, 0, {128, 2});
+    const obj_enemy* boss = game.run.boss_hud_target.get();
+    if (!boss) return;
+    for (int i = 0; i < full_bar_ticks && i * boss->hp_max < boss->hp * full_bar_ticks; ++i) {
+        game.graphics.sprite(spr_meter_tick, 0, first_tick + tick_step * i);
+    }
+}
+
+void draw_play_image(GAME_MANAGER& manager) {
+    Graphics& graphics = manager.graphics();
+    if (manager.game().run.hot_room) {
+        const platform::shader_heatwave heat{.u_time = static_cast<double>(++manager.shader_time),
+                                             .u_surfWidth = play_view_size.width};
+        graphics.image(*manager.surf, play_corner, heat);
+    } else {
+        graphics.image(*manager.surf, play_corner);
+    }
+}
+
+void draw_ability_readout(Game& game) {
+    const Progress& progress = game.progress;
+    Graphics& graphics = game.graphics;
+    graphics.rectangle({0, 0}, {128, 64}, {.color = colors::black});
+    graphics.text(std::to_string(progress.abilities), {2, 2});
+    graphics.text(fmt::format("Rockets: {:d}", progress.can(ability::rockets)), {2, 14});
+    graphics.text(fmt::format("DJump: {:d}", progress.can(ability::spin_jump)), {2, 26});
+    graphics.text(fmt::format("Dash: {:d}", progress.can(ability::dash)), {2, 38});
+}
+
+/// Placed in a scene that has no game manager, it shows that scene in the first palette.
+struct obj_palette_screen : GameObject {
+    void create() override {
+        constexpr double after_all_else = -1e9;
+        depth = after_all_else;
+    }
+
+    void interface_end() override {
+        graphics().image(game().display.interface_layer, {}, palette_pass(game(), 0));
+    }
+};
+
+}  // namespace
+
+void set_up_picture(GAME_MANAGER& manager) {
+    platform::Display& display = manager.game().display;
+    display.draws_canvas = false;
+    display.canvas = display.interface_layer = Image(canvas_size, colors::black);
+    display.window_size = {canvas_size.width * window_scale, canvas_size.height * window_scale};
+    manager.surf = std::make_shared<Image>(play_view_size, colors::black);
+    manager.palette_index = manager.game().progress.palette_default;
+}
+
+void draw_margins(GAME_MANAGER& manager) {
+    Game& game = manager.game();
+    const auto target = game.graphics.draw_to(game.display.canvas);
+    draw_margin_hud(game);
+    if (game.run.boss_hud_active) draw_boss_bar(game);
+    if (manager.csv_debug) game.graphics.text(std::to_string(manager.csv_debug_num), {4, 4});
+}
+
+void finish_picture(GAME_MANAGER& manager) {
+    Game& game = manager.game();
+    Graphics& graphics = game.graphics;
+    {
+        const auto target = graphics.draw_to(game.display.canvas);
+        draw_play_image(manager);
+        graphics.image(game.run.hudsurf, hud_layer_corner);
+        draw_play_border(graphics, play_corner, play_far_corner);
+        if (manager.state == gamestate_debug_pause) draw_ability_readout(game);
+    }
+    if (manager.t_visible) {
+        graphics.image(game.display.canvas, {}, palette_pass(game, manager.palette_index));
+    }
+}
+
+void add_picture(Catalogue& catalogue) {
+    catalogue.object<obj_palette_screen, GameObject>("obj_palette_screen");
+}

@@ -67,10 +67,6 @@ void obj_enemy_collider::tick() {
     }
 }
 
-void obj_splosion::create() {
-    obj_enemy::create();
-}
-
 void enemy_take_damage(obj_enemy& enemy, double damage, double push_x, double push_y) {
     if (enemy.stunned()) return;
     enemy.previous_state = enemy.state;
@@ -138,5 +134,4 @@ void add_enemy_family(Catalogue& catalogue) {
     catalogue.object<obj_enemy, ACTOR>("obj_enemy");
     catalogue.object<obj_boss, obj_enemy>("obj_boss");
     catalogue.object<obj_enemy_collider, obj_enemy>("obj_enemy_collider");
-    catalogue.object<obj_splosion, obj_enemy>("obj_splosion");
 }

@@ -72,6 +72,8 @@ struct obj_enemy_collider : obj_enemy {
 /// The unseen, one-frame blast of something that bursts on touch.
 struct obj_splosion : obj_enemy {
     void create() override;
+    void timer(int slot) override;
+    void on_remove() override;
 };
 
 /// The one way to lower hit points. Only the signs of the push matter.

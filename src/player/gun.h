@@ -18,10 +18,14 @@ struct obj_gun : ACTOR {
     void kick();
 };
 
-/// Aims: 0 right, 90 up, 180 left, 270 down.
+/// The four aims, in degrees.
 namespace aim {
 enum : int { right = 0, up = 90, left = 180, down = 270 };
+
+constexpr bool is_level(int shootdir) {
+    return shootdir == right || shootdir == left;
 }
+}  // namespace aim
 
 void show_gun(Game& game, bool visible);
 

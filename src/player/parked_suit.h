@@ -19,6 +19,5 @@ struct obj_vacant_suit : ACTOR {
     void on_remove() override;
 };
 
-/// The suit's answer to the eject button.
-void request_dismount(obj_player& player);
+/// The move routine while the suit opens.
 void scr_cat_vacate_suit(obj_player& player);

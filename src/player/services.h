@@ -28,6 +28,7 @@ void catmood_update(Game& game, int mood, int ticks);
 void player_updategundir(obj_player& player);
 void player_take_damage(obj_player& player, int amount);
 void player_take_final_hit(obj_player& player);
+void player_reset_control_flags(control_flags& flags);
 
 // ---- Changing body ----
 

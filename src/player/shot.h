@@ -3,6 +3,7 @@
 #include "core/effects.h"
 
 struct obj_wall;
+struct WallShake;
 
 /// The family of the player's projectiles. Each flies along its `rotation`, which the firer sets.
 struct player_shot : ACTOR {
@@ -27,6 +28,8 @@ protected:
     obj_enemy* enemy_in_reach() const;
     void strike(obj_enemy& enemy) const;
     void strike(obj_wall& wall) const;
+    /// Shakes something that far from its end, the less the further.
+    static void rattle(WallShake& solid, double gap, double strength);
 };
 
 /// What the two shots of the arm gun share.

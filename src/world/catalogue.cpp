@@ -1,3 +1,7 @@
 #include "core/catalogue.h"
 
-void add_world(Catalogue& /*catalogue*/) {}
+void add_bridge(Catalogue& catalogue);
+
+void add_world(Catalogue& catalogue) {
+    add_bridge(catalogue);
+}

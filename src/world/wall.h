@@ -30,4 +30,15 @@ struct obj_wall : ACTOR, WallShake {
     double roty = 0;
 
     void create() override;
+
+    /// Counts hits toward opening it, if it is of a kind that opens.
+    void wear(int hits) {
+        if (open_hp) *open_hp -= hits;
+    }
+    /// A shot of the suit's gun has hit it. Crates and eggs break.
+    virtual void hit_by_gun() {}
+    /// The cat runs on it toward a side. A treadmill that turns under it answers true.
+    virtual bool tread(int /*side*/) { return false; }
+    /// The parked suit has been put back into the area. Crates get out of its way.
+    virtual void make_way_for(const GameObject& /*suit*/) {}
 };

@@ -43,6 +43,7 @@ template <class T>
 using PerMap = std::array<T, max_maps>;
 
 inline constexpr int palette_count = 16;
+inline constexpr int free_palettes = 2;
 inline constexpr int item_count = 32;
 inline constexpr int starting_hp = 6;
 inline constexpr double rocket_cost_plain = 0.6;
@@ -107,3 +108,12 @@ struct Progress {
 
     bool operator==(const Progress&) const = default;
 };
+
+/// The palettes collected, not counting those that every game has.
+inline int process_tally_palettes(const Progress& progress) {
+    int found = 0;
+    for (int palette = free_palettes; palette < palette_count; ++palette) {
+        found += progress.palette_unlocked[palette] ? 1 : 0;
+    }
+    return found;
+}

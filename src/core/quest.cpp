@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game_manager.h"
+#include "core/music.h"
 #include "core/screen_effects.h"
 #include "hud/services.h"
 #include "player/services.h"
@@ -96,6 +97,7 @@ void qu_set(Game& game, std::string_view name) {
 
 void qu_reset(Game& game) {
     if (auto* quest = game.first<obj_controller>()) {
+        if (std::exchange(quest->restores_music, false)) music_duck(game, 1, music_return_ms);
         quest->show_in_brackets({});
         begin(*quest, nullptr);
     }

@@ -36,6 +36,7 @@ struct obj_controller : ACTOR {
     const Script* state = nullptr;  ///< Null while no quest runs.
     double state_step = 0;          ///< A half step means that a wait is running.
     Countdown wait;
+    bool restores_music = false;  ///< The music comes back to full however the quest is ended.
 
     // What the next line shows in place of its bracket group: a button, or else plain text.
     SpriteId dialog_controller_sprite;
@@ -57,6 +58,9 @@ struct obj_controller : ACTOR {
         dialog_variable = text;
     }
 };
+
+/// How long the music takes to come back after a scene.
+inline constexpr double music_return_ms = 1000;
 
 /// Takes control of the player and starts a quest, in place of any that runs.
 void qu_set(Game& game, const Script& script);

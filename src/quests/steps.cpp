@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr double music_return_ms = 1000;
-
 void run_all(const std::vector<Script::Action>& actions, obj_controller& quest) {
     for (const auto& action : actions) action(quest);
 }
@@ -139,6 +137,23 @@ Script::Action on_confirm(Script::Action action) {
     };
 }
 
+Script::Action once_grounded(Script::Action action) {
+    return [action = std::move(action)](obj_controller& quest) {
+        if (player_of(quest).grounded) action(quest);
+    };
+}
+
+Script::Action take_control_past(double x) {
+    return [=](obj_controller& quest) {
+        if (screen_is_changing(quest.game())) {
+            qu_reset(quest.game());
+        } else if (player_of(quest).x > x) {
+            take_control(quest);
+            qu_wait(quest, 1);
+        }
+    };
+}
+
 Finish& Finish::at_once() {
     needs_confirm_ = false;
     return *this;
@@ -174,6 +189,14 @@ void Finish::operator()(obj_controller& quest) const {
 
 void take_control(obj_controller& quest) {
     player_auto(quest.game());
+}
+
+void release_jump(obj_controller& quest) {
+    player_of(quest).key_jump = false;
+}
+
+void face_left(obj_controller& quest) {
+    player_of(quest).x_scale = -1;
 }
 
 void play_stab(obj_controller& quest) {

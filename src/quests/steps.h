@@ -92,6 +92,11 @@ Script::Action wait_step(int ticks);
 /// Does nothing until the player confirms.
 Script::Action on_confirm(Script::Action action);
 
+/// Does nothing until the player stands on the ground.
+Script::Action once_grounded(Script::Action action);
+/// Lets the player walk in from the left until it passes an x, then takes control and waits a tick.
+Script::Action take_control_past(double x);
+
 // ---- The end ----
 
 /// A step that gives control back and ends the quest, on a confirm.
@@ -119,10 +124,21 @@ inline Finish finish() {
     return {};
 }
 
+/// For a room's scene that ducked the music and is not to play again.
+inline Finish finish_room_event() {
+    return finish().with_music().with_room_state(RoomState::visited);
+}
+
 // ---- Small actions ----
+
+/// The music's usual level under a talk.
+inline constexpr double talk_duck = 0.7;
 
 /// Also lets go of every key that the script was holding for the player.
 void take_control(obj_controller& quest);
+/// Lets go of the press only: left set, it would count as a new press on every tick.
+void release_jump(obj_controller& quest);
+void face_left(obj_controller& quest);
 void play_stab(obj_controller& quest);
 /// A steady tremor, for a step that calls it every tick.
 void keep_shaking(obj_controller& quest, int frames);

@@ -16,7 +16,7 @@ endif()
 
 # A tiny game in a real window on a virtual display, worked from outside as a player would.
 add_program(window-probe tests/platform/window/probe.cpp)
-target_link_libraries(window-probe PRIVATE platform asset_headers)
+target_link_libraries(window-probe PRIVATE platform)
 add_test(NAME platform.window
   COMMAND ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/platform/window/test_window.py)
 set_tests_properties(platform.window

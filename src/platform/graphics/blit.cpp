@@ -15,13 +15,12 @@ public:
     Axis(double at, double origin, double scale, int length, int limit)
         : start_(at - origin * scale), scale_(scale), length_(length) {
         const double end = at + (length - origin) * scale;
-        covered =
-            scale > 0 ? pixels_between(start_, end, limit) : pixels_between(end, start_, limit);
+        covered = scale > 0 ? span_between(start_, end, limit) : span_between(end, start_, limit);
     }
 
     int source_of(int pixel) const {
-        const double place = (pixel + 0.5 - start_) / scale_;
-        // A pixel's centre may lie on an edge of the stamp.
+        const double place = (pixel + pixel_center - start_) / scale_;
+        // At extreme scales, rounding errors can carry it past either end.
         return place > 0 ? static_cast<int>(std::min(place, length_ - 1.0)) : 0;
     }
 
@@ -86,16 +85,18 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
 
     const Vec2 middle =
         at + across * (width / 2 - stamp.origin.x) + down * (height / 2 - stamp.origin.y);
-    const Vec2 reach{(std::abs(across.x) * width + std::abs(down.x) * height) / 2 + 1,
-                     (std::abs(across.y) * width + std::abs(down.y) * height) / 2 + 1};
-    const Span columns = pixels_between(middle.x - reach.x, middle.x + reach.x, target.width());
-    const Span rows = pixels_between(middle.y - reach.y, middle.y + reach.y, target.height());
+    const Vec2 reach{(std::abs(across.x) * width + std::abs(down.x) * height) / 2 + tolerance,
+                     (std::abs(across.y) * width + std::abs(down.y) * height) / 2 + tolerance};
+    const Span columns = span_between(middle.x - reach.x, middle.x + reach.x, target.width());
+    const Span rows = span_between(middle.y - reach.y, middle.y + reach.y, target.height());
     if (columns.empty()) return;
 
+    const Vec2 u_per_pixel = right * (1 / look.x_scale);
+    const Vec2 v_per_pixel = below * (1 / look.y_scale);
     const auto sample = [&](int x, int y) {
-        const Vec2 offset = Vec2{x + 0.5, y + 0.5} - at;
-        const double u = stamp.origin.x + (offset.x * right.x + offset.y * right.y) / look.x_scale;
-        const double v = stamp.origin.y + (offset.x * below.x + offset.y * below.y) / look.y_scale;
+        const Vec2 offset = Vec2{x + pixel_center, y + pixel_center} - at;
+        const double u = stamp.origin.x + offset.y * u_per_pixel.y + offset.x * u_per_pixel.x;
+        const double v = stamp.origin.y + offset.y * v_per_pixel.y + offset.x * v_per_pixel.x;
         const bool inside = u >= 0 && u < width && v >= 0 && v < height;
         return inside ? row_of(stamp, static_cast<int>(v))[static_cast<int>(u)]
                       : colors::transparent;

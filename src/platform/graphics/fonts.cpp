@@ -55,6 +55,7 @@ Glyph load_glyph(FT_Face face, char32_t character, int baseline) {
 struct Fonts::State {
     std::unique_ptr<FT_LibraryRec_, FreeTypeDeleter> library;  ///< First, to outlive the faces.
     std::unordered_map<FontId, Font, AssetHash> fonts;
+    std::vector<FontId> in_order;
     const Glyph blank{};
 
     Font* find(FontId id) {
@@ -71,10 +72,11 @@ struct Fonts::State {
         if (FT_New_Face(library.get(), font.file.c_str(), 0, &face) != 0) {
             throw DataError(font.file, "it is missing, or not a font");
         }
-        font.face.reset(face);
+        std::unique_ptr<FT_FaceRec_, FreeTypeDeleter> opened(face);
         if (FT_Select_Size(face, 0) != 0) throw DataError(font.file, "it is not a bitmap font");
         // FreeType picks a character map by itself only when the font calls it Unicode.
         if (!face->charmap && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
+        font.face = std::move(opened);
         return face;
     }
 };
@@ -84,7 +86,7 @@ Fonts::Fonts() : state_(std::make_unique<State>()) {}
 Fonts::Fonts(const std::string& data_folder) : Fonts() {
     if (data_folder.empty()) return;
     read_asset_index(data_folder + "/fonts.json", [&](const std::string& name, const Json& fields) {
-        Font& font = state_->fonts[FontId(name)];
+        Font& font = state_->fonts[state_->in_order.emplace_back(name)];
         font.file = data_folder + "/" + fields.at("file").get<std::string>();
         font.line_height = fields.at("line_height");
         font.baseline = fields.at("baseline");
@@ -113,6 +115,24 @@ bool Fonts::has_glyph(FontId font, char32_t character) const {
     return found && FT_Get_Char_Index(state_->open(*found), character) != 0;
 }
 
+FontId Fonts::best_for(std::string_view text) const {
+    const std::u32string characters = decode_utf8(text);
+    FontId best;
+    std::ptrdiff_t fewest = std::ssize(characters) + 1;
+    for (const FontId font : state_->in_order) {
+        const auto lacks = [&](char32_t one) { return one != U'\n' && !has_glyph(font, one); };
+        try {
+            const std::ptrdiff_t lacking = std::ranges::count_if(characters, lacks);
+            if (lacking < fewest) best = font;
+            fewest = std::min(fewest, lacking);
+        } catch (const DataError&) {
+            continue;  // The text may be the very message about this font.
+        }
+        if (fewest == 0) break;
+    }
+    return best;
+}
+
 const Glyph& Fonts::glyph(FontId font, char32_t character) const {
     Font* found = state_->find(font);
     if (!found) return state_->blank;
@@ -138,10 +158,13 @@ std::vector<std::u32string> Fonts::lines(FontId font, std::string_view text,
         }
         line += character;
         if (breaks.wrap_width <= 0 || character == U' ') continue;
-        const std::size_t space = line.rfind(U' ');
-        if (space != std::u32string::npos && advance(font, line) > breaks.wrap_width) {
+        if (advance(font, line) <= breaks.wrap_width) continue;
+        if (const std::size_t space = line.rfind(U' '); space != std::u32string::npos) {
             lines.push_back(line.substr(0, space));
             line.erase(0, space + 1);
+        } else if (breaks.split_words && line.size() > 1) {
+            line.pop_back();
+            lines.push_back(std::exchange(line, {character}));
         }
     }
     if (!line.empty()) lines.push_back(std::move(line));

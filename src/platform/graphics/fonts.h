@@ -19,7 +19,8 @@ struct Glyph {
 /// How a text is cut into lines. A newline always ends one.
 struct LineBreaks {
     bool at_hash = true;
-    int wrap_width = 0;  ///< Above 0, a word that would pass this width starts a new line.
+    int wrap_width = 0;        ///< Above 0, a word that would pass this width starts a new line.
+    bool split_words = false;  ///< A word that is too wide even for a line of its own.
 };
 
 /// Bitmap fonts, each opened when it is first used. All text is UTF-8, and "#" breaks a line.
@@ -37,6 +38,8 @@ public:
     /// A break at the very end opens no further line, so "#" is one line high.
     int height(FontId font, std::string_view text) const;
     bool has_glyph(FontId font, char32_t character) const;
+    /// Of the fonts that can be read, the first that lacks the fewest of a text's characters.
+    FontId best_for(std::string_view text) const;
 
     /// A character that the font lacks gives the font's own stand-in. Throws DataError.
     const Glyph& glyph(FontId font, char32_t character) const;

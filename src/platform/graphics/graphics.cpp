@@ -5,14 +5,10 @@
 #include <utility>
 
 #include "platform/graphics/blit.h"
+#include "platform/pixel_grid.h"
 
 namespace platform {
 namespace {
-
-/// Like `to_pixel`, but safe for any value.
-Vec2 rounded(Vec2 position) {
-    return {std::floor(position.x + 0.5), std::floor(position.y + 0.5)};
-}
 
 /// No pixel of the sprite is farther than this from its origin, however it is turned.
 double reach_of(const Sprite& sprite, const Look& look) {

@@ -48,8 +48,8 @@ int sway_of_row(int row, const shader_heatwave& pass, int width) {
 /// picture of the row's first pixel.
 template <class Draw>
 void for_rows_under(Image& target, Size picture, Vec2 at, Draw draw) {
-    const Span columns = pixels_between(at.x, at.x + picture.width, target.width());
-    const Span rows = pixels_between(at.y, at.y + picture.height, target.height());
+    const Span columns = span_between(at.x, at.x + picture.width, target.width());
+    const Span rows = span_between(at.y, at.y + picture.height, target.height());
     if (columns.empty()) return;
     for (int y = rows.begin; y < rows.end; ++y) {
         draw(row_in(target, y, columns), static_cast<int>(columns.begin - at.x),

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/graphics/image.h"
+#include "platform/pixel_grid.h"
 
 // The inner loops of all drawing. They take whole rows and keep clear of branches, so that the
 // compiler turns them into vector code. Source and target never overlap.
@@ -25,10 +26,12 @@ struct Span {
 
 /// The pixels among the first `limit` whose centres lie from one edge up to the other. This is
 /// where reals become ints, so it takes any value: an edge that is not a number gives no pixels.
-inline Span pixels_between(double low_edge, double high_edge, int limit) {
+inline Span span_between(double low_edge, double high_edge, int limit) {
     if (!(low_edge < high_edge)) return {};
     const auto first_from = [limit](double edge) {
-        return edge <= 0 ? 0 : edge >= limit ? limit : static_cast<int>(std::ceil(edge - 0.5));
+        return edge <= 0       ? 0
+               : edge >= limit ? limit
+                               : static_cast<int>(std::ceil(edge - pixel_center));
     };
     return {first_from(low_edge), first_from(high_edge)};
 }

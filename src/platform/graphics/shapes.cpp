@@ -25,11 +25,11 @@ public:
         : target_(target), color_(faded(paint.color, paint.alpha)) {}
 
     Span rows(double top_edge, double bottom_edge) const {
-        return color_.alpha > 0 ? pixels_between(top_edge, bottom_edge, target_.height()) : Span{};
+        return color_.alpha > 0 ? span_between(top_edge, bottom_edge, target_.height()) : Span{};
     }
 
     void paint(int y, Interval edges) const {
-        const Span columns = pixels_between(edges.low, edges.high, target_.width());
+        const Span columns = span_between(edges.low, edges.high, target_.width());
         paint_row(row_in(target_, y, columns), color_);
     }
 
@@ -44,11 +44,13 @@ private:
     Color color_;
 };
 
-/// The pixels of a row whose centres are within a radius of the centre of another pixel.
+/// One row of a circle round a pixel. It reaches to the far side of the pixel that the radius ends
+/// on; stopping at that pixel's centre would leave a pimple on each of the four sides.
 Interval chord(Vec2 center, double radius, int y) {
+    const double reach = radius + 0.5 - tolerance;
     const double rise = std::abs(y - center.y);
-    if (!(rise <= radius)) return {};
-    const double half = std::floor(std::sqrt((radius - rise) * (radius + rise)));
+    if (!(rise <= reach)) return {};
+    const double half = std::floor(std::sqrt((reach - rise) * (reach + rise)));
     return {center.x - half, center.x + half + 1};
 }
 
@@ -86,10 +88,8 @@ void Graphics::line(Vec2 from, Vec2 to, double width, const Paint& paint) {
         const double rise = y + 0.5 - start.y;
         const Interval lengthwise = solve(ahead.x, rise * ahead.y, {-0.5, length + 0.5});
         const Interval sideways = solve(-ahead.y, rise * ahead.x, {-half, half});
-        // The nudge settles a centre on the very edge the same way in every row.
-        const double left = start.x - tolerance;
-        brush.paint(y, {left + std::max(lengthwise.low, sideways.low),
-                        left + std::min(lengthwise.high, sideways.high)});
+        brush.paint(y, {start.x + std::max(lengthwise.low, sideways.low),
+                        start.x + std::min(lengthwise.high, sideways.high)});
     }
 }
 
@@ -113,7 +113,7 @@ void Graphics::circle(Vec2 center, double radius, const Paint& paint) {
     if (!target_ || !(radius > 0)) return;
     const Vec2 middle = on_target(center);
     const Brush brush(*target_, paint);
-    const Span rows = brush.rows(middle.y - radius, middle.y + radius + 1);
+    const Span rows = brush.rows(middle.y - radius - 1, middle.y + radius + 2);
     for (int y = rows.begin; y < rows.end; ++y) {
         brush.paint_around(y, chord(middle, radius, y),
                            paint.outline ? chord(middle, radius - 1, y) : Interval{});

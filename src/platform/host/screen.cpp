@@ -58,11 +58,6 @@ Vec2 Screen::pointer(const Display& display) const {
             std::floor((y + 0.5 - place.y) * layer.height / place.height)};
 }
 
-void Screen::tell(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window_.get()),
-                             message.c_str(), window_.get());
-}
-
 Size Screen::size() const {
     Size size;
     SDL_GetWindowSize(window_.get(), &size.width, &size.height);

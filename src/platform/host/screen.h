@@ -25,8 +25,6 @@ public:
 
     /// The mouse, on the interface layer.
     Vec2 pointer(const Display& display) const;
-    /// Waits until the player has closed the message box.
-    void tell(const std::string& message);
 
 private:
     Size size() const;

@@ -6,10 +6,10 @@
 #include <thread>
 #include <utility>
 
+#include "platform/host/dialogs.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/screen.h"
 #include "platform/host/sdl.h"
-#include "platform/host/text_prompt.h"
 #include "platform/input/gamepad_reader.h"
 #include "platform/input/sdl_events.h"
 
@@ -22,11 +22,28 @@ double now() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// Whether SDL's video draws to nowhere, with no one to answer a message.
+bool is_unseen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
 /// With no display SDL falls back on drawing to nowhere, which is fine only if that was asked for.
 bool has_display(const Subsystem& video) {
-    if (!video.running()) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return video.running() && (!is_unseen() || SDL_GetHint(SDL_HINT_VIDEODRIVER));
+}
+
+/// In a window of its own, because the game's may never have opened.
+void show_failure(const std::string& title, const std::string& message) {
+    try {
+        const Fonts fonts(find_data_folder());
+        if (!fonts.best_for(message)) throw std::runtime_error("no font can be read");
+        const Display blank{.interface_layer = Image({400, 160}, colors::black)};
+        Screen screen(title, {800, 320});
+        Dialogs(screen, fonts).tell(blank, message);
+    } catch (const std::exception&) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    }
 }
 
 std::string save_folder(const std::string& name) {
@@ -55,8 +72,7 @@ public:
         : application_(application), host_(host_options(application)) {
         host_.ask = [this](std::string_view question, const std::string& suggestion) {
             host_.input.release_all();
-            return prompt_for_text(screen_, engine_->display, engine_->graphics, question,
-                                   suggestion);
+            return dialogs_.ask(engine_->display, question, suggestion);
         };
         SDL_StopTextInput();  // An input method would swallow the game's keys.
     }
@@ -105,7 +121,7 @@ private:
         if (host_.messages.empty()) return false;
         for (const std::string& message : std::exchange(host_.messages, {})) {
             host_.log("{}", message);
-            screen_.tell(message);
+            if (!is_unseen()) dialogs_.tell(engine_->display, message);
         }
         host_.input.release_all();
         return true;
@@ -115,7 +131,6 @@ private:
         const bool fullscreen = engine_->display.fullscreen;
         engine_->finish();
         engine_.reset();
-        host_.input.pad.rumble = 0;
         engine_ = new_engine();
         engine_->display.fullscreen = fullscreen;
     }
@@ -124,6 +139,7 @@ private:
     Host host_;
     std::unique_ptr<Engine> engine_ = new_engine();
     Screen screen_{application_.title, engine_->display.window_size};
+    Dialogs dialogs_{screen_, host_.fonts};
     GamepadReader gamepad_{host_.input.pad};
 };
 
@@ -141,8 +157,7 @@ int run_in_window(const Application& application) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         log("{}", error.what());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), error.what(),
-                                 nullptr);
+        if (!is_unseen()) show_failure(application.title, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/pixel_grid.h"
+
 namespace platform {
 namespace {
 
 /// Small enough that the difference of any two coordinates fits an int.
 constexpr double world_limit = 1 << 29;
 
-/// A shade past the middle, so that an edge through a pixel's very centre falls the same way
-/// whatever the mirroring and the rounding errors.
-constexpr double pixel_center = 0.5 + 1e-6;
-
 /// A longer run of pixels is sampled at wider steps, so that an absurd scale cannot hang a search.
 constexpr int most_samples = 2048;
-
-Vec2 rounded(Vec2 point) {
-    return {std::floor(point.x + 0.5), std::floor(point.y + 0.5)};
-}
 
 /// From whole numbers of any size.
 Box world_box(double left, double top, double right, double bottom) {

@@ -79,7 +79,7 @@ TEST_F(Drawing, TheFastPathsAgreeWithTheSlowOne) {
         const Size size{random.whole(1, 40), random.whole(1, 20)};
         const SpriteId id =
             sprites.cut("noise", noise(size, false), {0, 0, size.width, size.height},
-                        {1.0 * random.whole(-9, 45), 1.0 * random.whole(-9, 25)});
+                        {random.whole(-9, 90) / 2.0, random.whole(-9, 50) / 2.0});
         const Vec2 at{random.real(-40, 80), random.real(-30, 60)};
         Look look{random.pick({1.0, -1.0, 3.0}), random.pick({1.0, -1.0, -2.0}), 0,
                   random.pick({colors::white, colors::white, colors::green})};
@@ -124,9 +124,9 @@ TEST_F(Drawing, Shapes) {
     expect({
         {".www/.www/....", [&] { graphics.rectangle({3, 1}, {1, -5}); }},
         {"wwww/w..w/wwww", [&] { graphics.rectangle({0, 0}, {3, 2}, outline); }},
-        {"..w../.www./wwwww/.www./..w..", [&] { graphics.circle({2, 2}, 2); }},
-        {"..w../.w.w./w...w/.w.w./..w..", [&] { graphics.circle({2, 2}, 2, outline); }},
-        {"ww.ww/w...w/ww.ww", [&] { graphics.iris({2, 1}, 1); }},
+        {".www./wwwww/wwwww/wwwww/.www.", [&] { graphics.circle({2, 2}, 2); }},
+        {".www./w...w/w...w/w...w/.www.", [&] { graphics.circle({2, 2}, 2, outline); }},
+        {"ww...ww/w.....w", [&] { graphics.iris({3, 2}, 2); }},
         {".www./.....", [&] { graphics.line({3, 0}, {1, 0}); }},
         {"w../.w./..w", [&] { graphics.line({0, 0}, {2, 2}); }},
         {"...../.www./.www./.....", [&] { graphics.line({2, 1}, {2, 2}, 3); }},

@@ -73,6 +73,9 @@ TEST_F(Text, IsMeasured) {
     EXPECT_EQ(fonts.advance(tiny, U"#"), 2);
     EXPECT_TRUE(fonts.has_glyph(tiny, U'Г'));
     EXPECT_FALSE(fonts.has_glyph(tiny, U'G'));
+    EXPECT_EQ(fonts.lines(tiny, "LLL L", {.wrap_width = 7, .split_words = true}),
+              (std::vector<std::u32string>{U"LL", U"L L"}));
+    EXPECT_EQ(fonts.best_for("LG"), tiny);
     EXPECT_THROW(fonts.width(FontId("lost"), "L"), DataError);
 }
 

@@ -2,21 +2,18 @@
 
 #include "platform/host/window.h"
 
-#include "fonts.h"
-
 namespace {
 
 using namespace platform;
 
 struct obj_block : Instance {
-    void create() override { engine().graphics.font = fnt_latin; }
-
     void key_pressed(Key key) override {
         Engine& game = engine();
         switch (key) {
             case keys::right: move_by({20, 0}); break;
             case keys::shift: move_by({0, 20}); break;
             case 'W': game.display.window_size = {1000, 480}; break;
+            case 'M': game.host.messages.emplace_back("The block says hello."); break;
             case 'R': game.restart(); break;
             case 'N':
                 game.files.request_save("name", game.host.ask("Name the block.", "Bo"));

@@ -13,6 +13,7 @@ from PIL import Image, ImageGrab
 PROBE = os.environ["WINDOW_PROBE"]
 PATIENCE = 20  # Seconds: the machine may be busy with other tests.
 LAYER = (426, 240)
+BLACK = (0, 0, 0)
 
 
 def picture(block, window=(1278, 720)):
@@ -47,9 +48,9 @@ class WindowTest(unittest.TestCase):
         return subprocess.check_output(["xdotool", *map(str, arguments)], env=self.env, text=True,
                                        timeout=PATIENCE)
 
-    def open_probe(self):
+    def open_probe(self, program=PROBE, **options):
         self.start_display()
-        self.probe = self.start(PROBE)
+        self.probe = self.start(program, **options)
         self.window = int(self.xdotool("search", "--sync", "--onlyvisible", "--name", "probe"))
         self.xdotool("windowfocus", "--sync", self.window)
 
@@ -92,7 +93,7 @@ class WindowTest(unittest.TestCase):
         self.open_probe()
         self.expect(picture((30, 40)))
         self.xdotool("key", "n")
-        self.wait_until(lambda: self.shown().getpixel((0, 360)) == (0, 0, 0))
+        self.wait_until(lambda: self.shown().getpixel((30, 360)) == BLACK)
         self.xdotool("key", "BackSpace", "r", "i", "c", "k", "Return")
         self.assertEqual(self.probe.wait(PATIENCE), 0)
         self.assertEqual((self.home / "probe/default/name").read_text(), "Brick")
@@ -102,17 +103,23 @@ class WindowTest(unittest.TestCase):
         self.assertIn("needs a display", probe.communicate(timeout=PATIENCE)[1])
         self.assertEqual(probe.returncode, 1)
 
-    def test_a_broken_file_is_named_in_a_message_box(self):
-        self.start_display()
+    def test_a_message_holds_the_game_up_until_it_is_dismissed(self):
+        self.open_probe()
+        self.expect(picture((30, 40)))
+        self.xdotool("key", "m")
+        self.wait_until(lambda: self.shown().getpixel((30, 360)) == BLACK)
+        self.xdotool("key", "Right", "Return")
+        self.expect(picture((30, 40)))
+
+    def test_a_broken_file_is_named_in_a_window(self):
         shutil.copytree(Path(PROBE).parent / "data", self.home / "data",
-                        ignore=shutil.ignore_patterns("*.ogg", "*.wav", "*.pcf", "*.png"))
+                        ignore=shutil.ignore_patterns("*.ogg", "*.wav", "*.png"))
         (self.home / "data/sprites.json").write_text("{")
-        probe = self.start(shutil.copy(PROBE, self.home), stderr=subprocess.PIPE)
-        self.addCleanup(probe.kill)
-        self.assertIn("sprites.json", probe.stderr.readline())
-        self.xdotool("search", "--sync", "--onlyvisible", "--name", "probe", "windowfocus", "--sync",
-                     "key", "Return")
-        self.assertEqual(probe.wait(PATIENCE), 1)
+        self.open_probe(shutil.copy(PROBE, self.home), stderr=subprocess.PIPE)
+        self.wait_until(lambda: self.shown().crop((20, 140, 780, 180)).getbbox())
+        self.xdotool("key", "Return")
+        self.assertIn("sprites.json", self.probe.communicate(timeout=PATIENCE)[1])
+        self.assertEqual(self.probe.returncode, 1)
 
 
 if __name__ == "__main__":

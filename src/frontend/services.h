@@ -15,6 +15,8 @@ bool pause_menu_is_open(const Game& game);
 // ---- Keys ----
 
 void keybinding_set_to_defaults(Game& game);
+/// A key's name, as the player sees it.
+std::string string_keycheck(Key key);
 
 // A key's cap and label in a line of dialogue, and in the HUD.
 int keybinding_find_key_icon(Key key);

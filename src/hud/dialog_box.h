@@ -14,11 +14,15 @@ struct dialog_text_style {
     double dialog_style_wavy_speed = 0.05;
     double dialog_style_wavy_spread = 0.5;
     double dialog_style_wavy_mag = 1;
-    int button_icon_offset = 0;  ///< Added to each line break while a button stands in the line.
+    int button_icon_offset = 0;   ///< Added to each line break while a button stands in the line.
+    bool plain_brackets = false;  ///< A "[" is only a character.
 };
 
 /// The dialogue box: one line at a time, typed out beside the speaker's portrait.
 struct obj_hud : GameObject, dialog_text_style {
+    static constexpr int usual_height = 42;  ///< Holds three rows.
+    static constexpr int tall_height = 54;
+
     bool dialog_mode = false;  ///< A scene holds the box, shown or not.
     bool dialog_off = true;
     bool linesvisible = true;
@@ -27,6 +31,11 @@ struct obj_hud : GameObject, dialog_text_style {
     std::u32string dialogtemp;  ///< What has been typed of it.
     SpriteId dialog_portrait;
     int dialog_portrait_index = 0;
+    int dialog_box_height = usual_height;
+    double dialogposition = 0;  ///< Never reset, so only the first line slides in.
+    int dialogfeedtimer = 0;    ///< Frames until the next character.
+    int dialogchatcounter = 0;  ///< Characters until the next blip.
+    Voice dialogsound;
 
     void create() override;
     void draw() override;
@@ -51,3 +60,7 @@ void hud_text_set_ext(Game& game, std::string_view text, Portrait speaker, Dialo
 void hud_text_force(Game& game, int line, Portrait speaker);
 void hud_portrait_set(Game& game, Portrait speaker);
 void hud_text_reset(Game& game);
+
+/// The box and the picture in its corner, which the item banner shares. The box starts 14 pixels
+/// left of `position`.
+void draw_dialog_panel(Graphics& graphics, double position, int height, Portrait picture);

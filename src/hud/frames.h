@@ -15,3 +15,15 @@ void draw_frame4(Graphics& graphics, Vec2 from, Vec2 to);
 void draw_frame4_blackinner(Graphics& graphics, Vec2 from, Vec2 to);
 /// Its edges only, for round the play image, which the black centre would hide.
 void draw_play_border(Graphics& graphics, Vec2 from, Vec2 to);
+
+/// A sprite's first frame, cut into three by three squares.
+struct NineParts {
+    SpriteId sprite;
+    int thirdwid = 0;  ///< The side of one square.
+    Vec2 start;        ///< Where the top-left one lands.
+};
+
+/// Stretches the corners to `corner` pixels and the parts between them to `middle`, when `unit` is
+/// the side of a square.
+void scr_draw9part(Graphics& graphics, const NineParts& parts, double corner, double middle,
+                   double unit);

@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "frontend/services.h"
+#include "platform/utf8.h"
+
+namespace {
+
+constexpr Key keypad_zero = 96;
+constexpr int function_keys = 12;
+
+struct KeyName {
+    Key key;
+    std::string_view name;
+};
+
+constexpr auto names = std::to_array<KeyName>({
+    {keys::left, "Left"},
+    {keys::right, "Right"},
+    {keys::up, "Up"},
+    {keys::down, "Down"},
+    {keys::enter, "Enter"},
+    {keys::escape, "Escape"},
+    {keys::space, "Space"},
+    {keys::shift, "Shift"},
+    {keys::control, "CTRL"},
+    {keys::alt, "Alt"},
+    {keys::backspace, "Backspace"},
+    {keys::tab, "Tab"},
+    {keys::home, "Home"},
+    {keys::end, "End"},
+    {keys::del, "Delete"},
+    {keys::insert, "Ins"},
+    {keys::page_up, "PgUp"},
+    {keys::page_down, "PgDn"},
+    {19, "Pause"},
+    {44, "PrtSc"},
+    {106, "*"},
+    {111, "/"},
+    {107, "+"},
+    {109, "-"},
+    {110, "."},
+    {188, ","},
+    {190, "."},
+    {186, ";"},
+    {219, "["},
+    {221, "]"},
+    {222, "'"},
+    {220, "\\"},
+    {191, "/"},
+});
+
+/// Which cap a key has in dialogue and in the HUD. Cap 0 is blank and takes a label; the others
+/// have their names drawn on.
+struct KeyCaps {
+    Key key = 0;
+    int dialog = 0;
+    int hud = 0;
+};
+
+constexpr auto own_caps = std::to_array<KeyCaps>({
+    {keys::space, 1, 1},
+    {keys::shift, 2, 2},
+    {keys::control, 3, 5},
+    {keys::alt, 4, 4},
+    {keys::tab, 0, 6},
+});
+
+KeyCaps caps_of(Key key) {
+    const auto* const entry = std::ranges::find(own_caps, key, &KeyCaps::key);
+    return entry == own_caps.end() ? KeyCaps{} : *entry;
+}
+
+std::string label_for(Key key, int cap) {
+    return cap == 0 ? string_keycheck(key) : " ";
+}
+
+}  // namespace
+
+void keybinding_set_to_defaults(Game& game) {
+    const Preferences defaults;
+    for (const auto binding :
+         {&Preferences::keybinding_up_key, &Preferences::keybinding_down_key,
+          &Preferences::keybinding_left_key, &Preferences::keybinding_right_key,
+          &Preferences::keybinding_jump_key, &Preferences::keybinding_shoot_key,
+          &Preferences::keybinding_rocket_key, &Preferences::keybinding_dash_key,
+          &Preferences::keybinding_eject_key}) {
+        game.prefs.*binding = defaults.*binding;
+    }
+}
+
+std::string string_keycheck(Key key) {
+    const auto* const entry = std::ranges::find(names, key, &KeyName::key);
+    if (entry != names.end()) return std::string(entry->name);
+    if (key >= keys::function(1) && key <= keys::function(function_keys)) {
+        return fmt::format("F{}", key - keys::function(0));
+    }
+    if (key >= keypad_zero && key <= keypad_zero + 9) {
+        return fmt::format("Numpad {}", key - keypad_zero);
+    }
+    return platform::encode_utf8(std::u32string(1, static_cast<char32_t>(key)));
+}
+
+int keybinding_find_key_icon(Key key) {
+    return caps_of(key).dialog;
+}
+
+std::string keybinding_find_key_name(Key key) {
+    return label_for(key, caps_of(key).dialog);
+}
+
+int keybinding_find_key_icon_hud(Key key) {
+    return caps_of(key).hud;
+}
+
+std::string keybinding_find_key_name_hud(Key key) {
+    return label_for(key, caps_of(key).hud);
+}

@@ -1,0 +1,188 @@
+#include "hud/dialog_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/quest.h"
+#include "core/screen_effects.h"
+#include "core/text.h"
+#include "hud/frames.h"
+#include "hud/layer.h"
+#include "hud/text_drawing.h"
+#include "hud/voices.h"
+#include "hud/wrapping.h"
+#include "platform/utf8.h"
+#include "sprites/portraits.h"
+
+namespace {
+
+constexpr int usual_rows = 3;
+constexpr int first_character_wait = 4;
+constexpr int character_wait = 2;
+constexpr int characters_between_blips = 2;
+constexpr double blip_fade_ms = 15;
+constexpr int button_row_spacing = 2;
+
+// ---- Opening a line ----
+
+struct BracketGroup {
+    std::size_t start;
+    std::size_t length;
+};
+
+std::optional<BracketGroup> first_bracket_group(std::u32string_view text) {
+    const std::size_t open = text.find(U'[');
+    const std::size_t close = text.find(U']', open);
+    if (close == std::u32string_view::npos) return std::nullopt;
+    return BracketGroup{open, close - open + 1};
+}
+
+/// Puts the quest's text in place of the first bracket group, or leaves a mark for its button.
+void fill_placeholder(obj_hud& box, std::u32string& text) {
+    const auto group = first_bracket_group(text);
+    const auto* quest = box.game().first<obj_controller>();
+    box.plain_brackets = !group;
+    if (!group || !quest) return;
+
+    if (!quest->dialog_controller_sprite) {
+        text.replace(group->start, group->length, platform::decode_utf8(quest->dialog_variable));
+        return;
+    }
+    text.replace(group->start, group->length, U" [ ");
+    // The East Asian fonts' rows are as tall as a button already.
+    if (box.game().prefs.language < Language::japanese) box.button_icon_offset = button_row_spacing;
+}
+
+void open_box(obj_hud& box, Portrait speaker, DialogStyle style) {
+    box.dialog_mode = true;
+    box.dialog_off = false;
+    box.dialog_style = style;
+    box.dialogfeedtimer = first_character_wait;
+    hud_portrait_set(box.game(), speaker);
+}
+
+// ---- Each frame ----
+
+/// Two pulls that balance at 31.12, where the box comes to rest.
+void ease_in(double& position) {
+    constexpr double target = 37;
+    constexpr double pull = 0.085;
+    constexpr double drag_point = 14;
+    constexpr double drag = 0.5;
+
+    position += (target - position) * pull;
+    if (std::abs(target - position) <= drag) {
+        position = target;
+    } else {
+        position += drag * sign(drag_point - position);
+    }
+}
+
+void speak(obj_hud& box) {
+    Game& game = box.game();
+    game.audio.fade(box.dialogsound, 0, blip_fade_ms);
+    box.dialogsound = play_voice_blip(game, voice_of(game, box.dialog_portrait));
+}
+
+void type_on(obj_hud& box) {
+    if (!box.typing() || !count_down(box.dialogfeedtimer)) return;
+    if (count_down(box.dialogchatcounter)) {
+        speak(box);
+        box.dialogchatcounter = characters_between_blips;
+    }
+    box.dialogfeedtimer = character_wait;
+    box.dialogtemp = box.dialog.substr(0, box.dialogtemp.size() + 1);
+}
+
+/// A button spreads the rows, which would push the last one of a full box onto the border.
+int drawn_height(const obj_hud& box) {
+    const int breaks = static_cast<int>(std::ranges::count(box.dialog, U'#'));
+    const bool full = breaks + 1 >= usual_rows;
+    return box.dialog_box_height + (full ? breaks * box.button_icon_offset : 0);
+}
+
+}  // namespace
+
+void obj_hud::create() {
+    persistent = true;
+    dialog_portrait = portrait_cat;
+}
+
+void obj_hud::draw() {
+    if (!hud_layer_is_free(game())) return;
+    const auto layer = graphics().draw_to(game().run.hudsurf);
+    graphics().clear();
+
+    if (!dialog_mode) start_respawn_when_clear(game());
+    if (!dialog_mode || dialog_off) return;
+
+    ease_in(dialogposition);
+    draw_dialog_panel(graphics(), dialogposition, drawn_height(*this),
+                      {dialog_portrait, dialog_portrait_index});
+    type_on(*this);
+    if (!linesvisible) return;
+    const Localization& text = game().text;
+    scr_draw_dialog_pos(game(), *this, dialogtemp,
+                        {dialogposition + 26 + text.text_x_offset, 28.0 + text.text_offset});
+}
+
+void draw_dialog_panel(Graphics& graphics, double position, int height, Portrait picture) {
+    draw_frame3(graphics, {position - 14, 24}, {position + 256, 24.0 + height});
+    draw_frame4(graphics, {position - 6, 32}, {position + 20, 58});
+    graphics.sprite(picture.sprite, picture.frame, {position - 5, 33});
+}
+
+void hud_text_set(Game& game, int line, Portrait speaker) {
+    hud_text_set_ext(game, line, speaker, DialogStyle::normal);
+}
+
+void hud_text_set(Game& game, std::string_view text, Portrait speaker) {
+    hud_text_set_ext(game, text, speaker, DialogStyle::normal);
+}
+
+void hud_text_set_ext(Game& game, int line, Portrait speaker, DialogStyle style) {
+    hud_text_set_ext(game, loc_read_line(game, line), speaker, style);
+}
+
+void hud_text_set_ext(Game& game, std::string_view text, Portrait speaker, DialogStyle style) {
+    auto* box = game.first<obj_hud>();
+    if (!box) return;
+    open_box(*box, speaker, style);
+    box->button_icon_offset = 0;
+
+    std::u32string line = platform::decode_utf8(text);
+    fill_placeholder(*box, line);
+    const WrappedText wrapped = wrap_text(game, line, dialog_text_width);
+    box->dialog = wrapped.text;
+    box->dialogtemp.clear();
+    box->dialog_box_height =
+        wrapped.rows > usual_rows ? obj_hud::tall_height : obj_hud::usual_height;
+}
+
+void hud_text_force(Game& game, int line, Portrait speaker) {
+    auto* box = game.first<obj_hud>();
+    if (!box) return;
+    open_box(*box, speaker, DialogStyle::normal);
+    box->dialogtemp = box->dialog = platform::decode_utf8(loc_read_line(game, line));
+    box->plain_brackets = !first_bracket_group(box->dialog);
+}
+
+void hud_portrait_set(Game& game, Portrait speaker) {
+    auto* box = game.first<obj_hud>();
+    if (!box) return;
+    box->dialog_portrait = speaker.sprite;
+    box->dialog_portrait_index = speaker.frame;
+}
+
+void hud_text_reset(Game& game) {
+    auto* box = game.first<obj_hud>();
+    if (!box) return;
+    box->dialog_mode = false;
+    box->dialog_off = true;
+    box->dialog.clear();
+    hud_portrait_set(game, {portrait_cat});
+}
+
+void add_dialog_box(Catalogue& catalogue) {
+    catalogue.object<obj_hud, GameObject>("obj_hud");
+}

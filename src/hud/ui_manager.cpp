@@ -1,0 +1,85 @@
+#include "hud/ui_manager.h"
+
+#include "core/scenes.h"
+#include "core/text.h"
+#include "hud/gauges.h"
+#include "hud/services.h"
+#include "sounds/hud.h"
+
+namespace {
+
+constexpr int first_boot_line = 516;
+constexpr int first_glitch_length = 4;
+constexpr double hit_jiggle = 10;
+constexpr int enter_priority = 10;
+
+/// False without a manager.
+bool switch_state(Game& game, Routine state) {
+    auto* ui = game.first<UI_MANAGER>();
+    if (!ui) return false;
+    ui->state = state;
+    ui->ui_is_initialized = false;
+    return true;
+}
+
+}  // namespace
+
+bool hud_piece::slide_to(Vec2 target, double step) {
+    tar = target;
+    pos = {approach(pos.x, tar.x, step), approach(pos.y, tar.y, step)};
+    return pos == tar;
+}
+
+void UI_MANAGER::create() {
+    persistent = true;
+    if (remove_if_duplicate()) return;
+    state = uistate_none;
+    pct_slowed = suit_life(game()).share();
+    rocket_pct = game().run.rocket_heat;
+    random_string = glitch_text(random(), first_glitch_length);
+    int line = first_boot_line;
+    for (std::string& text : boot_text) text = loc_read_line(game(), line++);
+}
+
+void ensure_ui_manager(Game& game) {
+    if (!game.exists<UI_MANAGER>()) game.create<UI_MANAGER>();
+}
+
+void remove_ui_manager(Game& game) {
+    game.remove_all<UI_MANAGER>();
+}
+
+void draw_margin_hud(Game& game) {
+    auto* ui = game.first<UI_MANAGER>();
+    if (!ui || game.in_scene(r_editor)) return;
+    game.graphics.font = language_font(game);
+    ui->state(*ui);
+}
+
+void UI_rearrange(Game& game) {
+    if (auto* ui = game.first<UI_MANAGER>()) ui->ui_is_initialized = false;
+}
+
+void UI_entermech(Game& game) {
+    if (switch_state(game, uistate_mech)) game.restart_sound(snd_hud_enter_mech, enter_priority);
+}
+
+void UI_entersub(Game& game) {
+    if (switch_state(game, uistate_sub)) game.play_sound(snd_hud_enter_mech, enter_priority);
+}
+
+void UI_exitmech(Game& game) {
+    switch_state(game, uistate_none);
+}
+
+void UI_exitsub(Game& game) {
+    switch_state(game, uistate_sub_exit);
+}
+
+void UI_takedamage(Game& game) {
+    if (auto* ui = game.first<UI_MANAGER>()) ui->hp_jiggle = hit_jiggle;
+}
+
+void add_ui_manager(Catalogue& catalogue) {
+    catalogue.object<UI_MANAGER, GameObject>("UI_MANAGER");
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -153,6 +154,10 @@ bool is_software(SDL_Renderer& renderer) {
 }  // namespace
 
 std::unique_ptr<Presenter> make_presenter(SDL_Window& window) {
+    // X takes pixels as they are. SDL's detour through OpenGL misplaces them after a resize.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Owned<SDL_Renderer> renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) {
         throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError());

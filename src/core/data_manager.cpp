@@ -1,7 +1,6 @@
 #include "core/data_manager.h"
 
 #include "core/data_files.h"
-#include "core/game_manager.h"
 #include "core/music.h"
 #include "core/play_start.h"
 #include "core/save_record.h"
@@ -25,12 +24,7 @@ void refuse_load(Game& game, const Slot& slot) {
         fmt::format("\"{}\" could not be loaded: {}", game.saving.save_cur, slot.problem);
     game.log("{}", message);
     game.host.messages.push_back(message);
-
-    if (game.exists<GAME_MANAGER>()) {
-        process_gamemanager_goto_title(game);
-    } else {
-        game.go_to(r_title);
-    }
+    return_to_title(game);
 }
 
 void finish_load(Game& game, const platform::FileResult& result) {

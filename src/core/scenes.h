@@ -17,5 +17,7 @@ inline constexpr std::string_view r_editor_testroom = "r_editor_testroom";
 
 /// The real one, or the level editor's test room.
 bool in_play_scene(const Game& game);
+/// From anywhere, ending any play that is running.
+void return_to_title(Game& game);
 /// Like `go_to`, but a scene that this build lacks is logged and leads to the title instead.
 void go_to_scene_or_title(Game& game, std::string_view scene);

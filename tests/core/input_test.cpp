@@ -1,0 +1,54 @@
+#include "core/input.h"
+
+#include "support/play.h"
+
+namespace {
+
+using platform::PadButton;
+using Controls = Play;
+
+TEST_F(Controls, TheArrowsSteerWhateverIsBound) {
+    wait(1);
+    game().prefs.keybinding_left_key = 'A';
+    for (const Key key : {Key{'A'}, keys::left}) {
+        hold(key);
+        wait(1);
+        EXPECT_TRUE(get_input(game()).j_left && get_input(game()).j_left_pressed);
+        release(key);
+        wait(1);
+        EXPECT_EQ(get_input(game()).held_count(), 0);
+    }
+}
+
+TEST_F(Controls, TheStickHoldsButNeverPresses) {
+    wait(1);
+    game().input.pad.raw_axes = {0.3, -0.31};
+    const InputFlags flags = get_input(game());
+    EXPECT_TRUE(flags.j_up);
+    EXPECT_FALSE(flags.j_up_pressed);
+    EXPECT_EQ(flags.held_count(), 1);
+}
+
+TEST_F(Controls, AChordMayMixKeysAndButtons) {
+    hold(jump_key);
+    game().input.pad.buttons.set(PadButton::y, true);
+    wait(1);
+    EXPECT_TRUE(get_input(game()).j_skip);
+    EXPECT_EQ(get_input(game()).held_count(), 2);
+
+    release(jump_key);
+    wait(1);
+    EXPECT_TRUE(get_input(game()).j_a_up);
+    EXPECT_FALSE(get_input(game()).j_skip);
+}
+
+TEST(Numeric, TiesAndEdges) {
+    EXPECT_EQ(wrap(-1, 0, 4), 3);
+    EXPECT_EQ(wrap(11, 1, 11), 1);
+    EXPECT_EQ(approach(5, 3, 4), 3);
+    EXPECT_EQ(mround(22.5, 45), 0);
+    EXPECT_EQ(mround(359, 90), 360);
+    EXPECT_FALSE(get_bitwise_flag(5, 6));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(simdjson REQUIRED)
 find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
@@ -10,7 +11,8 @@ find_path(UTFCPP_INCLUDE_DIR utf8.h PATH_SUFFIXES utf8cpp REQUIRED)
 
 # What the platform layer and its tests may use, and nothing else.
 add_library(host_libraries INTERFACE)
-target_link_libraries(host_libraries INTERFACE PkgConfig::Media ${SIMPLEINI_LIBRARY} Threads::Threads)
+target_link_libraries(host_libraries
+  INTERFACE PkgConfig::Media ${SIMPLEINI_LIBRARY} simdjson::simdjson Threads::Threads)
 target_include_directories(host_libraries SYSTEM
   INTERFACE ${SIMPLEINI_INCLUDE_DIR} ${UTFCPP_INCLUDE_DIR})
 # All our text is UTF-8, so SimpleIni has nothing to convert.

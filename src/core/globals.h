@@ -147,6 +147,7 @@ struct RunState {
     std::vector<std::pair<SoundId, double>> audio_default_volumes;
     // Levels by situation, reset whenever a game starts or loads.
     double ambvol = 0;
+    Voice ambience;  ///< Only the older lock-room doors play it.
     double savesongvol = 0;
     double enemylockvol = 0;
     double itemroomvol = 0;

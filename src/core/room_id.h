@@ -10,6 +10,11 @@ inline constexpr int world_width = 32;  ///< Rooms across a map.
 inline constexpr int world_height = 32;
 inline constexpr int max_maps = 10;  ///< A map's number is one digit.
 
+/// The numbers of the shipped maps.
+namespace maps {
+enum : int { hollow, cisterns, sorting_hall, kilns, flues, nursery, lab };
+}
+
 /// One screen of a map. In files it is two digits of column, then two of row: "0808".
 struct RoomId {
     int column = 0;

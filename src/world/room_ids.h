@@ -10,6 +10,11 @@
 enum class Side { right = 0, up = 90, left = 180, down = 270 };
 inline constexpr std::array all_sides{Side::right, Side::up, Side::left, Side::down};
 
+/// Its place in `all_sides`.
+constexpr int index_of(Side side) {
+    return static_cast<int>(side) / 90;
+}
+
 /// One pixel toward a side.
 inline Vec2 toward(Side side) {
     return along(static_cast<int>(side));

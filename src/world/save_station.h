@@ -12,7 +12,6 @@ struct obj_save_point : obj_wall {
         save,              ///< The save has been requested.
         savenotification,  ///< About to hand control back.
         saved,             ///< Waiting for the player to step off.
-        failed,            ///< The same, but the save could not be written.
     };
 
     State state = State::init;
@@ -21,7 +20,8 @@ struct obj_save_point : obj_wall {
     bool play_save_music = true;
     int holdtimer = 0;
     int player_check_timer = 0;
-    std::optional<platform::RequestId> request;  ///< Its latest save, unless that failed.
+    std::optional<platform::RequestId> request;  ///< Its latest save.
+    bool save_failed = false;
 
     void create() override;
     void file_completed(const platform::FileCompletion& completion) override;

@@ -27,8 +27,7 @@ RoomStates new_game_room_states(Game& game, int map_num);
 
 // ---- The scrolling area ----
 
-/// Discards the area and builds the one round a room, by default the current room. If the map has
-/// no such room, play falls back to the spot where the game begins.
+/// Discards the area and builds the one round a room, by default the current room.
 void scr_room_goto(Game& game, std::optional<RoomId> room = {});
 /// Whether one screen is sliding into another.
 bool screen_is_changing(const Game& game);
@@ -37,6 +36,7 @@ void scr_respawn(Game& game);
 
 /// Of the entered screen.
 RoomState get_room_state(const Game& game);
+RoomState return_room_state(const Game& game);
 /// For every screen of the area.
 void set_room_state(Game& game, RoomState state);
 /// Quietly removes every enemy that a lock room would count.

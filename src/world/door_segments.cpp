@@ -1,0 +1,64 @@
+#include "world/door_segments.h"
+
+#include <utility>
+
+#include "core/screen_effects.h"
+#include "player/services.h"
+#include "world/services.h"
+
+namespace door_segments {
+
+using State = obj_door_auto_U::State;
+
+obj_player* player_entering(const obj_door_auto_U& door, bool cat_counts) {
+    if (door.state != State::armed || screen_is_changing(door.game())) return nullptr;
+    auto* player = door.touching<obj_player>();
+    return player && (cat_counts || !player->cat) ? player : nullptr;
+}
+
+void walk_player_in(obj_player& player) {
+    player.control_state = scr_plr_avoid_doors;
+    for (auto& door : player.game().all<obj_door_auto_U>()) door.state = State::entered;
+}
+
+bool hand_on_closing(obj_door_auto_U& door) {
+    if (!door.lower) return door.game().count<obj_door_auto_U>() == 1;
+    door.lower->state = State::closing;
+    door.lower->begin_closing();
+    return false;
+}
+
+void link_along(obj_door1_U& door, Vec2 reach) {
+    door.lower = segment_beside(door, reach);
+    door.upper = segment_beside(door, reach * -1);
+    if (!door.lower) door.master = true;
+}
+
+bool reports(obj_door1_U& door) {
+    if (door.trigger && door.trigger(door.game(), door.override_enemy_destroy)) door.flag = true;
+    return door.flag;
+}
+
+bool frame_changed(obj_door1_U& door) {
+    const int shown = static_cast<int>(door.frame);
+    return std::exchange(door.fr_last, shown) != shown;
+}
+
+bool lift_one_frame(obj_door1_U& door) {
+    if (door.frame >= door.last_frame()) return false;
+    door.frame += 1;
+    door.set_timer(roll_timer, frames_per_step);
+    return true;
+}
+
+bool hand_on_opening(obj_door1_U& door) {
+    if (door.upper) {
+        door.upper->frame += 1;
+        door.upper->set_timer(relay_timer, 1);
+    }
+    door.remove();
+    door.spawn<obj_shakesmall2>();
+    return !door.game().exists<obj_door1_U>() && door.game().exists<obj_player>();
+}
+
+}  // namespace door_segments

@@ -1,0 +1,64 @@
+#include "world/placement.h"
+
+#include "world/tiles.h"
+
+namespace {
+
+/// Turns one room's records into instances.
+class Placer {
+public:
+    Placer(Game& game, const MapFile& map, RoomId room) : game_(game), map_(map), room_(room) {}
+
+    void place(const InstanceRecord& record, Vec2 corner) const {
+        GameObject* placed = create(record.obj, corner + record.position);
+        if (!placed || placed->removed()) return;
+
+        auto* tile = placed->as<obj_tile>();
+        if (tile && !tile->become(record.spr)) complain(record.spr, "is no tile");
+        placed->uid = record.id;
+        placed->x_scale = record.x_scale;
+        placed->y_scale = record.y_scale;
+        placed->motion.direction = record.direction;
+        placed->rotation = record.angle;
+
+        for (const std::string& name : record.methods) {
+            if (!placed->removed()) run_method(name, *placed);
+        }
+    }
+
+private:
+    GameObject* create(std::string_view name, Vec2 at) const {
+        const platform::ObjectType* type = game_.types().named(name);
+        if (!type || !type->make || !game_.types().belongs_to(type->kind, kind<GameObject>)) {
+            complain(name, "is no object type");
+            return nullptr;
+        }
+        return &static_cast<GameObject&>(game_.create(type->kind, at));
+    }
+
+    void run_method(std::string_view name, GameObject& placed) const {
+        const auto found = game_.named.methods.find(name);
+        if (found == game_.named.methods.end()) {
+            complain(name, "is no room method");
+        } else if (!placed.is(found->second.fits)) {
+            complain(name, "does not fit " + placed.type().name);
+        } else {
+            found->second.routine(placed);
+        }
+    }
+
+    void complain(std::string_view name, std::string_view problem) const {
+        map_.complain(game_, room_, fmt::format("\"{}\" {}", name, problem));
+    }
+
+    Game& game_;
+    const MapFile& map_;
+    RoomId room_;
+};
+
+}  // namespace
+
+void place_instances(Game& game, MapFile& map, const RoomRecord& room, Vec2 corner) {
+    const Placer placer(game, map, room.id);
+    for (const InstanceRecord& record : map.instances(game, room)) placer.place(record, corner);
+}

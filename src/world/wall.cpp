@@ -1,0 +1,19 @@
+#include "world/wall.h"
+
+#include "sounds/world/ground.h"
+#include "sprites/world/ground.h"
+
+namespace {
+
+constexpr double wall_depth = 5;
+
+}  // namespace
+
+void obj_wall::create() {
+    depth = wall_depth;
+    hitsound = snd_wall_hit;
+}
+
+void add_wall(Catalogue& catalogue) {
+    catalogue.object<obj_wall, ACTOR>("obj_wall", spr_wall).culled = true;
+}

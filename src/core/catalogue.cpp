@@ -5,6 +5,7 @@
 void add_boot(Catalogue& catalogue);
 void add_camera(Catalogue& catalogue);
 void add_data_manager(Catalogue& catalogue);
+void add_effects(Catalogue& catalogue);
 void add_fades(Catalogue& catalogue);
 void add_game_manager(Catalogue& catalogue);
 void add_music(Catalogue& catalogue);
@@ -19,6 +20,7 @@ void add_core(Catalogue& catalogue) {
     add_boot(catalogue);
     add_camera(catalogue);
     add_data_manager(catalogue);
+    add_effects(catalogue);
     add_fades(catalogue);
     add_game_manager(catalogue);
     add_music(catalogue);

@@ -1,0 +1,20 @@
+#include "core/effects.h"
+
+void add_debris(Catalogue& catalogue);
+void add_one_shots(Catalogue& catalogue);
+void add_puffs(Catalogue& catalogue);
+void add_steam(Catalogue& catalogue);
+void add_water_effects(Catalogue& catalogue);
+
+void create_particles(Game& game, Vec2 at, Kind effect, double count) {
+    for (int made = 0; made < count; ++made) game.create(effect, at);
+}
+
+void add_effects(Catalogue& catalogue) {
+    catalogue.object<Particle, ACTOR>("Particle");
+    add_debris(catalogue);
+    add_one_shots(catalogue);
+    add_puffs(catalogue);
+    add_steam(catalogue);
+    add_water_effects(catalogue);
+}

@@ -9,6 +9,14 @@ constexpr double wall_depth = 5;
 
 }  // namespace
 
+void WallShake::shake_wall(double amount) {
+    constexpr double held_share = 0.75;
+    constexpr int wobble_ticks = 15;
+    shake = amount;
+    shake_hold = held_share * amount;
+    shake_timer = wobble_ticks;
+}
+
 void obj_wall::create() {
     depth = wall_depth;
     hitsound = snd_wall_hit;

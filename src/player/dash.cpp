@@ -1,4 +1,4 @@
-#include "hud/services.h"
+#include "hud/ui_manager.h"
 #include "player/movement.h"
 #include "player/services.h"
 #include "sounds/player/suit.h"
@@ -44,6 +44,7 @@ bool scr_plr_dash(obj_player& player) {
 
     player.hspd = dash_speed * player.facing;
     player.dashing = dash_ticks;
+    if (auto* ui = player.game().first<UI_MANAGER>()) ui->dashindex = 0;
     player.dash_return_state = player.move_state;
     player.move_state = player_state_dash;
     player.game().play_sound(snd_dash, 100);

@@ -1,0 +1,165 @@
+#include "hud/dialog_box.h"
+
+#include <algorithm>
+
+#include "core/quest.h"
+#include "core/screen_effects.h"
+#include "hud/hud_play.h"
+#include "hud/services.h"
+#include "hud/text_drawing.h"
+#include "hud/voices.h"
+#include "hud/wrapping.h"
+#include "platform/utf8.h"
+#include "sprites/portraits.h"
+
+namespace {
+
+class DialogBox : public Play {
+protected:
+    void SetUp() override { start_as_cat(); }
+
+    obj_hud& box() { return the<obj_hud>(); }
+    std::string line() { return platform::encode_utf8(box().dialog); }
+    void say(std::string_view text) { hud_text_set(game(), text, {portrait_mouse}); }
+    int layer_pixels() { return lit_pixels(game().run.hudsurf, game().run.hudsurf.bounds()); }
+
+    Image drawn(std::u32string_view text, dialog_text_style style = {}) {
+        return picture_of(game(), [&] { scr_draw_dialog_pos(game(), style, text, {20, 20}); });
+    }
+};
+
+TEST_F(DialogBox, TypesEveryThirdFrameInTheSpeakersVoice) {
+    say("Où est-il ?");
+    wait(4);
+    EXPECT_EQ(box().dialogtemp, U"");
+    wait(1);
+    EXPECT_EQ(box().dialogtemp, U"O");
+    EXPECT_TRUE(std::ranges::any_of(voice_sounds(VoiceSet::mouse),
+                                    [&](SoundId blip) { return game().audio.playing(blip); }));
+
+    const Voice first_blip = box().dialogsound;
+    wait(8);
+    EXPECT_EQ(box().dialogtemp, U"Où ");
+    EXPECT_EQ(box().dialogsound, first_blip);
+    wait(1);
+    EXPECT_NE(box().dialogsound, first_blip);
+
+    say("Again");
+    EXPECT_EQ(box().dialogtemp, U"");
+}
+
+TEST_F(DialogBox, SlidesInOnceAndLeavesTheLayerClear) {
+    say("Hello");
+    wait(1);
+    EXPECT_NEAR(box().dialogposition, 3.65, 0.01);
+    wait(120);
+    EXPECT_GT(layer_pixels(), 0);
+
+    hud_text_reset(game());
+    wait(1);
+    EXPECT_EQ(layer_pixels(), 0);
+    qu_set_dialogmode(game());
+    wait(1);
+    EXPECT_EQ(layer_pixels(), 0);
+
+    say("Hello");
+    wait(1);
+    EXPECT_NEAR(box().dialogposition, 31.12, 0.01);
+}
+
+TEST_F(DialogBox, WrapsAtSpacesAndInsideLongWords) {
+    struct Case {
+        std::u32string_view text, wrapped;
+        int rows;
+    };
+    // Six pixels a letter: five fit.
+    for (const auto& [text, wrapped, rows] : {
+             Case{U"", U"", 1},
+             Case{U"ab cd", U"ab cd", 1},
+             Case{U"ab cde f", U"ab#cde f", 2},
+             Case{U"abcdefghijklmn", U"abcdef#ghijkl#mn", 3},
+             Case{U"a#b cd", U"a#b#cd", 2},
+         }) {
+        const WrappedText result = wrap_text(game(), text, 30);
+        EXPECT_EQ(platform::encode_utf8(result.text), platform::encode_utf8(wrapped));
+        EXPECT_EQ(result.rows, rows);
+    }
+}
+
+TEST_F(DialogBox, GrowsForAFourthRow) {
+    const std::string row = std::string(30, 'm') + " ";
+    say(row + row + row + "end");
+    EXPECT_EQ(box().dialog_box_height, 42);
+    say(row + row + row + "overflow");
+    EXPECT_EQ(box().dialog_box_height, 54);
+    say("a#b#c#d");
+    EXPECT_EQ(box().dialog_box_height, 42);
+}
+
+TEST_F(DialogBox, FillsTheFirstBracketGroup) {
+    the<obj_controller>().show_in_brackets("Moss");
+    say("It is [name], not [this].");
+    EXPECT_EQ(line(), "It is Moss, not [this].");
+    EXPECT_EQ(box().button_icon_offset, 0);
+
+    choose_dialog_button(game(), controller_button::A);
+    say("Press[jump]now");
+    EXPECT_EQ(line(), "Press [ now");
+    EXPECT_EQ(box().button_icon_offset, 2);
+
+    game().prefs.language = Language::japanese;
+    say("[jump]");
+    EXPECT_EQ(box().button_icon_offset, 0);
+}
+
+TEST_F(DialogBox, AnUnclosedBracketIsPlainText) {
+    choose_dialog_button(game(), controller_button::A);
+    const Image plain = picture_of(game(), [&] { scr_draw_text_pos(game(), "a [ b", {20, 20}); });
+    say("a [ b");
+    EXPECT_EQ(drawn(box().dialog, box()), plain);
+    say("a[jump]b");
+    EXPECT_NE(drawn(box().dialog, box()), plain);
+}
+
+TEST_F(DialogBox, CharactersMoveOnlyForAStyleOrAShake) {
+    const std::u32string_view text = U"Something is down there";
+    const Image still = drawn(text);
+    EXPECT_EQ(drawn(text), still);
+    EXPECT_NE(drawn(text, {DialogStyle::wavy}), still);
+    EXPECT_NE(drawn(text, {DialogStyle::nervous}), still);
+    shake_screen(game(), 20);
+    EXPECT_NE(drawn(text), still);
+}
+
+TEST_F(DialogBox, PromptsFollowTheControllerAndTheBoundKeys) {
+    using enum controller_button;
+    using enum ControllerType;
+    struct Case {
+        ControllerType type;
+        controller_button button;
+        int icon, cap;
+        std::string_view label;
+    };
+    game().prefs.keybinding_rocket_key = keys::control;
+    for (const auto& [type, button, icon, cap, label] : {
+             Case{gamepad, X, 0, 0, "X"},
+             Case{gamepad, R, 1, 3, "R"},
+             Case{swapped_letters, A, 0, 0, "B"},
+             Case{symbols, Y, 8, 0, " "},
+             Case{symbols, R, 9, 0, "R"},
+             Case{keyboard, A, 2, 0, "Z"},
+             Case{keyboard, B, 5, 5, " "},
+             Case{keyboard, Y, 4, 2, " "},
+             Case{keyboard, R, 3, 1, " "},
+         }) {
+        game().run.controller_type = type;
+        choose_dialog_button(game(), button);
+        process_define_button_names(game());
+        EXPECT_EQ(the<obj_controller>().dialog_controller_frame, icon);
+        EXPECT_EQ(the<obj_controller>().dialog_variable, label);
+        EXPECT_EQ(game().run.prompt(button).frame, cap);
+        EXPECT_EQ(game().run.prompt(button).name, label);
+    }
+}
+
+}  // namespace

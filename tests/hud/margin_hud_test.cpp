@@ -1,0 +1,140 @@
+#include "core/text.h"
+#include "enemies/frog.h"
+#include "hud/gauges.h"
+#include "hud/hud_play.h"
+#include "hud/services.h"
+#include "hud/ui_manager.h"
+#include "sounds/hud.h"
+
+namespace {
+
+class MarginHud : public Play {
+protected:
+    void SetUp() override {
+        start_in_suit({walled_room()}, [](Progress& progress) {
+            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+        });
+        wait(150);
+    }
+
+    UI_MANAGER& ui() { return the<UI_MANAGER>(); }
+    Image hud() {
+        return picture_of(game(), [&] { draw_margin_hud(game()); });
+    }
+    int frames_to_settle() {
+        int frames = 0;
+        for (; !ui().ui_is_initialized && frames < 600; ++frames) wait(1);
+        return frames;
+    }
+};
+
+TEST_F(MarginHud, LeavesWithTheCatAndBootsAgainOnBoarding) {
+    press(eject_key);
+    ASSERT_TRUE(wait_until([&] { return ui().state == uistate_none; }));
+    frames_to_settle();
+    EXPECT_EQ(lit_pixels(hud(), {0, 0, canvas_size.width, canvas_size.height}), 0);
+
+    UI_entermech(game());
+    EXPECT_EQ(frames_to_settle(), 62);
+    wait(62);
+    EXPECT_FALSE(game().audio.playing(snd_hud_mech_booted));
+    wait(1);
+    EXPECT_TRUE(game().audio.playing(snd_hud_mech_booted));
+    EXPECT_EQ(game().run.catmood, 2);
+}
+
+TEST_F(MarginHud, KeepsToItsMarginsInEveryLanguage) {
+    constexpr Rect play_view{59, 22, 308, 196};
+    constexpr int right_margin_text_width = 51;
+    for (int language = 1; language <= language_count; ++language) {
+        SCOPED_TRACE(language);
+        game().prefs.language = static_cast<Language>(language);
+        process_define_font_settings(game());
+        for (const int label : {514, 515}) {
+            const int width = game().graphics.text_width(loc_read_line(game(), label));
+            EXPECT_GT(width, 0);
+            EXPECT_LE(width, right_margin_text_width);
+        }
+        for (const auto enter : {UI_entersub, UI_entermech}) {
+            enter(game());
+            frames_to_settle();
+            EXPECT_EQ(lit_pixels(hud(), play_view), 0);
+        }
+    }
+}
+
+TEST_F(MarginHud, WarnsOfTheLastPointOfLife) {
+    constexpr Rect readout{400, 80, 26, 100};
+    const auto frames_hidden = [&] {
+        int hidden = 0;
+        for (int frame = 0; frame < 32; ++frame) hidden += lit_pixels(hud(), readout) == 0 ? 1 : 0;
+        return hidden;
+    };
+
+    game().run.cur_hp = 2;
+    wait(100);
+    EXPECT_EQ(frames_hidden(), 0);
+    EXPECT_FALSE(game().audio.playing(snd_hud_danger));
+
+    game().run.cur_hp = 1;
+    EXPECT_EQ(frames_hidden(), 16);
+    EXPECT_TRUE(game().audio.playing(snd_hud_danger));
+}
+
+TEST_F(MarginHud, TheNeedleOvershootsButStopsDeadAtTheTop) {
+    const auto swing = [&](double heat) {
+        game().run.rocket_heat = heat;
+        ui().rocket_pct = ui().rocket_pct_vel = 0;
+        for (int frame = 0; frame < 12; ++frame) hud();
+        return ui().rocket_pct;
+    };
+    EXPECT_NEAR(swing(0.6), 0.81, 0.01);
+    EXPECT_EQ(swing(1), 1);
+    EXPECT_EQ(ui().rocket_pct_vel, 0);
+}
+
+TEST_F(MarginHud, AGlitchedHashStaysOnItsRow) {
+    constexpr Rect below_readout{20, 144, 39, 20};
+    game().run.rocket_heat = 1;
+    for (int frame = 0; frame < 8; ++frame) {
+        ui().rocket_pct = 1;
+        ui().random_string = "##A";
+        const Image gauge = picture_of(game(), [&] { draw_rocketbar(ui(), {41, 120}, 0); });
+        EXPECT_EQ(lit_pixels(gauge, below_readout), 0);
+    }
+}
+
+TEST_F(MarginHud, ADashEmptiesItsGaugeUntilItIsOver) {
+    const double full = ui().dashindex;
+    press(dash_key);
+    EXPECT_LT(ui().dashindex, full / 2);
+    wait(20);
+    EXPECT_EQ(ui().dashindex, full);
+}
+
+TEST_F(MarginHud, TheRadarShowsNearEnemiesWhileItSweeps) {
+    const auto radar = [&](bool blink) {
+        return picture_of(game(), [&] { draw_sub_radar(game(), {38, 120}, 90, blink); });
+    };
+    const Image empty = radar(true);
+    auto& frog = spawn<obj_frog>(player().position() + Vec2{128, 0});
+    EXPECT_EQ(radar(true), empty);
+    frog.x = player().x + 80;
+    EXPECT_EQ(radar(true).at(48, 120), colors::white);
+    EXPECT_EQ(radar(false), empty);
+    frog.remove();
+
+    UI_entersub(game());
+    int sweeping = 0;
+    for (int frame = 0; frame < 2 * 46; ++frame) {
+        wait(1);
+        sweeping += ui().radar_blink ? 1 : 0;
+    }
+    EXPECT_EQ(sweeping, 2 * 36);
+
+    UI_exitsub(game());
+    frames_to_settle();
+    EXPECT_TRUE(ui().state == uistate_none);
+}
+
+}  // namespace

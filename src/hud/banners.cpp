@@ -152,7 +152,7 @@ void obj_end_notification::draw() {
     };
     const double left = game().view().x + dialogposition;
     draw_frame3(graphics(), {left, 30 + bob(0.1)}, {left + 59, 48 + bob(0)});
-    scr_draw_text_pos(game(), "the end", {left + 6, 38 + bob(-0.1)});
+    scr_draw_text_pos(game(), "the end", {left + 6, 33 + bob(-0.1)});
 }
 
 void add_banners(Catalogue& catalogue) {

@@ -22,9 +22,9 @@ TEST_F(Banners, SpringToTheirRestAndCanBeSentOut) {
         int frames;
         double rest;
     };
-    for (const auto& [type, frames, rest] : {Case{kind<obj_item_notification>, 20, 37},
-                                             Case{kind<obj_save_notification>, 18, 96},
-                                             Case{kind<obj_end_notification>, 26, 190}}) {
+    for (const auto& [type, frames, rest] :
+         {Case{kind<obj_item_notification>, 20, 37}, Case{kind<obj_save_notification>, 18, 96},
+          Case{kind<obj_end_notification>, 26, 190}}) {
         auto& banner = static_cast<Banner&>(game().create(type));
         wait(frames - 1);
         EXPECT_EQ(banner.state, Banner::State::sliding_in);

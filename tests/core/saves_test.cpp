@@ -75,6 +75,7 @@ TEST_F(Saves, DeathGoesBackToTheSaveButKeepsTheClock) {
     progress().playtime = 500;
     game().frames_per_second = slow_motion;
     player().x = 200;
+    qu_set(game(), qu_blank);
     qu_set_dialogmode(game());
 
     die_and_respawn();

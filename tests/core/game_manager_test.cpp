@@ -101,6 +101,20 @@ TEST_F(GameManager, TheBossBarHasATickForEachSixtyEighth) {
     EXPECT_EQ(ticks_at(0.5), 1);
 }
 
+TEST_F(GameManager, ScenesWithoutOneShowTheFirstPaletteToo) {
+    start_as_cat();
+    const Color ink = game().display.interface_layer.at(0, 0);
+    ASSERT_NE(ink, colors::black);
+    process_gamemanager_goto_title(game());
+    wait(1);
+    if (count("obj_palette_screen") == 0) driver.spawn("obj_palette_screen", {});
+    for (Instance& instance : game().all<Instance>()) {
+        instance.visible = instance.type().name == "obj_palette_screen";
+    }
+    wait(1);
+    EXPECT_EQ(game().display.interface_layer.at(0, 0), ink);
+}
+
 TEST_F(GameManager, EndingPlayLeavesOnlyTheDataManager) {
     start_in_suit();
     game().run.boss_hud_active = true;

@@ -8,6 +8,8 @@
 #include "core/quest.h"
 #include "core/scenes.h"
 #include "hud/dialog_box.h"
+#include "hud/services.h"
+#include "hud/ui_manager.h"
 #include "support/play.h"
 #include "world/services.h"
 
@@ -87,6 +89,25 @@ TEST_F(Saves, DeathGoesBackToTheSaveButKeepsTheClock) {
     EXPECT_FALSE(the<obj_hud>().dialog_mode);
     EXPECT_EQ(count("obj_flash"), 1);
     EXPECT_EQ(count("obj_respawn_fade"), 0);
+}
+
+TEST_F(Saves, TheHudFollowsTheBodyThatComesBack) {
+    start_as_cat();
+    UI_entermech(game());
+    die_and_respawn();
+    EXPECT_EQ(the<UI_MANAGER>().state, uistate_none);
+}
+
+TEST_F(Saves, AStationsRoomStartsOnTheFloorIfThereIsOne) {
+    TestRoom room{{".@.......", ".........", "......S..", "####..###"},
+                  {{'S', {"obj_save_point"}}}};
+    start_as_cat({room});
+    EXPECT_TRUE(player().on_ground());
+    EXPECT_TRUE(the<obj_save_point>().saved);
+
+    edit_slot({{"spawn_x", "280"}, {"spawn_y", "50"}});
+    quit_and_continue();
+    EXPECT_EQ(player().position(), (Vec2{280, 50}));
 }
 
 TEST_F(Saves, ASaveThatLeadsNowhereFallsBackToTheFirstRoom) {

@@ -10,13 +10,13 @@ class LockRoom : public Play {
 protected:
     static std::vector<TestRoom> rooms(std::string door = "obj_door_auto_U") {
         const TestRoom outside{.plan = {"................@", "", "###################"}};
-        const TestRoom arena{.plan = {"######LLL##########", "#.................#",
-                                      "D.................D", "D.................D",
-                                      "D.............F...D", "###################"},
-                             .legend = {{'D', {door}},
-                                        {'L', {.obj = "obj_door_auto_U", .angle = 90}},
-                                        {'F', {"obj_frog"}}},
-                             .id = {9, 8}};
+        const TestRoom arena{
+            .plan = {"######LLL##########", "#.................#", "D.................D",
+                     "D.................D", "D.............F...D", "###################"},
+            .legend = {{'D', {door}},
+                       {'L', {.obj = "obj_door_auto_U", .angle = 90}},
+                       {'F', {"obj_frog"}}},
+            .id = {9, 8}};
         return {outside, arena};
     }
 

@@ -52,7 +52,8 @@ TEST_F(MapFiles, RecordsGoByTheirNumbersAndEndAtTheFirstGap) {
     for (int number : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) {
         room[fmt::format("inst{}", number)] = wall_at(number);
     }
-    room["inst0"] = wall_at("-0.50", {{"id", 17}, {"method1", "b"}, {"method0", "a"}, {"method3", "d"}});
+    room["inst0"] =
+        wall_at("-0.50", {{"id", 17}, {"method1", "b"}, {"method0", "a"}, {"method3", "d"}});
     room["inst1"] = wall_at("1", {{"id", "17"}, {"image_xscale", "-1"}, {"image_angle", "90"}});
 
     const auto records = decode(room);
@@ -68,9 +69,9 @@ TEST_F(MapFiles, RecordsGoByTheirNumbersAndEndAtTheFirstGap) {
 }
 
 TEST_F(MapFiles, AMalformedInstanceIsLoggedAndTheNextStillRead) {
-    for (const Json& bad : std::vector<Json>{"{\"obj\":", "[]", 7, R"({"x":"1","y":"1"})",
-                                             wall_at("left"), wall_at("1e300"), wall_at(nullptr),
-                                             wall_at("1", {{"id", "1e30"}})}) {
+    for (const Json& bad :
+         std::vector<Json>{"{\"obj\":", "[]", 7, R"({"x":"1","y":"1"})", wall_at("left"),
+                           wall_at("1e300"), wall_at(nullptr), wall_at("1", {{"id", "1e30"}})}) {
         log.clear();
         const auto records = decode({{"inst0", bad}, {"inst1", wall_at("24")}});
         ASSERT_EQ(records.size(), 1) << bad;

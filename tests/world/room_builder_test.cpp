@@ -7,6 +7,7 @@
 #include "music.h"
 #include "support/play.h"
 #include "tilesets.h"
+#include "world/room_methods.h"
 #include "world/services.h"
 #include "world/tiles.h"
 
@@ -170,6 +171,21 @@ TEST_F(RoomBuilder, WhatIsCutStaysAwayOnlyOnceItHasBeenDestroyed) {
     wait(2);
     EXPECT_FALSE(block());
     EXPECT_EQ(progress().cutlist.size(), 1);
+}
+
+TEST_F(RoomBuilder, AWatchedTubeIsRecordedWhenItBreaksButNotWhenItIsRemoved) {
+    start_as_cat();
+    const auto watched_tube = [&](Uid uid) -> ACTOR& {
+        auto& watcher = game().create<obj_labtube_adder>();
+        watcher.cutlist_id = game().create<ACTOR>();
+        watcher.cutlist_uid = uid;
+        return *watcher.cutlist_id;
+    };
+    watched_tube(10).iindex = 1;
+    watched_tube(11).iindex = 2;
+    watched_tube(12).remove();
+    wait(2);
+    EXPECT_THAT(progress().cutlist, ElementsAre(11));
 }
 
 TEST_F(RoomBuilder, AHeldBackInstanceComesWithTheWinAndNeverOutlivesItsArea) {

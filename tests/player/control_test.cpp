@@ -51,6 +51,10 @@ struct Start {
     vehicle_kind expected;
 };
 
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << "map" << start.map << " " << start.station;
+}
+
 struct StartChoice : Play, testing::WithParamInterface<Start> {};
 
 TEST_P(StartChoice, FollowsTheMapTheStationAndTheSave) {

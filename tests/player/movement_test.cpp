@@ -41,13 +41,13 @@ TEST_F(Movement, AHeldJumpClearsTwoCellsAndATapDoesNotClearOne) {
 }
 
 TEST_F(Movement, TheSpinNeedsItsAbilityAndComesOncePerJump) {
+    stand_in_suit();
     for (const auto& [abilities, height] : {std::pair{0, 36}, {ability::spin_jump, 95}}) {
-        if (abilities == 0) stand_in_suit();
         progress().abilities = abilities;
         ability_update(game());
         strike(jump_key);
         const double risen = peak([&] {
-            if (player().vspd > -0.3) strike(jump_key);
+            if (std::abs(player().vspd) < 0.3 && player().y < 150) strike(jump_key);
         });
         EXPECT_NEAR(risen, height, 3) << abilities;
         release(jump_key);

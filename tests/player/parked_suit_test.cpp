@@ -52,19 +52,20 @@ TEST_F(ParkedSuit, TheCatLandsOnTheArmAndClimbsBackIn) {
 
 TEST_F(ParkedSuit, ItBacksOffAWallAndStaysShutInHeatOrATightSpot) {
     stand_in_suit();
-    hold_for(keys::left, 40);
+    game().create<obj_wall>({120, 168});
+    hold_for(keys::right, 60);
 
     game().run.hot_room = true;
     press(eject_key);
     EXPECT_TRUE(hears("snd_suit_exit_cancel"));
     game().run.hot_room = false;
-    auto& behind = game().create<obj_wall>({48, 168});
+    auto& behind = game().create<obj_wall>({88, 168});
     press(eject_key);
     EXPECT_FALSE(game().exists<obj_vacant_suit>());
 
     behind.remove();
     leave_suit();
-    EXPECT_EQ(the<obj_vacant_suit>().bounds().left, 32);
+    EXPECT_EQ(the<obj_vacant_suit>().bounds().right, 95);
     EXPECT_FALSE(player().blocked());
 }
 

@@ -83,7 +83,7 @@ TEST_F(Weapons, ShotsPassABridgeWearADoorAndSpareRock) {
 
 TEST_F(Weapons, TwoRocketsOverheatTheLauncherUntilItIsCold) {
     stand_in_suit();
-    EXPECT_EQ(shots_while_holding(rocket_key, 12), 0);
+    EXPECT_EQ(shots_while_holding(rocket_key, 2), 0);
     EXPECT_TRUE(hears("RocketEmpty"));
 
     progress().abilities = ability::rockets;

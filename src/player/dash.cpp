@@ -47,7 +47,6 @@ bool scr_plr_dash(obj_player& player) {
     if (auto* ui = player.game().first<UI_MANAGER>()) ui->dashindex = 0;
     player.dash_return_state = player.move_state;
     player.move_state = player_state_dash;
-    if (auto* hud = player.game().first<UI_MANAGER>()) hud->dashindex = 0;
     player.game().play_sound(snd_dash, 100);
     return true;
 }

@@ -29,6 +29,7 @@ constexpr Vec2 screw{-15, -4};
 constexpr double motor_glide = 0.005;  // Of pitch, each tick.
 constexpr double motor_fade_ms = 30;
 
+constexpr double hull_depth = -5;  // In front of the water, behind the cat.
 constexpr Vec2 empty_hull_offset{0, 2};
 constexpr double bob_height = 4;
 constexpr double bob_speed = 0.025;
@@ -236,6 +237,7 @@ void player_start_in_sub(obj_player& player) {
 }
 
 void obj_vacant_sub::create() {
+    depth = hull_depth;
     hp = game().run.sub_hp_max;
     ycenter = y;
     const auto* player = game().first<obj_player>();

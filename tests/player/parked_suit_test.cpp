@@ -16,11 +16,12 @@ struct ParkedSuit : PlayerTest {
     /// Two screens side by side, which scroll as one when they are joined.
     void stand_in_corridor(bool joined) {
         const char* open = joined ? "1" : "0";
-        start_in_suit({{.plan = {"#..............@...", "#..................", "###################"},
-                        .record = {{"rightopen", open}}},
-                       {.plan = {"..................#", "..................#", "###################"},
-                        .id = right_room,
-                        .record = {{"leftopen", open}}}});
+        start_in_suit(
+            {{.plan = {"#..............@...", "#..................", "###################"},
+              .record = {{"rightopen", open}}},
+             {.plan = {"..................#", "..................#", "###################"},
+              .id = right_room,
+              .record = {{"leftopen", open}}}});
         settle();
     }
 

@@ -1,6 +1,6 @@
 #include "player/movement.h"
-#include "player/turret.h"
 #include "player/player_test.h"
+#include "player/turret.h"
 #include "world/wall.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "player/rocket.h"
 #include "player/player_test.h"
+#include "player/rocket.h"
 #include "world/bridge.h"
 #include "world/wall.h"
 
@@ -132,7 +132,8 @@ TEST_F(Weapons, ARocketFiredDownInAJumpLiftsTheSuitOverFourCells) {
 }
 
 TEST_F(Weapons, ARocketThatLeavesTheAreaIsRemoved) {
-    stand_in_suit(ability::rockets, 0, {{"#.@...............#", "#.................#", "###################"}});
+    stand_in_suit(ability::rockets, 0,
+                  {{"#.@...............#", "#.................#", "###################"}});
     hold(keys::up);
     press(rocket_key);
     ASSERT_TRUE(game().exists<obj_rocket_new>());

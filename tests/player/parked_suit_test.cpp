@@ -70,6 +70,19 @@ TEST_F(ParkedSuit, ItBacksOffAWallAndStaysShutInHeatOrATightSpot) {
     EXPECT_FALSE(player().blocked());
 }
 
+TEST_F(ParkedSuit, ItStandsClearOfAnOpenDoorWhichShutsOnTheCat) {
+    stand_in_suit();
+    auto& door = spawn<obj_shootdoor>({136, 152});
+    player().x = 100;
+    press(shoot_key);
+    ASSERT_TRUE(wait_until([&] { return door.state == obj_shootdoor::State::open; }));
+    player().x = 122;
+    leave_suit();
+    EXPECT_EQ(the<obj_vacant_suit>().x, door.x - 30);
+    EXPECT_EQ(door.state, obj_shootdoor::State::sealed);
+    EXPECT_FALSE(player().blocked());
+}
+
 TEST_F(ParkedSuit, ItWaitsAcrossScreens) {
     stand_in_corridor(false);
     const Vec2 spot = player().position();

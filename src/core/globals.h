@@ -132,6 +132,7 @@ struct RunState {
     bool allow_cat_doors = false;
     int elevator_maptarget = 0;
     RoomId elevator_roomtarget = default_start_room;
+    RoomId elevator_fight_room;  ///< Where the pause map shows the ride down the endless shaft.
     std::optional<int> palette_to_unlock;
     bool finalboss_dialogskip = false;
     bool boss_hud_active = false;

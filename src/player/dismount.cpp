@@ -21,7 +21,7 @@ T* beside(const obj_player& player, double margin_x, double margin_y = 0) {
 }
 
 bool too_dangerous(const obj_player& player) {
-    return player.game().run.hot_room;
+    return player.game().run.hot_room || elevator_keeps_in_suit(player);
 }
 
 void start_leaving(obj_player& player) {

@@ -30,7 +30,7 @@ bool in_suit_room(const Game& game) {
 bool starts_as_cat(const Game& game) {
     if (game.progress.gary_defeated || !game.progress.hassuit) return true;
     if (game.run.editor && game.editor_prefs.editor_start_cat) return true;
-    return is_cat_map(current_map(game)) && !in_suit_room(game);
+    return (is_cat_map(current_map(game)) || is_item_room(game)) && !in_suit_room(game);
 }
 
 void blink_while_stunned(obj_player& player) {

@@ -151,7 +151,7 @@ void remove_all_quietly(Game& game) {
 /// it.
 void start_player_in_liquid(obj_player& player) {
     Game& game = player.game();
-    if (current_map(game) == maps::cisterns) player_start_in_sub(player);
+    if (current_map(game) == maps::cisterns && !is_item_room(game)) player_start_in_sub(player);
     if (current_map(game) == maps::kilns) remove_all_quietly<WATER>(game);
 }
 

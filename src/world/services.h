@@ -41,3 +41,10 @@ RoomState return_room_state(const Game& game);
 void set_room_state(Game& game, RoomState state);
 /// Quietly removes every enemy that a lock room would count.
 void scr_clear_enemies(Game& game);
+
+// ---- What stands in the area ----
+
+/// Whether there is an item altar. A game saved by its item may have been saved as the cat.
+bool is_item_room(const Game& game);
+/// The cat cannot get out on an elevator, nor anywhere in an area that has the big one.
+bool elevator_keeps_in_suit(const GameObject& player);

@@ -22,6 +22,13 @@ void obj_wall::create() {
     hitsound = snd_wall_hit;
 }
 
+obj_wall& create_hidden_wall(Game& game, Vec2 at) {
+    auto& wall = game.create<obj_wall>(at);
+    wall.visible = false;
+    wall.extends_past_edge = false;
+    return wall;
+}
+
 void add_wall(Catalogue& catalogue) {
     catalogue.object<obj_wall, ACTOR>("obj_wall", spr_wall).culled = true;
 }

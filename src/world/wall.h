@@ -42,3 +42,6 @@ struct obj_wall : ACTOR, WallShake {
     /// The parked suit has been put back into the area. Crates get out of its way.
     virtual void make_way_for(const GameObject& /*suit*/) {}
 };
+
+/// An unseen solid that belongs to some other object.
+obj_wall& create_hidden_wall(Game& game, Vec2 at);

@@ -32,7 +32,7 @@ struct Style {
     void (*place)(OneShot&) = nullptr;
 };
 
-constexpr double in_front = -3;
+constexpr double in_front = -8;  // Of the player, too.
 constexpr double behind = 3;
 constexpr double drip_earshot = 32;
 

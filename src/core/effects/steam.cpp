@@ -101,7 +101,8 @@ void obj_steam_cloud_generator::create() {
 }
 
 void obj_steam_cloud_generator::room_start() {
-    if (game().progress.lava_cooled) remove();
+    if (game().progress.lava_cooled) return remove();
+    game().run.hot_room = true;
 }
 
 void obj_steam_cloud_generator::tick() {

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "enemies/enemy.h"
+
+/// A stun that only looks like one: the enemy goes on with what it was doing. It ends early when
+/// that routine moves on to another.
+void gary_state_stun(obj_enemy& enemy);

@@ -1,6 +1,7 @@
 #include "core/effects.h"
 
 void add_debris(Catalogue& catalogue);
+void add_older_effects(Catalogue& catalogue);
 void add_one_shots(Catalogue& catalogue);
 void add_puffs(Catalogue& catalogue);
 void add_steam(Catalogue& catalogue);
@@ -13,6 +14,7 @@ void create_particles(Game& game, Vec2 at, Kind effect, double count) {
 void add_effects(Catalogue& catalogue) {
     catalogue.object<Particle, ACTOR>("Particle");
     add_debris(catalogue);
+    add_older_effects(catalogue);
     add_one_shots(catalogue);
     add_puffs(catalogue);
     add_steam(catalogue);

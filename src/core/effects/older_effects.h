@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/actor.h"
+
+/// An older muzzle flash, which follows the player.
+struct obj_muzzle_lock : ACTOR {
+    double offset_x = 0;
+    double offset_y = 0;
+    /// "right", "left", "upR", "upL", "downR", "downL" or "down".
+    std::string muzdir = "right";
+
+    void create() override;
+    void tick() override;
+    void draw() override;
+};

@@ -1,8 +1,126 @@
 #include "enemies/behaviour.h"
 
+#include <algorithm>
+
 #include "core/effects.h"
+#include "player/player.h"
 #include "sounds/common.h"
 #include "world/liquid.h"
+#include "world/lock_door.h"
+#include "world/movement.h"
+
+namespace {
+
+constexpr double earshot = 300;  // Pixels over which a full gain falls to nothing.
+
+}  // namespace
+
+void MovingEnemy::face(double side) {
+    if (sign(side) != 0) x_scale = sign(side);
+}
+
+bool MovingEnemy::fall(double gravity) {
+    const bool grounded = on_ground();
+    vspd = grounded ? 0 : vspd + gravity;
+    return grounded;
+}
+
+bool MovingEnemy::move_and_stop() {
+    const bool met_side_wall = move_or_stop_x(*this, hspd);
+    move_or_stop_y(*this, vspd);
+    return met_side_wall;
+}
+
+bool move_or_bounce_x(GameObject& mover, double& speed, double share) {
+    const bool bounced = close_in_x(mover, speed);
+    if (bounced) speed *= -share;
+    mover.x += speed;
+    return bounced;
+}
+
+bool move_or_bounce_y(GameObject& mover, double& speed, double share) {
+    const bool bounced = close_in_y(mover, speed);
+    if (bounced) speed *= -share;
+    mover.y += speed;
+    return bounced;
+}
+
+void rise_out_of_wall(GameObject& mover) {
+    slide_until(mover, {0, -1}, [&] { return !mover.blocked(); });
+}
+
+void rise_out_of_wall(GameObject& mover, int most_pixels) {
+    if (!mover.blocked(0, -most_pixels)) rise_out_of_wall(mover);
+}
+
+bool remove_if_outside_area(GameObject& stray, double margin) {
+    const auto beyond = [&](Vec2 outward) {
+        return leaving_area(stray.game(), stray.position() - outward * margin, outward);
+    };
+    const bool outside = beyond({1, 1}) || beyond({-1, -1});
+    if (outside) stray.remove_quietly();
+    return outside;
+}
+
+int side_of_player(const GameObject& watcher) {
+    const auto* player = watcher.game().first<obj_player>();
+    return player ? sign(player->x - watcher.x) : 0;
+}
+
+bool level_with_player(const GameObject& watcher) {
+    const auto* player = watcher.game().first<obj_player>();
+    return player && watcher.overlaps(*player, player->x - watcher.x, 0);
+}
+
+bool sees_player_ahead(const GameObject& watcher, double range) {
+    const Vec2 eye = watcher.position();
+    const Vec2 ahead(sign(watcher.x_scale), 0);
+    return watcher.game().on_line<obj_player>(eye + ahead, eye + ahead * range) != nullptr;
+}
+
+bool sees_player_in(const GameObject& watcher, Vec2 corner, Vec2 opposite) {
+    return watcher.game().in_rectangle<obj_player>(corner, opposite) != nullptr;
+}
+
+bool in_lock_room(const Game& game) {
+    return game.exists<obj_door_auto_U>();
+}
+
+bool animation_ending(const ACTOR& actor) {
+    return actor.iindex + actor.frame_speed >= actor.frame_count() - platform::tolerance;
+}
+
+bool just_left_frame(const ACTOR& actor, int number) {
+    return actor.frame_speed > 0 && actor.on_frame((number + 1) % actor.frame_count());
+}
+
+void EngineSound::start(Game& game, SoundId sound, int priority, Pitch pitch) {
+    stop();
+    audio_ = &game.audio;
+    voice_ = game.loop_sound(sound, priority, pitch);
+}
+
+void EngineSound::stop() {
+    if (audio_) audio_->stop(voice_);
+}
+
+void EngineSound::set_pitch(double pitch) {
+    if (audio_) audio_->set_pitch(voice_, pitch);
+}
+
+void EngineSound::set_gain(double gain) {
+    if (audio_) audio_->fade(voice_, std::max(0.0, gain));
+}
+
+void EngineSound::fade_with_distance(const GameObject& source, double nearby_gain) {
+    if (const auto* player = source.game().first<obj_player>()) {
+        set_gain(nearby_gain - distance(source.position(), player->position()) / earshot);
+    }
+}
+
+void play_unless_playing(Game& game, SoundId sound, int priority, Pitch pitch) {
+    if (!game.audio.playing(sound)) game.play_sound(sound, priority, pitch);
+}
 
 void splash_at_surface(const GameObject& swimmer, Pitch pitch) {
     Game& game = swimmer.game();

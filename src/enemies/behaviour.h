@@ -2,10 +2,97 @@
 
 // What many enemies do alike. Movement among walls is in world/movement.h.
 
-#include "core/actor.h"
+#include "enemies/enemy.h"
 
 /// Further than this outside the view, most enemies stand still.
 inline constexpr double awake_margin = 16;
+
+/// An enemy with a speed. It faces the way its `x_scale` points. Not a family of its own: enter its
+/// heirs as children of `obj_enemy`.
+struct MovingEnemy : obj_enemy {
+    double hspd = 0;
+    double vspd = 0;
+
+    int facing() const { return sign(x_scale); }
+    /// Turns the way a speed or an offset points. 0 changes nothing.
+    void face(double side);
+    void turn() { x_scale = -x_scale; }
+
+    /// Gathers speed while there is no floor under it, and has none on one. True on a floor.
+    bool fall(double gravity);
+    /// Moves sideways, then up or down. A wall stops the speed that meets it. True at a side wall.
+    bool move_and_stop();
+};
+
+// ---- Moving ----
+
+/// Moves by a speed; a wall in the way is closed in on and throws that share of it back. True when
+/// that happened.
+bool move_or_bounce_x(GameObject& mover, double& speed, double share = 1);
+bool move_or_bounce_y(GameObject& mover, double& speed, double share = 1);
+
+/// Up, a pixel at a time, until it is clear of the walls. If it would not be within that many
+/// pixels, or inside the area, it stays put.
+void rise_out_of_wall(GameObject& mover);
+void rise_out_of_wall(GameObject& mover, int most_pixels);
+
+/// Removes what has strayed further than this out of the area, with no effects. True when it has.
+bool remove_if_outside_area(GameObject& stray, double margin = 2 * cell_size);
+
+// ---- Looking for the player. With no player nothing is seen ----
+
+/// 1 when the player is to the right, -1 to the left; 0 when exactly above or below, or gone.
+int side_of_player(const GameObject& watcher);
+/// Whether the watcher would touch the player if it slid sideways, however far.
+bool level_with_player(const GameObject& watcher);
+/// Along a level line from the watcher's centre, the way it faces. Walls do not hide the player.
+bool sees_player_ahead(const GameObject& watcher, double range);
+/// Anywhere in a rectangle of the scene.
+bool sees_player_in(const GameObject& watcher, Vec2 corner, Vec2 opposite);
+
+/// Whether the area's doors are about to lock the player in.
+bool in_lock_room(const Game& game);
+
+// ---- Animation ----
+
+/// Whether the next advance would pass the last frame.
+bool animation_ending(const ACTOR& actor);
+/// Whether the last advance took the counter on from a frame.
+bool just_left_frame(const ACTOR& actor, int number);
+
+// ---- Sound ----
+
+/// An engine, a drill, a buzz: a loop that ends when its owner does. Keep one as a field.
+class EngineSound {
+public:
+    EngineSound() = default;
+    EngineSound(const EngineSound&) = delete;
+    EngineSound& operator=(const EngineSound&) = delete;
+    ~EngineSound() { stop(); }
+
+    /// Replaces what it was playing.
+    void start(Game& game, SoundId sound, int priority, Pitch pitch = {});
+    void stop();
+    /// Also after it has stopped.
+    bool was_started() const { return audio_ != nullptr; }
+    bool playing() const { return audio_ && audio_->playing(voice_); }
+
+    // These do nothing while it is not playing.
+    double pitch() const { return audio_ ? audio_->pitch(voice_) : 0; }
+    void set_pitch(double pitch);
+    void set_gain(double gain);
+    /// That loud beside the player, and fainter with distance, down to silence.
+    void fade_with_distance(const GameObject& source, double nearby_gain);
+
+private:
+    platform::Audio* audio_ = nullptr;
+    Voice voice_;
+};
+
+/// Plays a sound unless it is playing already.
+void play_unless_playing(Game& game, SoundId sound, int priority, Pitch pitch = {});
+
+// ---- Other ----
 
 /// A splash over an instance, on the nearest liquid. Nothing where the area has none.
 void splash_at_surface(const GameObject& swimmer, Pitch pitch);

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "core/effects.h"
-#include "enemies/behaviour.h"
 #include "sounds/enemies/frog.h"
 #include "sprites/enemies/frog.h"
 #include "world/movement.h"
@@ -47,7 +46,7 @@ void fall_if_floor_is_gone(obj_frog& frog) {
 
 void turn_round(obj_frog& frog) {
     frog.hspd = -frog.hspd;
-    frog.x_scale = -frog.x_scale;
+    frog.turn();
 }
 
 // ---- On land ----
@@ -105,7 +104,7 @@ void bounce_off_frogs(obj_frog& frog) {
     const Vec2 away = along(direction(other->position(), frog.position()));
     frog.hspd = away.x * std::abs(frog.hspd);
     frog.vspd = away.y * std::abs(frog.vspd);
-    if (sign(frog.hspd) != 0) frog.x_scale = sign(frog.hspd);
+    frog.face(frog.hspd);
 }
 
 void land(obj_frog& frog) {

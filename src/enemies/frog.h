@@ -1,11 +1,9 @@
 #pragma once
 
-#include "enemies/enemy.h"
+#include "enemies/behaviour.h"
 
 /// Hops along the floor, low and long, then high and short. It swims in strokes.
-struct obj_frog : obj_enemy {
-    double hspd = 0;
-    double vspd = 0;
+struct obj_frog : MovingEnemy {
     int idle_timer = 0;
     int current_hop = 0;
     bool initialized = false;  ///< Until it has sat or swum once, it leaves water without a splash.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "support/play.h"
+#include "enemies/enemy_play.h"
 
 namespace {
 
-struct Frog : Play {
+struct Frog : EnemyPlay {
     struct Hop {
         double height = 0;
         double length = 0;
@@ -38,6 +38,11 @@ TEST_F(Frog, HopsLowAndLongThenHighAndShortAndTurnsAtAWall) {
 
     next_hop(frog);
     EXPECT_EQ(frog.x_scale.get(), -1);
+}
+
+TEST_F(Frog, HurtsAndDies) {
+    start_in_suit();
+    expect_hurts_and_dies(place("obj_frog", {200, 160}));
 }
 
 TEST_F(Frog, WithNoFloorKeepsItsPlace) {

@@ -1,0 +1,54 @@
+// The shipped text, in every language.
+
+#include <algorithm>
+
+#include "core/text.h"
+#include "hud/services.h"
+#include "platform/utf8.h"
+#include "support/play.h"
+
+namespace {
+
+constexpr int line_count = 592;
+
+struct TextTable : Play {
+    TextTable() { start_as_cat(); }
+
+    /// Calls `check(line, text)` for each line that has been written, in each language.
+    void for_every_text(const std::function<void(int, const std::string&)>& check) {
+        for (int line = 1; line <= line_count; ++line) {
+            if (english(line).empty()) continue;
+            for (int language = 1; language <= language_count; ++language) {
+                SCOPED_TRACE(testing::Message() << "line " << line << ", language " << language);
+                game().prefs.language = Language{language};
+                process_define_font_settings(game());
+                check(line, loc_read_line(game(), line));
+            }
+        }
+    }
+
+    std::string english(int line) { return game().text.csv.at(line - 1).at(4); }
+};
+
+TEST_F(TextTable, EveryLineIsTranslatedWithItsPlaceholderInGlyphsThatTheFontHas) {
+    ASSERT_EQ(game().text.csv.size(), line_count);
+    for_every_text([&](int line, const std::string& text) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(std::ranges::count(text, '['), std::ranges::count(english(line), '['));
+        // A language's own name is drawn in that language's font, whichever is in use.
+        if (line >= 565 && line <= 574) return;
+        for (const char32_t character : platform::decode_utf8(text)) {
+            EXPECT_TRUE(game().host.fonts.has_glyph(language_font(game()), character))
+                << platform::encode_utf8({&character, 1});
+        }
+    });
+}
+
+TEST_F(TextTable, EveryLineFitsTheDialogueBox) {
+    for_every_text([&](int line, const std::string& /*text*/) {
+        hud_text_set(game(), line, {});
+        EXPECT_LE(std::ranges::count(the<obj_hud>().dialog, U'#'), 3);
+    });
+}
+
+}  // namespace

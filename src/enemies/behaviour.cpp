@@ -118,10 +118,6 @@ void EngineSound::fade_with_distance(const GameObject& source, double nearby_gai
     }
 }
 
-void play_unless_playing(Game& game, SoundId sound, int priority, Pitch pitch) {
-    if (!game.audio.playing(sound)) game.play_sound(sound, priority, pitch);
-}
-
 void splash_at_surface(const GameObject& swimmer, Pitch pitch) {
     Game& game = swimmer.game();
     const auto* liquid = game.nearest<WATER>(swimmer.position());

@@ -2,6 +2,7 @@
 
 // What many enemies do alike. Movement among walls is in world/movement.h.
 
+#include "core/sustained_sounds.h"
 #include "enemies/enemy.h"
 
 /// Further than this outside the view, most enemies stand still.
@@ -88,9 +89,6 @@ private:
     platform::Audio* audio_ = nullptr;
     Voice voice_;
 };
-
-/// Plays a sound unless it is playing already.
-void play_unless_playing(Game& game, SoundId sound, int priority, Pitch pitch = {});
 
 // ---- Other ----
 

@@ -16,3 +16,8 @@ void scr_unhide_enemies(Game& game);
 
 /// The room method: lock rooms neither count, hide nor clear this enemy.
 void enemy_null(obj_enemy& enemy);
+
+// ---- Missiles ----
+
+/// Eight spikes fly outward from a circle round an instance.
+void fire_spike_ring(const GameObject& source, double radius);

@@ -5,6 +5,7 @@ void add_blast_door(Catalogue& catalogue);
 void add_bridge(Catalogue& catalogue);
 void add_consoles(Catalogue& catalogue);
 void add_elevator(Catalogue& catalogue);
+void add_grenade(Catalogue& catalogue);
 void add_liquid(Catalogue& catalogue);
 void add_lock_door(Catalogue& catalogue);
 void add_map_manager(Catalogue& catalogue);
@@ -15,6 +16,8 @@ void add_save_station(Catalogue& catalogue);
 void add_screen_change(Catalogue& catalogue);
 void add_switch_strip(Catalogue& catalogue);
 void add_tiles(Catalogue& catalogue);
+void add_track(Catalogue& catalogue);
+void add_treadmill(Catalogue& catalogue);
 void add_wall(Catalogue& catalogue);
 
 void add_world(Catalogue& catalogue) {
@@ -23,6 +26,7 @@ void add_world(Catalogue& catalogue) {
     add_bridge(catalogue);
     add_consoles(catalogue);
     add_elevator(catalogue);
+    add_grenade(catalogue);
     add_liquid(catalogue);
     add_lock_door(catalogue);
     add_map_manager(catalogue);
@@ -33,5 +37,7 @@ void add_world(Catalogue& catalogue) {
     add_screen_change(catalogue);
     add_switch_strip(catalogue);
     add_tiles(catalogue);
+    add_track(catalogue);
+    add_treadmill(catalogue);
     add_wall(catalogue);
 }

@@ -15,6 +15,7 @@
 #include "sounds/computer_hum.h"
 #include "sounds/world/pickups.h"
 #include "sprites/world/pickups.h"
+#include "world/platforms/treadmill.h"
 #include "world/services.h"
 
 namespace {
@@ -195,6 +196,11 @@ void obj_orb::enter_in_getlist() {
 
 SoundId obj_temp_waterdrainer::room_song() const {
     return mu_pump_room;
+}
+
+void obj_temp_waterdrainer::step() {
+    const auto* treadmill = game().first<obj_treadmill_locker>();
+    if (treadmill && treadmill->locked) drain();
 }
 
 void obj_temp_waterdrainer::drain() {

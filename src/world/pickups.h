@@ -21,6 +21,7 @@ protected:
 
 /// Marks a pump that has yet to run. No touch collects it.
 struct obj_temp_waterdrainer : obj_orb {
+    void step() override;
     void collision(Instance& /*player*/) override {}
     SoundId room_song() const override;
 

@@ -107,6 +107,10 @@ void obj_rebbafade::tick() {
     }
 }
 
+bool obj_rebbafade::work_is_done() const {
+    return state == State::covering && !game().audio.playing(snd_rebbamod);
+}
+
 void obj_rebbafade::draw() {
     cover_view(*this, iindex);
 }

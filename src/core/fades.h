@@ -32,4 +32,7 @@ struct obj_rebbafade : ACTOR {
     void create() override;
     void tick() override;
     void draw() override;
+
+    /// It covers the view, and the sound of the tools has ended.
+    bool work_is_done() const;
 };

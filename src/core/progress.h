@@ -104,6 +104,8 @@ struct Progress {
     bool can(int ability_bits) const { return (abilities & ability_bits) == ability_bits; }
     /// Takes `gun_mod::` bits.
     bool has_mod(int mod_bits) const { return (gunEquip & mod_bits) == mod_bits; }
+    bool water_drained() const { return water_level >= 3; }
+    bool vents_open() const { return vents_cleared >= 3; }
     bool has_cooler() const { return rocket_cost < (rocket_cost_plain + rocket_cost_cooled) / 2; }
 
     bool operator==(const Progress&) const = default;

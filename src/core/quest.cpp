@@ -55,6 +55,12 @@ const Script qu_blank{
     {3, do_nothing}, {4, do_nothing}, {5, do_nothing},
 };
 
+Script::Script(std::vector<Action> actions) {
+    for (Action& action : actions) {
+        steps_.push_back({static_cast<double>(steps_.size()), std::move(action)});
+    }
+}
+
 void Script::run_step(obj_controller& quest) const {
     const auto step = std::ranges::find_if(
         steps_, [&](const Step& candidate) { return same(candidate.number, quest.state_step); });

@@ -23,6 +23,8 @@ public:
     };
 
     Script(std::initializer_list<Step> steps) : steps_(steps) {}
+    /// Numbers the steps from 0.
+    explicit Script(std::vector<Action> actions);
     Script(const Script&) = delete;
 
     void run_step(obj_controller& quest) const;
@@ -46,6 +48,7 @@ struct obj_controller : ACTOR {
     // What quests remember from one to the next.
     std::string palette_desc;
     int palette_previous = 0;
+    int palette_count = 0;  ///< Collected when this visit to the trader began.
 
     void create() override;
     void tick() override;

@@ -2,14 +2,24 @@
 
 void add_crash(Catalogue& catalogue);
 void add_found_suit(Catalogue& catalogue);
+void add_hub_ride(Catalogue& catalogue);
 void add_item_scenes(Catalogue& catalogue);
+void add_logs(Catalogue& catalogue);
+void add_main_console_talks(Catalogue& catalogue);
+void add_room_hooks(Catalogue& catalogue);
 void add_save_lesson(Catalogue& catalogue);
+void add_trader(Catalogue& catalogue);
 void add_water_lesson(Catalogue& catalogue);
 
 void add_quests(Catalogue& catalogue) {
     add_crash(catalogue);
     add_found_suit(catalogue);
+    add_hub_ride(catalogue);
     add_item_scenes(catalogue);
+    add_logs(catalogue);
+    add_main_console_talks(catalogue);
+    add_room_hooks(catalogue);
     add_save_lesson(catalogue);
+    add_trader(catalogue);
     add_water_lesson(catalogue);
 }

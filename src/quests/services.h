@@ -17,3 +17,18 @@ extern const Script qu_doublejump;
 extern const Script qu_health;
 extern const Script qu_rocket;
 extern const Script qu_vhs0;
+
+// ---- What the main console and the terminals have to say ----
+
+extern const Script qu_bigpc_allclear;
+extern const Script qu_bigpc_decoder_quest;
+extern const Script qu_bigpc_notclear;
+extern const Script qu_bigpc_notclear_short;
+
+extern const Script qu_log_0;
+extern const Script qu_log_1;
+extern const Script qu_log_3;
+extern const Script qu_log_4;
+extern const Script qu_log_5;
+extern const Script qu_log_6;
+extern const Script qu_log_7;

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int noise_frames = 4;
+
 void run_all(const std::vector<Script::Action>& actions, obj_controller& quest) {
     for (const auto& action : actions) action(quest);
 }
@@ -23,8 +25,11 @@ obj_player& player_of(const obj_controller& quest) {
     return *quest.game().first<obj_player>();
 }
 
-Portrait Speaker::resolve(const Game& game) const {
-    if (is_guide && game.progress.decoder_discovered) return {portrait_bigpc, portrait.frame};
+Portrait Speaker::resolve(Game& game) const {
+    if (role == Role::noise) return {portrait.sprite, game.random.whole(0, noise_frames - 1)};
+    if (role == Role::guide && game.progress.decoder_discovered) {
+        return {portrait_bigpc, portrait.frame};
+    }
     return portrait;
 }
 
@@ -49,7 +54,11 @@ Speaker rebba(int frame) {
 }
 
 Speaker guide(int frame) {
-    return {.portrait = {portrait_gary, frame}, .is_guide = true};
+    return {{portrait_gary, frame}, Speaker::Role::guide};
+}
+
+Speaker noise(SpriteId portrait) {
+    return {{portrait}, Speaker::Role::noise};
 }
 
 Talk& Talk::wavy() {
@@ -127,6 +136,16 @@ Talk opening(Line line, Speaker speaker) {
     return {line, speaker, false};
 }
 
+Script::Action in_turn(std::vector<Script::Action> actions) {
+    return [actions = std::move(actions)](obj_controller& quest) { run_all(actions, quest); };
+}
+
+Script::Action either(std::function<bool(const Progress&)> test, Script::Action if_so,
+                      Script::Action otherwise) {
+    return [test = std::move(test), if_so = std::move(if_so), otherwise = std::move(otherwise)](
+               obj_controller& quest) { (test(quest.game().progress) ? if_so : otherwise)(quest); };
+}
+
 Script::Action wait_step(int ticks) {
     return [=](obj_controller& quest) { qu_wait(quest, ticks); };
 }
@@ -189,6 +208,21 @@ void Finish::operator()(obj_controller& quest) const {
 
 void take_control(obj_controller& quest) {
     player_auto(quest.game());
+}
+
+void hold_scene(obj_controller& quest) {
+    qu_set_dialogmode(quest.game());
+    take_control(quest);
+}
+
+Script::Action set_flag(bool Progress::* flag) {
+    return [=](obj_controller& quest) { quest.game().progress.*flag = true; };
+}
+
+Script::Action flicker(SpriteId portrait) {
+    return [=](obj_controller& quest) {
+        hud_portrait_set(quest.game(), noise(portrait).resolve(quest.game()));
+    };
 }
 
 void release_jump(obj_controller& quest) {

@@ -22,10 +22,12 @@ obj_player& player_of(const obj_controller& quest);
 // ---- Who speaks, and with which expression ----
 
 struct Speaker {
-    Portrait portrait;
-    bool is_guide = false;
+    enum class Role { plain, guide, noise };
 
-    Portrait resolve(const Game& game) const;
+    Portrait portrait;
+    Role role = Role::plain;
+
+    Portrait resolve(Game& game) const;
 };
 
 Speaker cat(int frame);
@@ -35,6 +37,8 @@ Speaker bigpc(int frame);
 Speaker rebba(int frame);
 /// Whoever is on the radio: the pilot, or the console once his signal is lost.
 Speaker guide(int frame);
+/// One of the portrait's first four frames, at random.
+Speaker noise(SpriteId portrait);
 
 // ---- Talk ----
 
@@ -84,6 +88,14 @@ private:
 Talk say(Line line, Speaker speaker);
 /// Shows its line at once.
 Talk opening(Line line, Speaker speaker);
+
+// ---- Combining ----
+
+/// Runs them all, in the same tick.
+Script::Action in_turn(std::vector<Script::Action> actions);
+/// Chooses anew on every tick. A story flag serves as the test: `&Progress::lava_cooled`.
+Script::Action either(std::function<bool(const Progress&)> test, Script::Action if_so,
+                      Script::Action otherwise);
 
 // ---- Waiting ----
 
@@ -136,6 +148,11 @@ inline constexpr double talk_duck = 0.7;
 
 /// Also lets go of every key that the script was holding for the player.
 void take_control(obj_controller& quest);
+/// Takes control and holds the box, unseen, so that the pause menu stays shut.
+void hold_scene(obj_controller& quest);
+Script::Action set_flag(bool Progress::* flag);
+/// Noise in place of the speaker's portrait, for a step that calls it every tick.
+Script::Action flicker(SpriteId portrait);
 /// Lets go of the press only: left set, it would count as a new press on every tick.
 void release_jump(obj_controller& quest);
 void face_left(obj_controller& quest);

@@ -6,8 +6,8 @@
 #include <array>
 #include <utility>
 
-#include "core/quest.h"
 #include "player/services.h"
+#include "quests/services.h"
 #include "sounds/frontend.h"
 #include "sounds/world/save_station.h"
 #include "sprites/world/consoles.h"
@@ -28,8 +28,6 @@ constexpr double switching_speed = 0.2;
 
 constexpr double main_console_depth = 2;
 constexpr int blink_ticks = 15;
-constexpr int pump_count = 3;
-constexpr int vent_count = 3;
 constexpr Vec2 eye_offset{-16, -32};
 constexpr double light_spacing = 16;
 // The first frames of the pairs in spr_main_console_icons.
@@ -42,14 +40,14 @@ void enter(Button& button, Button::State state) {
     if (state != Button::State::released) button.iindex = static_cast<int>(state);
 }
 
-std::string_view log_of(int map_num, bool faces_left) {
+const Script& log_of(int map_num, bool faces_left) {
     switch (map_num) {
-        case maps::hollow: return faces_left ? "qu_log_6" : "qu_log_4";
-        case maps::sorting_hall: return "qu_log_7";
-        case maps::kilns: return "qu_log_1";
-        case maps::flues: return "qu_log_3";
-        case maps::nursery: return "qu_log_5";
-        default: return "qu_log_0";
+        case maps::hollow: return faces_left ? qu_log_6 : qu_log_4;
+        case maps::sorting_hall: return qu_log_7;
+        case maps::kilns: return qu_log_1;
+        case maps::flues: return qu_log_3;
+        case maps::nursery: return qu_log_5;
+        default: return qu_log_0;
     }
 }
 
@@ -96,8 +94,6 @@ struct obj_info_console : ACTOR {
         state = State::on;
         show(spr_terminal_text, terminal_speed);
         if (!std::exchange(log_pending, false)) return;
-        // The log takes control again at once; without one the player must not stay held.
-        player_auto_end(game());
         qu_set(game(), log_of(current_map(game()), x_scale < 0));
     }
 
@@ -121,20 +117,18 @@ struct obj_main_console : ACTOR {
     std::array<bool, 3> mended{};  ///< Water, lava, vents.
     int blink = 0;
     int anim_timer = blink_ticks;
-    std::string_view dialog_event;
+    const Script* dialog_event = nullptr;
     bool dialog_event_triggered = false;
 
     void create() override {
         const Progress& progress = game().progress;
         depth = main_console_depth;
-        mended = {progress.water_level >= pump_count, progress.lava_cooled,
-                  progress.vents_cleared >= vent_count};
+        mended = {progress.water_drained(), progress.lava_cooled, progress.vents_open()};
         if (std::find(mended.begin(), mended.end(), false) == mended.end()) {
-            dialog_event =
-                progress.decoder_complete ? "qu_bigpc_allclear" : "qu_bigpc_decoder_quest";
+            dialog_event = progress.decoder_complete ? &qu_bigpc_allclear : &qu_bigpc_decoder_quest;
         } else {
             dialog_event =
-                progress.bigpc_discovered ? "qu_bigpc_notclear_short" : "qu_bigpc_notclear";
+                progress.bigpc_discovered ? &qu_bigpc_notclear_short : &qu_bigpc_notclear;
         }
     }
 
@@ -146,7 +140,7 @@ struct obj_main_console : ACTOR {
         if (game().progress.lab_unlocked || dialog_event_triggered || !button_pressed(game()))
             return;
         dialog_event_triggered = true;
-        qu_set(game(), dialog_event);
+        qu_set(game(), *dialog_event);
     }
 
     void draw() override {

@@ -7,6 +7,7 @@
 #include "core/screen_effects.h"
 #include "hud/services.h"
 #include "player/services.h"
+#include "quests/services.h"
 #include "sounds/world/save_station.h"
 #include "sprites/world/save_station.h"
 #include "world/movement.h"
@@ -39,7 +40,6 @@ constexpr double marker_frame_time = 100;  // Milliseconds.
 constexpr double marker_degree_time = 10;  // Milliseconds for each degree of the bob.
 
 /// The scene in which the cat finds the suit goes on after the station has seated it.
-constexpr std::string_view suit_quest = "qu_001";
 
 /// The hood that hangs over a big station.
 struct obj_save_top : obj_wall {
@@ -81,7 +81,8 @@ void put_cat_in_suit(obj_player& player) {
 
 void hand_back_control(const obj_save_point& station, obj_player& player) {
     Game& game = station.game();
-    const bool in_suit_quest = running_quest(game) == suit_quest;
+    const auto* quest = game.first<obj_controller>();
+    const bool in_suit_quest = quest && quest->state == &qu_001;
     if (!station.mini) player.vehicle = vehicle_kind::suit;
 
     if (player.vehicle == vehicle_kind::suit || in_suit_quest) {

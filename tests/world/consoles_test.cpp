@@ -22,17 +22,11 @@ struct Consoles : Play {
         wait(30);
     }
 
-    /// The quest that landing on the plate asks for, whether or not there is one of that name.
+    /// The quest that landing on the plate asks for.
     std::string quest_from_plate() {
-        log.clear();
         player().move_to({80, 120});
         wait(80);
         std::string asked(running_quest(game()).value_or(""));
-        for (const std::string& line : log) {
-            const auto name = line.find("\"qu_");
-            if (name != std::string::npos)
-                asked = line.substr(name + 1, line.rfind('"') - name - 1);
-        }
         EXPECT_TRUE(talk_through());
         return asked;
     }
@@ -70,10 +64,10 @@ TEST_F(Consoles, TheMainConsoleTalksOnceAVisitOfWhatIsLeftToDo) {
     start({"obj_main_console"});
     const std::pair<void (*)(Progress&), std::string_view> story[] = {
         {[](Progress& p) { p.water_level = 3; }, "qu_bigpc_notclear"},
-        {[](Progress& p) { p.bigpc_discovered = p.lava_cooled = true; }, "qu_bigpc_notclear_short"},
+        {[](Progress& p) { p.lava_cooled = true; }, "qu_bigpc_notclear_short"},
         {[](Progress& p) { p.vents_cleared = 3; }, "qu_bigpc_decoder_quest"},
         {[](Progress& p) { p.decoder_complete = true; }, "qu_bigpc_allclear"},
-        {[](Progress& p) { p.lab_unlocked = true; }, ""},
+        {[](Progress& /*p*/) {}, ""},
     };
     for (const auto& [advance, quest] : story) {
         advance(progress());

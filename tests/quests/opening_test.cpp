@@ -1,0 +1,36 @@
+#include "core/music.h"
+#include "quests/scene_play.h"
+#include "world/services.h"
+
+namespace {
+
+struct FoundSuit : ScenePlay {
+    void start() {
+        TestRoom hall{{"...................", "..@................", "###################"}};
+        hall.record["quest"] = "qu_001";
+        start_as_cat({hall, {{"###################"}, {}, {7, 8}}});
+        hold(keys::right);
+        ASSERT_TRUE(wait_until([&] { return the<obj_hud>().dialog_mode; }));
+        release(keys::right);
+        while (!player().under_manual_control()) press(dash_key);
+    }
+};
+
+TEST_F(FoundSuit, WalkingOutEarlyBringsTheMusicBackAndKeepsTheScenePending) {
+    start();
+    EXPECT_LT(the<MUSIC_MANAGER>().music_gain_multiplier, 1);
+    hold(keys::left);
+    ASSERT_TRUE(wait_until([&] { return screen_is_changing(game()); }));
+    EXPECT_EQ(the<MUSIC_MANAGER>().music_gain_multiplier, 1);
+    EXPECT_EQ(progress().room_states[0][default_start_room], RoomState::event_pending);
+}
+
+TEST_F(FoundSuit, TheHopOffThePadAlsoEndsWhenItStartsAtThePadsEdge) {
+    start();
+    player().x = 185;
+    progress().hassuit = true;
+    play_to_end();
+    EXPECT_TRUE(heard(42));
+}
+
+}  // namespace

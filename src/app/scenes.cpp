@@ -41,8 +41,26 @@ std::vector<platform::Scene> make_scenes(const platform::ObjectTypes& types) {
     return {
         scene("r_boot", {{"LOCALIZATION"}, {"DATA_MANAGER"}}),
         scene("r_tile_loader", {{"obj_tileset_sprite_loader"}}),
-        // Leaving play removes the map manager, so the title places one too.
-        scene(r_title, {{"MAP_MANAGER"}}),
+        scene(r_logo_orbelin, {{"obj_palette_screen"}, {"obj_orbelin", {213, 120}}}),
+        scene("r_logo_tavelhaus", {{"obj_palette_screen"}, {"obj_tavelhaus", {213, 120}}}),
+        scene(r_title,
+              {
+                  {"obj_palette_screen"},
+                  {"MAP_MANAGER"},  // Leaving play removes it, so the title places one too.
+                  {"obj_title_scenery"},
+                  {"obj_title_ground", {0, 208}},
+                  {"obj_title_savepoint", {189, 200}},
+                  {"obj_title_computer", {120, 200}},
+                  {"pf_wp_select_start", {213, 194}},
+                  {"pf_wp_select_options", {152, 202}},
+                  {"pf_wp_select_options_select", {92, 202}},
+                  {"obj_menu_cat", {40, 190}},  // After the walls, which it maps.
+                  {"obj_title_hero", {362, 240}},
+                  {"obj_title_parlo", {112, 64}},
+                  {"obj_title_mechtrel", {288, 64}},
+                  {"TITLE_MANAGER"},
+              }),
+        scene(r_cutscene, {{"obj_palette_screen"}, {"obj_intro_cutscene1", {117, 18}}}),
         scene(r_play, {{"MAP_MANAGER"}, {"GAME_MANAGER"}}, {screen_width, screen_height},
               play_view_size),
     };

@@ -51,8 +51,12 @@ std::string loc_read_line(const Game& game, int line) {
     return column < row.size() ? row[column] : std::string();
 }
 
+FontId language_font(Language language) {
+    return typeface_of(language).font;
+}
+
 FontId language_font(const Game& game) {
-    return typeface_of(game.prefs.language).font;
+    return language_font(game.prefs.language);
 }
 
 void process_define_font_settings(Game& game) {

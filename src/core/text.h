@@ -10,6 +10,7 @@ void loc_cleanup(Game& game);
 /// A line of the text table in the current language. Lines count from 1; any other is empty.
 std::string loc_read_line(const Game& game, int line);
 
+FontId language_font(Language language);
 /// The current language's font.
 FontId language_font(const Game& game);
 /// Takes the current language's offsets, and makes its font the drawing font.

@@ -80,18 +80,6 @@ std::string label_for(Key key, int cap) {
 
 }  // namespace
 
-void keybinding_set_to_defaults(Game& game) {
-    const Preferences defaults;
-    for (const auto binding :
-         {&Preferences::keybinding_up_key, &Preferences::keybinding_down_key,
-          &Preferences::keybinding_left_key, &Preferences::keybinding_right_key,
-          &Preferences::keybinding_jump_key, &Preferences::keybinding_shoot_key,
-          &Preferences::keybinding_rocket_key, &Preferences::keybinding_dash_key,
-          &Preferences::keybinding_eject_key}) {
-        game.prefs.*binding = defaults.*binding;
-    }
-}
-
 std::string string_keycheck(Key key) {
     const auto* const entry = std::ranges::find(names, key, &KeyName::key);
     if (entry != names.end()) return std::string(entry->name);

@@ -1,8 +1,10 @@
 #include "core/catalogue.h"
 
 void add_crash(Catalogue& catalogue);
+void add_cutscene(Catalogue& catalogue);
 void add_found_suit(Catalogue& catalogue);
 void add_hub_ride(Catalogue& catalogue);
+void add_intro(Catalogue& catalogue);
 void add_item_scenes(Catalogue& catalogue);
 void add_logs(Catalogue& catalogue);
 void add_main_console_talks(Catalogue& catalogue);
@@ -13,8 +15,10 @@ void add_water_lesson(Catalogue& catalogue);
 
 void add_quests(Catalogue& catalogue) {
     add_crash(catalogue);
+    add_cutscene(catalogue);
     add_found_suit(catalogue);
     add_hub_ride(catalogue);
+    add_intro(catalogue);
     add_item_scenes(catalogue);
     add_logs(catalogue);
     add_main_console_talks(catalogue);

@@ -11,6 +11,7 @@ constexpr int suit_line = 562;
 constexpr int arms_line = 563;
 constexpr int health_pickups = 10;
 
+constexpr Vec2 suit_place{screen_width / 2.0, 90};
 constexpr double window_top = 34;
 constexpr double window_inset = 2;
 constexpr double row_height = 17;
@@ -71,6 +72,7 @@ void pause_state_status(PAUSE_MENU& pause) {
     Game& game = pause.game();
     const Progress& progress = game.progress;
     draw_page_heading(game, loc_read_line(game, heading_line));
+    game.graphics.sprite(spr_status_suit_body, 0, suit_place);
     draw_gear_window(game, arms_line, arms_gear(progress), 1);
     draw_gear_window(game, suit_line, suit_gear(progress), -1);
     draw_counter(game, spr_vhs_icon, process_tally_palettes(progress),

@@ -1,0 +1,137 @@
+#include "frontend/title/key_binding.h"
+
+#include <algorithm>
+
+#include "core/preferences.h"
+#include "core/text.h"
+#include "frontend/services.h"
+#include "frontend/title/props.h"
+#include "frontend/title/title_options.h"
+#include "hud/services.h"
+#include "sounds/frontend.h"
+#include "sounds/player/suit.h"
+#include "sprites/frontend/options.h"
+
+namespace {
+
+/// The four directions share a prompt, and an arrow tells them apart.
+constexpr std::array<int, keybinding_order.size()> prompt_lines{580, 580, 580, 580, 581,
+                                                                582, 583, 584, 585};
+constexpr int press_line = 587;
+constexpr std::array arrows{keys::up, keys::down, keys::left, keys::right};
+
+struct KeyRange {
+    Key first;
+    Key last;
+};
+
+/// Keys that the game or the system needs, or that have no cap to show.
+constexpr auto reserved_keys = std::to_array<KeyRange>({
+    {keys::backspace, keys::backspace},
+    {keys::enter, keys::enter},
+    {19, 20},  // Pause and Caps Lock.
+    {keys::escape, keys::escape},
+    {keys::page_up, keys::home},
+    {keys::insert, keys::del},
+    {91, 92},    // The system keys.
+    {106, 107},  // The keypad's signs.
+    {109, 111},
+    {keys::function(1), keys::function(12)},
+    {144, 145},  // Num Lock and Scroll Lock.
+    {187, 187},  // Equals, minus and the grave accent.
+    {189, 189},
+    {192, 192},
+});
+
+bool invalid_keybind(const Game& game, Key key) {
+    const bool reserved = std::ranges::any_of(
+        reserved_keys, [&](KeyRange range) { return key >= range.first && key <= range.last; });
+    if (reserved) game.log("Invalid Keybind!");
+    return reserved;
+}
+
+bool may_take(const TITLE_OPTIONS_KEYBINDING& capture, Key key) {
+    if (std::ranges::count(capture.keys_selected, key) > 0) return false;
+    // The arrows always steer, so each can stand for its own direction only.
+    const auto* const arrow = std::ranges::find(arrows, key);
+    if (arrow != arrows.end()) return arrow - arrows.begin() == capture.key_cursor;
+    return !invalid_keybind(capture.game(), key);
+}
+
+void await_key(TITLE_OPTIONS_KEYBINDING& capture) {
+    Game& game = capture.game();
+    const Key key = game.input.last_key;  // Of a modifier, this is its plain code.
+    if (!game.input.keyboard.pressed(key)) return;
+    if (may_take(capture, key)) {
+        capture.keys_selected.push_back(key);
+        capture.wait_timer = TITLE_OPTIONS_KEYBINDING::wait_frames;
+        game.play_sound(snd_menu_select, menu_sound_priority);
+    } else {
+        game.play_sound(snd_suit_exit_cancel, 1);
+    }
+}
+
+void keybinding_menu_save_keys(const TITLE_OPTIONS_KEYBINDING& capture) {
+    Game& game = capture.game();
+    for (std::size_t action = 0; action < keybinding_order.size(); ++action) {
+        game.prefs.*keybinding_order[action] = capture.keys_selected[action];
+    }
+    process_save_userprefs(game);
+    process_define_button_names(game);
+}
+
+void finish(TITLE_OPTIONS_KEYBINDING& capture) {
+    keybinding_menu_save_keys(capture);
+    capture.remove();
+    for (auto& options : capture.game().all<TITLE_OPTIONS>()) {
+        options.has_initialized = true;
+        options.menu.inputting = false;
+    }
+}
+
+}  // namespace
+
+void keybinding_set_to_defaults(Game& game) {
+    const Preferences defaults;
+    for (const auto binding : keybinding_order) game.prefs.*binding = defaults.*binding;
+}
+
+void TITLE_OPTIONS_KEYBINDING::create() {
+    depth = title_menu_depth;
+}
+
+void TITLE_OPTIONS_KEYBINDING::step() {
+    if (wait_timer > 0 && --wait_timer == 0) {
+        if (keys_selected.size() == keybinding_order.size()) {
+            finish(*this);
+            return;
+        }
+        ++key_cursor;
+    }
+    if (wait_timer == 0) await_key(*this);
+}
+
+void TITLE_OPTIONS_KEYBINDING::draw() {
+    constexpr double middle = 214;
+    draw_frame2(graphics(), {134, 76}, {294, 116});
+
+    const int action = std::max(key_cursor, 0);
+    const bool has_arrow = action < std::ssize(arrows);
+    const std::string prompt = loc_read_line(game(), prompt_lines[action]);
+    const Vec2 at{has_arrow ? middle - 4 : middle, 88};
+    draw_menu_text(game(), prompt, at, Align::center);
+    if (has_arrow) {
+        graphics().sprite(spr_directions, action,
+                          at + Vec2{menu_text_width(game(), prompt) / 2.0 + 6, 0});
+    }
+
+    if (wait_timer == 0) {
+        draw_menu_text(game(), loc_read_line(game(), press_line), {middle, 126}, Align::center);
+    } else if (!keys_selected.empty()) {
+        draw_menu_text(game(), string_keycheck(keys_selected.back()), {middle, 102}, Align::center);
+    }
+}
+
+void add_key_binding(Catalogue& catalogue) {
+    catalogue.object<TITLE_OPTIONS_KEYBINDING, GameObject>("TITLE_OPTIONS_KEYBINDING");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "frontend/options_menu.h"
+
+/// The title's options screen.
+struct TITLE_OPTIONS : GameObject {
+    bool has_initialized = true;  ///< Off while the keys are being bound.
+    options_menu menu;
+    MenuInput input;
+
+    void create() override;
+    void step() override;
+    void draw() override;
+};
+
+inline constexpr OptionsLayout title_options_layout{.origin = {24, 24},
+                                                    .check_box = 300,
+                                                    .slider_start = 200,
+                                                    .slider_end = 300,
+                                                    .percent = 350,
+                                                    .choice = 200};

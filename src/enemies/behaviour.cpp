@@ -118,6 +118,13 @@ void EngineSound::fade_with_distance(const GameObject& source, double nearby_gai
     }
 }
 
+void step_out_in_a_puff(GameObject& walker) {
+    walker.y = std::floor(walker.y);
+    rise_out_of_wall(walker);
+    walker.spawn<obj_hidecloud>();
+    walker.visible = true;
+}
+
 void splash_at_surface(const GameObject& swimmer, Pitch pitch) {
     Game& game = swimmer.game();
     const auto* liquid = game.nearest<WATER>(swimmer.position());

@@ -92,6 +92,9 @@ private:
 
 // ---- Other ----
 
+/// How a walker starts: it stands clear of the floor, and shows in a puff.
+void step_out_in_a_puff(GameObject& walker);
+
 /// A splash over an instance, on the nearest liquid. Nothing where the area has none.
 void splash_at_surface(const GameObject& swimmer, Pitch pitch);
 

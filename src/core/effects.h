@@ -114,6 +114,10 @@ protected:
 };
 
 struct obj_water_bubble : LiquidBubble {
+    double xmin = 0;  ///< It stays between these: the area's sides, or those of a tube.
+    double xmax = 0;
+
+    void create() override;
     void tick() override { rise(); }
 };
 

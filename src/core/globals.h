@@ -129,6 +129,7 @@ struct RunState {
 
     int shake = 0;  ///< Frames of screen shake left.
     bool hot_room = false;
+    Voice crumblesound;  ///< Of the rock that broke last.
     bool allow_cat_doors = false;
     int elevator_maptarget = 0;
     RoomId elevator_roomtarget = default_start_room;

@@ -13,6 +13,7 @@ void add_homing_rocket(Catalogue& catalogue);
 void add_pufferfish_spike(Catalogue& catalogue);
 void add_room_control(Catalogue& catalogue);
 void add_splosion(Catalogue& catalogue);
+void add_water_enemy(Catalogue& catalogue);
 
 void add_enemies(Catalogue& catalogue) {
     add_bomb(catalogue);
@@ -28,4 +29,5 @@ void add_enemies(Catalogue& catalogue) {
     add_pufferfish_spike(catalogue);
     add_room_control(catalogue);
     add_splosion(catalogue);
+    add_water_enemy(catalogue);
 }

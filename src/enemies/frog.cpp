@@ -4,8 +4,10 @@
 #include <numbers>
 
 #include "core/effects.h"
+#include "enemies/services.h"
 #include "sounds/enemies/frog.h"
 #include "sprites/enemies/frog.h"
+#include "world/breakable/glass_tube.h"
 #include "world/movement.h"
 
 namespace {
@@ -36,6 +38,7 @@ constexpr double leap_from_water = -3;
 
 constexpr double angle_speed = std::numbers::pi / 60;
 constexpr double bob_height = 3;
+constexpr Vec2 place_in_tube{8, 26};
 
 void frog_state_idle(obj_frog& frog);
 void frog_state_swim(obj_frog& frog);
@@ -177,7 +180,7 @@ void frog_state_swim(obj_frog& frog) {
     frog.initialized = true;
 }
 
-}  // namespace
+// ---- In a lab tube ----
 
 void frog_state_tubefloat(obj_frog& frog) {
     if (!frog.touches_water()) {
@@ -187,6 +190,19 @@ void frog_state_tubefloat(obj_frog& frog) {
     frog.angle += angle_speed;
     frog.y = frog.float_y + bob_height * std::sin(frog.angle);
     frog.animate_actor();
+}
+
+void float_in(obj_frog& frog, const obj_lab_tube& tube) {
+    frog.start_in(frog_state_tubefloat);
+    frog.show(spr_frog_tubefloat, 0.1);
+    frog.move_to(tube.position() + place_in_tube);
+    frog.float_y = frog.y;
+}
+
+}  // namespace
+
+void drop_frog_from(const GameObject& tube) {
+    if (auto* frog = tube.touching<obj_frog>()) frog->state = frog_state_midair;
 }
 
 void frog_state_midair(obj_frog& frog) {
@@ -214,7 +230,9 @@ void obj_frog::create() {
 
 void obj_frog::room_start() {
     initialized = false;
-    if (touches_water()) {
+    if (const auto* tube = touching<obj_lab_tube>()) {
+        float_in(*this, *tube);
+    } else if (touches_water()) {
         sprite = spr_frog_hop_up;
         start_swimming(*this);
         init_state = state;

@@ -20,12 +20,6 @@ constexpr double drip_gravity = 0.1;
 constexpr double drip_top_speed = 5;
 constexpr double drip_lost_after = 200;
 
-void keep_in_area(LiquidBubble& bubble) {
-    if (const auto* camera = bubble.game().first<obj_camera>()) {
-        bubble.x = clamp(bubble.x, camera->xmin, camera->xmax + screen_width);
-    }
-}
-
 }  // namespace
 
 void LiquidBubble::create() {
@@ -42,12 +36,19 @@ void LiquidBubble::rise() {
     vspd = touching<obj_lavatop>() ? vspd - v_decel : 0;
     v_decel = first_lift + iindex * lift_per_frame;
     move_by({hspd, vspd});
-    if (is<obj_water_bubble>()) keep_in_area(*this);
+    if (const auto* kept = as<obj_water_bubble>()) x = clamp(x, kept->xmin, kept->xmax);
 
     // The older it gets, the more the water jostles it.
     const double mass = first_mass - iindex / 2;
     x += random().real(-jitter, jitter) / mass;
     if (!touching<obj_lavatop>(0, 1)) remove();
+}
+
+void obj_water_bubble::create() {
+    LiquidBubble::create();
+    const auto* camera = game().first<obj_camera>();
+    xmin = camera ? camera->xmin : obj_camera::home;
+    xmax = (camera ? camera->xmax : obj_camera::home) + screen_width;
 }
 
 void obj_water_bubble_catbreath::create() {

@@ -7,6 +7,7 @@
 #include "quests/steps.h"
 #include "sounds/common.h"
 #include "sounds/player/cat.h"
+#include "world/breakable/wreck.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void hide_cat_in_wreck(obj_controller& quest) {
 
 void shake_until_wreck_lands(obj_controller& quest) {
     keep_shaking(quest, 10);
-    qu_wait(quest, 1);
+    const auto* wreck = quest.game().first<obj_wreckage>();
+    if (!wreck || wreck->landed()) qu_wait(quest, 1);
 }
 
 void throw_cat_clear(obj_controller& quest) {
@@ -59,6 +61,7 @@ void await_landing(obj_controller& quest) {
     player.key_jump_held = false;
     quest.game().frames_per_second = full_speed;
     quest.game().play_sound(CatMeow, 100, {0.8, 1.2});
+    if (auto* wreck = quest.game().first<obj_wreckage>()) wreck->turn_solid();
     qu_wait(quest, 20);
 }
 

@@ -1,5 +1,6 @@
 #include "core/catalogue.h"
 
+void add_armoured_driller(Catalogue& catalogue);
 void add_bomb(Catalogue& catalogue);
 void add_carrybot(Catalogue& catalogue);
 void add_driller(Catalogue& catalogue);
@@ -16,6 +17,7 @@ void add_splosion(Catalogue& catalogue);
 void add_water_enemy(Catalogue& catalogue);
 
 void add_enemies(Catalogue& catalogue) {
+    add_armoured_driller(catalogue);
     add_bomb(catalogue);
     add_carrybot(catalogue);
     add_driller(catalogue);

@@ -25,7 +25,7 @@ constexpr int daze_ticks = 120;
 constexpr int cooldown_ticks = 30;
 constexpr int crash_puffs = 4;
 
-/// A post-hole auger on wheels. It charges a player on its own level, whichever side and however
+/// A wheelbarrow with an auger. It charges a player on its own level, whichever side and however
 /// far. It animates by `frame`, so its warning runs on while the world is frozen.
 struct obj_driller : MovingEnemy {
     int dir = 1;

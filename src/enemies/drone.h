@@ -2,7 +2,7 @@
 
 #include "enemies/behaviour.h"
 
-/// A crop duster. It patrols at one height until the player is under it, then gives chase.
+/// A flying watering can. It patrols at one height until the player is under it, then gives chase.
 struct obj_drone : MovingEnemy {
     bool enemy_bounce = true;     ///< It rebounds from other enemies.
     bool no_screen_exit = false;  ///< Once alerted, it stays below the top of the view.

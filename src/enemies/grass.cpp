@@ -3,6 +3,7 @@
 
 #include "enemies/behaviour.h"
 #include "sprites/enemies/grass.h"
+#include "world/breakable/glass_tube.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr double stomp_bend = 6;
 constexpr double spring_back = 1.0 / 8;
 constexpr double bend_kept = 0.98;
 constexpr double upright_within = 0.5;
+constexpr double tube_lift = 3;
 
 /// A slice of the picture. The tip sways and bends most, the root not at all.
 struct Strip {
@@ -39,6 +41,7 @@ struct obj_grass0 : obj_enemy {
     double xoffset = 0;  ///< How far a hit has bent it.
 
     void create() override;
+    void room_start() override;
     void tick() override;
     void draw() override;
 
@@ -53,6 +56,11 @@ void obj_grass0::create() {
     frame_speed = 0.1;
     stun_sprite = spr_grass0_whip;
     gibs_sprite = spr_grass0_gibs;
+}
+
+void obj_grass0::room_start() {
+    if (const auto* tube = touching<obj_lab_tube>())
+        move_to({tube->x + cell_size / 2, y - tube_lift});
 }
 
 void obj_grass0::settle() {

@@ -18,4 +18,10 @@ TEST_F(Grass, ALethalHitTellsOnlyWhenTheWhipEnds) {
     EXPECT_EQ(count("obj_grass0"), 0);
 }
 
+TEST_F(Grass, StandsInTheMiddleOfATube) {
+    start_in_suit();
+    driver.spawn("obj_lab_tube", {200, 120});
+    EXPECT_EQ(place("obj_grass0", {216, 136}).position(), (Vec2{208, 133}));
+}
+
 }  // namespace

@@ -196,6 +196,7 @@ void TITLE_MANAGER::create() {
         loadid[slot] = game().files.request_load(slot_file_name(slot));
     }
 
+    process_get_controller_type(game());  // A gamepad may have come or gone during the logos.
     ensure_music_manager(game());
     game().audio.stop_all();
     music_play(game(), mu_title);

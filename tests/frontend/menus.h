@@ -51,8 +51,7 @@ private:
         const std::size_t which = std::string_view("^v<>AS").find(button);
         platform::Input& input = driver.host().input;
         if (input.pad.connected) {
-            input.pad.buttons.set(
-                std::array{up, down, left, right, a, start}.at(which), held);
+            input.pad.buttons.set(std::array{up, down, left, right, a, start}.at(which), held);
         } else {
             input.set_key(std::array{keys::up, keys::down, keys::left, keys::right,
                                      game().prefs.keybinding_jump_key, keys::enter}

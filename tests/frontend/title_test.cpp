@@ -30,6 +30,7 @@ TEST_P(TitleRoad, LeadsThroughLogosAndIntroIntoANewGame) {
     wait(30);
     EXPECT_EQ(running_quest(game()), "qu_000");
     EXPECT_FALSE(progress().hassuit);
+    EXPECT_GT(the<MUSIC_MANAGER>().music_gain_multiplier, 0);
     EXPECT_TRUE(game().files.exists("default/save1.ini"));
 }
 
@@ -158,9 +159,15 @@ TEST_F(Title, NineKeysAreBoundAndBadOnesRefused) {
         Key taken;
     };
     const std::vector<Answer> answers{
-        {{keys::down, keys::enter}, 'W'}, {{'W'}, keys::down}, {{keys::function(1)}, 'A'},
-        {{keys::escape}, 'D'},            {{keys::up}, 'Q'},   {{}, keys::right_shift},
-        {{keys::left_shift}, 'L'},        {{}, keys::tab},     {{}, keys::left_control},
+        {{keys::down, keys::enter}, 'W'},
+        {{'W'}, keys::down},
+        {{keys::function(1)}, 'A'},
+        {{keys::escape}, 'D'},
+        {{keys::up}, 'Q'},
+        {{}, keys::right_shift},
+        {{keys::left_shift}, 'L'},
+        {{}, keys::tab},
+        {{}, keys::left_control},
     };
     for (const auto& [refused, taken] : answers) {
         wait(20);

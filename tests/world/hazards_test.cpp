@@ -1,0 +1,144 @@
+#include "core/camera.h"
+#include "player/services.h"
+#include "support/play.h"
+#include "world/hazards/crusher.h"
+#include "world/hazards/fan.h"
+#include "world/hazards/grenade.h"
+#include "world/hazards/spike_wall.h"
+#include "world/hazards/spikes.h"
+#include "world/wall.h"
+
+namespace {
+
+class Hazards : public Play {
+protected:
+    bool hurt() { return game().run.cur_hp < progress().max_hp; }
+    obj_enemy& place(const std::string& name, Vec2 at) {
+        return static_cast<obj_enemy&>(driver.spawn(name, at));
+    }
+};
+
+TEST_F(Hazards, EachHurtsOnTouch) {
+    const std::map<std::string, Vec2> in_the_way{{"obj_spike_1", {72, 168}},
+                                                 {"obj_spike_2", {72, 168}},
+                                                 {"obj_mine_air", {72, 168}},
+                                                 {"obj_spikeball", {80, 130}},
+                                                 {"obj_grenade", {40, 140}}};
+    for (const auto& [name, at] : in_the_way) {
+        start_in_suit();
+        place(name, at);
+        hold_for(keys::right, 28);
+        EXPECT_TRUE(wait_until([&] { return hurt(); }, 100)) << name;
+    }
+}
+
+TEST_F(Hazards, SpikesGoWithTheirWall) {
+    start_in_suit();
+    EXPECT_TRUE(place("obj_spike_2", {200, 72}).removed()) << "nothing to hold on to";
+    for (const char* name : {"obj_spike_1", "obj_spike_2"}) {
+        auto& wall = spawn<obj_wall>({200, 88});
+        place(name, {200, 72});
+        wait(2);
+        EXPECT_EQ(count(name), 1);
+        wall.remove();
+        wait(2);
+        EXPECT_EQ(count(name), 0);
+    }
+    EXPECT_EQ(count("eny_null"), 0);
+}
+
+TEST_F(Hazards, MineBurstsIntoARingUnlessItIsShotFirst) {
+    start_in_suit();
+    EXPECT_TRUE(place("obj_mine", {90, 130}).removed()) << "out of water";
+
+    place("obj_mine_air", {240, 130});
+    place("obj_mine_air", {80, 130});
+    wait(20 + 1 + 180);
+    EXPECT_EQ(count("obj_mine"), 2);
+    wait(1);
+    EXPECT_EQ(count("obj_mine"), 1) << "the far one never armed";
+    EXPECT_EQ(count("obj_pufferfish_spike"), 8);
+    ASSERT_TRUE(wait_until([&] { return count("obj_pufferfish_spike") == 0; }, 900));
+
+    enemy_take_damage(the<obj_enemy>(), 5, 0, 0);
+    wait(5);
+    EXPECT_EQ(count("obj_enemy"), 0);
+}
+
+TEST_F(Hazards, GrenadeLeavesAWallBouncesAndExpires) {
+    start_in_suit();
+    auto& grenade = spawn<obj_grenade>({200, 178});
+    EXPECT_EQ(grenade.bounds().bottom, 175);
+    ASSERT_TRUE(wait_until([&] { return grenade.hspd < 0.8; }, 80));
+    EXPECT_LT(grenade.vspd, -2);
+    EXPECT_TRUE(wait_until([&] { return count("obj_grenade") == 0; }, 30));
+}
+
+TEST_F(Hazards, FanHoldsThePlayerUpUntilItIsFlipped) {
+    const std::vector<std::string> blowing{"set_boxfan_default_on", "set_boxfan_blow_true",
+                                           "set_boxfan_no_wall"};
+    start_as_cat({{.plan = {"#........@........#",  //
+                            "#........F........#",  //
+                            "###################"},
+                   .legend = {{'F', {.obj = "obj_wall12", .methods = blowing, .angle = 90}}}}});
+    EXPECT_TRUE(wait_until([&] { return player().y < 100; }, 90));
+    EXPECT_TRUE(wait_until([&] { return count("obj_steam_cloud") > 0; }, 21));
+    flip_fans(game());
+    wait(120);
+    EXPECT_EQ(player().bounds().bottom, 175) << "it is off, and no wall";
+}
+
+TEST_F(Hazards, SidewaysFanPushesOnlyWhatIsAheadOfIt) {
+    for (const double angle : {0, 180}) {
+        start_as_cat({{.plan = {"#......F.@........#", "###################"},
+                       .legend = {{'F',
+                                   {.obj = "obj_wall12",
+                                    .methods = {"set_boxfan_default_on", "set_boxfan_blow_true"},
+                                    .angle = angle}}}}});
+        wait(60);
+        EXPECT_EQ(player().x > 160, angle == 0);
+        EXPECT_GE(player().x, 152);
+    }
+}
+
+TEST_F(Hazards, CrusherFallsThroughRockOntoThePlayerAndRisesAgain) {
+    start_in_suit();
+    auto& crusher = spawn<obj_smasher>({32, 24});
+    driver.spawn("obj_wall2", {40, 88});
+    ASSERT_TRUE(wait_until([&] { return crusher.dir < 0; }, 120));
+    EXPECT_EQ(crusher.bounds().bottom, 175);
+    EXPECT_EQ(count("obj_wall2"), 0);
+    EXPECT_TRUE(hurt());
+    EXPECT_TRUE(game().at_point<obj_wall>({40, 100})) << "the rod is solid";
+
+    wait(60);
+    EXPECT_FALSE(player().overlaps(crusher));
+    ASSERT_TRUE(wait_until([&] { return crusher.hanging(); }, 200));
+    EXPECT_EQ(crusher.y, 24);
+    EXPECT_FALSE(game().at_point<obj_wall>({40, 100}));
+}
+
+TEST_F(Hazards, SpikeWallSmashesItsWayToTheLastScreenAndParks) {
+    const TestRoom first{.plan = {"#.W.....#.......@..", "###################"},
+                         .legend = {{'W', {"obj_spikewall"}}},
+                         .id = {8, 8},
+                         .record = {{"rightopen", "1"}}};
+    const TestRoom second{.plan = {"..................#", "###################"},
+                          .id = {9, 8},
+                          .record = {{"leftopen", "1"}}};
+    start_in_suit({first, second});
+    auto& wall = the<obj_spikewall>();
+    ASSERT_TRUE(wait_until([&] { return wall.is_active; }, 90));
+    ASSERT_TRUE(wait_until([&] { return hurt(); }));
+    EXPECT_FALSE(game().at_point<obj_wall>({136, 168}));
+    EXPECT_TRUE(game().at_point<obj_wall>({136, 184})) << "the floor stays";
+
+    hold(keys::right);
+    ASSERT_TRUE(wait_until([&] { return !wall.is_active; }));
+    wait(100);
+    EXPECT_EQ(wall.x, the<obj_camera>().xmax + 10);
+    ASSERT_TRUE(wall.spikes);
+    EXPECT_EQ(wall.spikes->x, wall.x + 16);
+}
+
+}  // namespace

@@ -1,3 +1,17 @@
 #include "core/catalogue.h"
 
-void add_bosses(Catalogue& /*catalogue*/) {}
+void add_guardian(Catalogue& catalogue);
+void add_guardian_bullets(Catalogue& catalogue);
+void add_walker(Catalogue& catalogue);
+void add_walker_head(Catalogue& catalogue);
+void add_walker_limbs(Catalogue& catalogue);
+void add_walker_projectiles(Catalogue& catalogue);
+
+void add_bosses(Catalogue& catalogue) {
+    add_guardian(catalogue);
+    add_guardian_bullets(catalogue);
+    add_walker(catalogue);
+    add_walker_head(catalogue);
+    add_walker_limbs(catalogue);
+    add_walker_projectiles(catalogue);
+}

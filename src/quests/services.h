@@ -32,3 +32,8 @@ extern const Script qu_log_4;
 extern const Script qu_log_5;
 extern const Script qu_log_6;
 extern const Script qu_log_7;
+
+// ---- A boss's scenes, which its damage target starts ----
+
+extern const Script qu_boss1_intro;
+extern const Script qu_boss1_outro;

@@ -191,6 +191,19 @@ TEST_F(Title, NineKeysAreBoundAndBadOnesRefused) {
                                          .keybinding_eject_key = keys::control}));
 }
 
+TEST_F(Title, AGamepadCanBackOutOfKeyBinding) {
+    plug_in_gamepad();
+    open_title();
+    tap("vAvvvvvvA");
+    wait(20);
+    press('W');
+    wait(20);
+    ASSERT_EQ(count("TITLE_OPTIONS_KEYBINDING"), 1);
+    tap("AvA");
+    EXPECT_EQ(title().state, title_menu_state::main_menu);
+    EXPECT_EQ(game().prefs, Preferences{});
+}
+
 TEST_F(Title, TheCatFollowsTheCursorAndComesToRest) {
     open_title();
     const std::pair<std::string_view, Kind> errands[] = {

@@ -80,8 +80,7 @@ void keybinding_menu_save_keys(const TITLE_OPTIONS_KEYBINDING& capture) {
     process_define_button_names(game);
 }
 
-void finish(TITLE_OPTIONS_KEYBINDING& capture) {
-    keybinding_menu_save_keys(capture);
+void return_to_options(TITLE_OPTIONS_KEYBINDING& capture) {
     capture.remove();
     for (auto& options : capture.game().all<TITLE_OPTIONS>()) {
         options.has_initialized = true;
@@ -103,12 +102,21 @@ void TITLE_OPTIONS_KEYBINDING::create() {
 void TITLE_OPTIONS_KEYBINDING::step() {
     if (wait_timer > 0 && --wait_timer == 0) {
         if (keys_selected.size() == keybinding_order.size()) {
-            finish(*this);
+            keybinding_menu_save_keys(*this);
+            return_to_options(*this);
             return;
         }
         ++key_cursor;
     }
-    if (wait_timer == 0) await_key(*this);
+    if (wait_timer > 0) return;
+
+    // Someone with only a gamepad could never answer, so any of its buttons gives up.
+    if (game().input.pad.buttons.any_pressed()) {
+        game().play_sound(snd_menu_deselect, menu_sound_priority);
+        return_to_options(*this);
+    } else {
+        await_key(*this);
+    }
 }
 
 void TITLE_OPTIONS_KEYBINDING::draw() {

@@ -20,7 +20,7 @@ constexpr double beam_gravity = 0.25;
 void scorch_floor(const obj_boss1_rail_bullet& beam) {
     Game& game = beam.game();
     if (!game.exists<obj_shake>()) {
-        const Vec2 spot{beam.x + game.random.real(-12, 12), *beam.endpt};
+        const Vec2 spot{beam.x + game.random.real(0, beam.breadth), *beam.endpt};
         game.create(game.random.pick({kind<obj_bubble>, kind<obj_dustcloud>}), spot);
         shake_screen(game, 2);
     }

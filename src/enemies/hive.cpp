@@ -1,5 +1,6 @@
 #include "enemies/hive.h"
 
+#include "enemies/services.h"
 #include "player/services.h"
 #include "sounds/enemies/hive.h"
 #include "sprites/enemies/hive.h"
@@ -116,6 +117,10 @@ void obj_hive::create() {
 
 void obj_hive::room_start() {
     if (in_lock_room(game())) hp *= 2;
+}
+
+void hatch_hivefly(const GameObject& egg) {
+    egg.spawn<obj_hivefly>();
 }
 
 void obj_hivefly::create() {

@@ -18,6 +18,7 @@ void restart_water_enemies(Game& game);
 
 /// A frog in this tube falls to its floor.
 void drop_frog_from(const GameObject& tube);
+void hatch_hivefly(const GameObject& egg);
 
 /// The room method: lock rooms neither count, hide nor clear this enemy.
 void enemy_null(obj_enemy& enemy);

@@ -26,6 +26,7 @@ void add_rising_platform(Catalogue& catalogue);
 void add_rock(Catalogue& catalogue);
 void add_room_methods(Catalogue& catalogue);
 void add_save_station(Catalogue& catalogue);
+void add_scenery(Catalogue& catalogue);
 void add_screen_change(Catalogue& catalogue);
 void add_shard(Catalogue& catalogue);
 void add_spike_ball(Catalogue& catalogue);
@@ -34,9 +35,11 @@ void add_spikes(Catalogue& catalogue);
 void add_switch_strip(Catalogue& catalogue);
 void add_tiles(Catalogue& catalogue);
 void add_track(Catalogue& catalogue);
+void add_trader_props(Catalogue& catalogue);
 void add_treadmill(Catalogue& catalogue);
 void add_wall(Catalogue& catalogue);
 void add_water(Catalogue& catalogue);
+void add_winter_room(Catalogue& catalogue);
 void add_wreck(Catalogue& catalogue);
 
 void add_world(Catalogue& catalogue) {
@@ -66,6 +69,7 @@ void add_world(Catalogue& catalogue) {
     add_rock(catalogue);
     add_room_methods(catalogue);
     add_save_station(catalogue);
+    add_scenery(catalogue);
     add_screen_change(catalogue);
     add_shard(catalogue);
     add_spike_ball(catalogue);
@@ -74,8 +78,10 @@ void add_world(Catalogue& catalogue) {
     add_switch_strip(catalogue);
     add_tiles(catalogue);
     add_track(catalogue);
+    add_trader_props(catalogue);
     add_treadmill(catalogue);
     add_wall(catalogue);
     add_water(catalogue);
+    add_winter_room(catalogue);
     add_wreck(catalogue);
 }

@@ -16,6 +16,10 @@ struct obj_lab_egg_particle : ACTOR {
     void tick() override {
         if (animate_actor()) remove();
     }
+
+    void on_remove() override {
+        if (!c_destroy) hatch_hivefly(*this);
+    }
 };
 
 struct obj_lab_egg : obj_wall {

@@ -1,0 +1,146 @@
+#include <algorithm>
+
+#include "enemies/services.h"
+#include "player/services.h"
+#include "sounds/world/lava.h"
+#include "support/play.h"
+#include "world/liquids/lavafall.h"
+#include "world/liquids/water.h"
+#include "world/services.h"
+
+namespace {
+
+constexpr std::string_view floor_row = "###################";
+
+class Liquids : public Play {
+protected:
+    using Flow = obj_lavaflow_source::State;
+
+    void start(std::vector<std::string_view> plan, int map = maps::kilns) {
+        start_in_suit({{.plan = std::move(plan),
+                        .legend = {{'=', {"obj_lavacen"}},
+                                   {':', {"obj_lavadeep"}},
+                                   {'1', {"obj_water_lv1"}},
+                                   {'2', {"obj_water_lv2"}},
+                                   {'V', {"obj_vacant_sub"}},
+                                   {'L', {"obj_hotlava"}},
+                                   {'|', {"obj_hotlava_flow"}},
+                                   {'S', {"obj_lavaflow_source"}},
+                                   {'F', {"obj_fireball"}}},
+                        .map = map}});
+    }
+
+    void come_back() {
+        wait(2);
+        scr_room_goto(game());
+    }
+
+    bool flow_reaches(Flow state) {
+        return wait_until([&] { return the<obj_lavaflow_source>().state == state; }, 200);
+    }
+};
+
+TEST_F(Liquids, EachPumpLowersTheWaterToTheNextMarkerRow) {
+    start({".....::", ".....==", ".....::", ".....==", ".....==", ".....::", ".@...==", floor_row});
+    const std::array surface{88, 120, 136, 168};
+    for (int level = 0; level < std::ssize(surface); ++level) {
+        progress().water_level = level;
+        come_back();
+        process_drain_water_segmented(game());
+
+        EXPECT_EQ(count("WATER"), 2 * ((168 - surface[level]) / cell_size + 1)) << level;
+        EXPECT_EQ(count("obj_lavacen"), 2) << level;
+        EXPECT_EQ(the<obj_lavacen>().y, surface[level]);
+    }
+}
+
+TEST_F(Liquids, StagedWaterGoesWithItsPumpAndAFullDrainTakesTheSubmarine) {
+    start({".....1", ".....2", ".@...:..V", floor_row});
+    for (const int level : {0, 1, 2}) {
+        progress().water_level = level;
+        come_back();
+        EXPECT_EQ(count("WATER"), 3 - level);
+    }
+    ASSERT_EQ(count("obj_vacant_sub"), 1);
+    process_drain_water(game());
+    EXPECT_EQ(count("WATER") + count("obj_vacant_sub"), 0);
+}
+
+TEST_F(Liquids, CooledLavaIsRockThatStaysBroken) {
+    start({"............S", ".@.......|", ".....L...|.....F", floor_row});
+    progress().lava_cooled = true;
+    come_back();
+    EXPECT_EQ(count("WATER") + count("obj_lavaflow_source") + count("obj_fireball"), 0);
+    EXPECT_EQ(count("obj_wall2"), 3);
+    EXPECT_FALSE(game().run.hot_room);
+
+    game().create<obj_rocketboom>({88, 168});
+    come_back();
+    EXPECT_EQ(count("obj_wall2"), 2);
+}
+
+TEST_F(Liquids, LavaOutsideTheKilnsStaysHotAndHurts) {
+    start({".@", ".....LL", floor_row}, 0);
+    progress().lava_cooled = true;
+    come_back();
+    EXPECT_TRUE(game().run.hot_room);
+
+    const int hp = game().run.cur_hp;
+    hold(keys::right);
+    EXPECT_TRUE(wait_until([&] { return game().run.cur_hp < hp; }, 120));
+}
+
+TEST_F(Liquids, ASourceCyclesWhateverTheLengthOfItsColumn) {
+    start({".@", "", "#####......########"});
+    struct Case {
+        Vec2 at;
+        int cells;
+    };
+    // Over the gap in the floor there is no wall to find.
+    for (const Case& column :
+         {Case{{200, 168}, 0}, Case{{200, 152}, 1}, Case{{200, 104}, 4}, Case{{120, 152}, 2}}) {
+        SCOPED_TRACE(column.cells);
+        auto& source = spawn<obj_lavaflow_source>(column.at);
+        ASSERT_TRUE(flow_reaches(Flow::pouring));
+        EXPECT_EQ(count("obj_hotlava_flow"), column.cells);
+        EXPECT_TRUE(game().audio.playing(snd_lavaflow));
+
+        ASSERT_TRUE(flow_reaches(Flow::waiting));
+        EXPECT_EQ(count("obj_hotlava_flow"), 0);
+        EXPECT_FALSE(game().audio.playing(snd_lavaflow));
+        source.remove();
+    }
+}
+
+TEST_F(Liquids, AHeldSourceShowsItsWarningAndPoursSoonAfterItsRelease) {
+    start({"........S", ".@", "", floor_row});
+    auto& source = the<obj_lavaflow_source>();
+    source.flowhold = true;
+    wait(300);
+    EXPECT_EQ(count("obj_hotlava_flow_bottom"), 1);
+
+    source.flowhold = false;
+    wait(42);
+    EXPECT_EQ(source.state, Flow::waiting);
+    wait(1);
+    EXPECT_EQ(source.state, Flow::growing);
+}
+
+TEST_F(Liquids, AFireballWarnsLeapsAndReturnsEvenWhenShot) {
+    start({".@", "........LLL", "........LLL", floor_row});
+    auto& fireball = static_cast<obj_enemy&>(driver.spawn("obj_fireball", {152, 168}));
+    ASSERT_TRUE(wait_until([&] { return count("obj_fireball_tell") == 1; }, 30));
+    ASSERT_TRUE(wait_until([&] { return fireball.y < 168; }, 40));
+    enemy_take_damage(fireball, 10, 1, 0);
+
+    double highest = fireball.y;
+    EXPECT_TRUE(wait_until([&] {
+        highest = std::min<double>(highest, fireball.y);
+        return same(fireball.y, 168);
+    }));
+    EXPECT_NEAR(highest, 90, 4);
+    EXPECT_EQ(count("obj_fireball"), 1);
+    EXPECT_EQ(count("obj_fireball_tell"), 0);
+}
+
+}  // namespace

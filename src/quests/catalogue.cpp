@@ -14,6 +14,7 @@ void add_story_actors(Catalogue& catalogue);
 void add_trader(Catalogue& catalogue);
 void add_walker_scenes(Catalogue& catalogue);
 void add_water_lesson(Catalogue& catalogue);
+void add_winter_room_scene(Catalogue& catalogue);
 
 void add_quests(Catalogue& catalogue) {
     add_crash(catalogue);
@@ -30,4 +31,5 @@ void add_quests(Catalogue& catalogue) {
     add_trader(catalogue);
     add_walker_scenes(catalogue);
     add_water_lesson(catalogue);
+    add_winter_room_scene(catalogue);
 }

@@ -156,6 +156,14 @@ Script::Action on_confirm(Script::Action action) {
     };
 }
 
+Script::Action let_player_roam(int ticks) {
+    return on_confirm([=](obj_controller& quest) {
+        player_play(quest.game());
+        hud_text_reset(quest.game());
+        qu_wait(quest, ticks);
+    });
+}
+
 Script::Action once_grounded(Script::Action action) {
     return [action = std::move(action)](obj_controller& quest) {
         if (player_of(quest).grounded) action(quest);

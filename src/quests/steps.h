@@ -104,6 +104,8 @@ Script::Action wait_step(int ticks);
 /// Does nothing until the player confirms.
 Script::Action on_confirm(Script::Action action);
 
+/// On a confirm, closes the box and gives control back, then waits. The quest goes on.
+Script::Action let_player_roam(int ticks);
 /// Does nothing until the player stands on the ground.
 Script::Action once_grounded(Script::Action action);
 /// Lets the player walk in from the left until it passes an x, then takes control and waits a tick.

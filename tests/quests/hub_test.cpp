@@ -1,3 +1,4 @@
+#include "enemies/enemy.h"
 #include "quests/scene_play.h"
 #include "world/services.h"
 
@@ -89,6 +90,33 @@ TEST_F(Hub, EveryLogPlaysAllOfItsLines) {
         play_scene(log.name);
         for (int line = log.first; line <= log.last; ++line) EXPECT_TRUE(heard(line)) << line;
     }
+}
+
+using WinterRoom = ScenePlay;
+
+TEST_F(WinterRoom, ThePlateSendsForPresentsAndTheCatGetsOutToOpenThem) {
+    TestRoom room{{"#.....F...........#", "#.................#", "#.................#",
+                   "#.@...............#", "#...b.............#", "###################"},
+                  {{'F', {"obj_carrybot_fan"}}, {'b', {"obj_info_console_button"}}}};
+    room.record["quest"] = "qu_christmas";
+    start_in_suit({room});
+    wait(300);
+    ASSERT_EQ(count("obj_carrybot"), 0);
+
+    const auto talk_until_free = [&] {
+        ASSERT_TRUE(wait_until([&] { return the<obj_hud>().dialog_mode; }));
+        for (int presses = 0; presses < 200 && the<obj_hud>().dialog_mode; ++presses)
+            press(dash_key);
+    };
+    player().move_to({80, 120});
+    talk_until_free();
+    ASSERT_TRUE(wait_until([&] { return count("obj_xmas_box") > 0; }, 2000));
+
+    game().remove_all<obj_enemy>();
+    talk_until_free();
+    wait(120);
+    EXPECT_EQ(player().vehicle, vehicle_kind::cat);
+    EXPECT_TRUE(player().under_manual_control());
 }
 
 }  // namespace

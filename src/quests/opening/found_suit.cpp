@@ -25,12 +25,6 @@ void duck_after_slide(obj_controller& quest) {
     qu_wait(quest, 1);
 }
 
-void let_cat_try_the_pad(obj_controller& quest) {
-    player_play(quest.game());
-    hud_text_reset(quest.game());
-    qu_wait(quest, 10);
-}
-
 void await_suit(obj_controller& quest) {
     Game& game = quest.game();
     if (game.progress.hassuit) {
@@ -86,7 +80,7 @@ const Script qu_001{
     {2, once_grounded(wait_step(2))},
     {3, opening(36, gary(0)).wait(5)},
     {4, say(37, gary(0)).wait(5)},
-    {5, on_confirm(let_cat_try_the_pad)},
+    {5, let_player_roam(10)},
     {6, await_suit},
     {7, hop_off_the_pad},
     {8, opening(38, gary(2)).wait(5)},

@@ -40,3 +40,14 @@ foreach(script IN LISTS tool_tests)
   set_tests_properties(${tool}.${subject}
     PROPERTIES ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/${tool})
 endforeach()
+
+# The whole road, played by keys. The goals are a library, so that a benchmark can play it too.
+find_sources(goal_sources tests/walkthrough/goals)
+add_library(walkthrough-goals STATIC ${goal_sources})
+target_include_directories(walkthrough-goals PUBLIC tests)
+target_link_libraries(walkthrough-goals PUBLIC drive)
+add_library(walkthrough-route STATIC tests/walkthrough/route.cpp)
+target_link_libraries(walkthrough-route PUBLIC walkthrough-goals)
+
+add_program(mechtrel-walkthrough tests/walkthrough/main.cpp)
+target_link_libraries(mechtrel-walkthrough PRIVATE walkthrough-route)

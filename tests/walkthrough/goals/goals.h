@@ -1,0 +1,74 @@
+#pragma once
+
+// The words that routes are written in. A place is a column and a row of the room's plan, and the
+// row is that of the floor to stand on. Half a column is the line between two.
+//
+// A goal during which the game saves is begun again after a load, and then finds its work done.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "walkthrough/goals/pilot.h"
+
+namespace walkthrough {
+
+struct Place {
+    double column = 0;
+    int row = 0;
+
+    /// Where the feet of one who stands there are.
+    Vec2 point() const { return {(column + 0.5) * cell_size, row * cell_size - 1.0}; }
+};
+
+struct Goal {
+    static constexpr int usual_patience = 20 * full_speed;
+
+    std::string text;
+    /// Returns once it is met. Throws Died or Stuck.
+    std::function<void(Pilot&)> pursue;
+    /// Where it ends, if that is known: a player who has slipped can go on from there.
+    std::optional<Place> place = {};
+    int patience = usual_patience;
+};
+
+// ---- Getting about. On the way, the suit shoots whatever comes into line ----
+
+/// Also down from ledges and through holes, and over the edge of the screen.
+Goal walk_to(double column, int row);
+/// Runs up and takes off by itself. The cat climbs any wall that it meets.
+Goal jump_to(double column, int row);
+Goal spin_to(double column, int row);
+/// To a cell of water, not a floor.
+Goal swim_to(double column, int row);
+/// Stands on a rising platform until it is that high.
+Goal rise_to(int row);
+/// Walks with the gun firing: for crates and blast doors.
+Goal shoot_through_to(double column, int row);
+/// Walks with rockets firing: for rock.
+Goal blast_through_to(double column, int row);
+/// Fires rockets at the floor until it has fallen that far.
+Goal blast_down_to(double column, int row);
+
+// ---- Fights ----
+
+/// Until nothing is left that would hold a lock room shut.
+Goal shoot_until_clear();
+/// The rail walker, with the scenes before and after.
+Goal beat_walker();
+
+// ---- Things to use ----
+
+/// From launch through the title's first choices: a new game, or the first slot if it is in use.
+Goal start_game();
+/// Walks toward a column until that quest has played.
+Goal walk_into_scene(const std::string& quest, double column);
+Goal use_station();
+/// Walks into the area's pickup, which is level with the player.
+Goal take_item();
+Goal leave_suit();
+Goal board_suit();
+/// Treads on the plate and rides to that map.
+Goal ride_elevator_to(int map);
+
+}  // namespace walkthrough

@@ -1,0 +1,109 @@
+#include "walkthrough/goals/journey.h"
+
+#include <cmath>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "world/services.h"
+
+namespace walkthrough {
+
+namespace {
+
+constexpr int most_deaths = 12;
+constexpr int most_slips = 12;
+constexpr int longest_respawn = 20 * full_speed;
+constexpr std::size_t goals_looked_back = 16;
+constexpr int hesitation = 17;  // Frames.
+
+}  // namespace
+
+Journey::Journey(Pilot& pilot, Route route) : pilot_(pilot) {
+    for (Leg& leg : route) {
+        for (Goal& goal : leg.goals) {
+            stops_.push_back({leg.map, RoomId::parse(leg.room).value(), std::move(goal)});
+        }
+    }
+    pilot_.on_save = [this] {
+        saved_ = next_;
+        // A new game's empty slot is written before there is any play.
+        if (on_save && pilot_.game().exists<obj_player>()) on_save(saved_);
+    };
+}
+
+void Journey::pursue(const Stop& stop, const Goal& goal) {
+    pilot_.measure_from(stop.room);
+    pilot_.set_patience(goal.patience);
+    goal.pursue(pilot_);
+}
+
+void Journey::load(Position saved_at) {
+    pursue(stops_.at(saved_at), start_game());
+}
+
+void Journey::follow(Position from) {
+    next_ = saved_ = from;
+    while (next_ < stops_.size()) {
+        try {
+            // Enemies keep time, so the same keys at the same moments would die the same death.
+            for (int frame = 0; frame < deaths_ * hesitation % full_speed; ++frame) pilot_.frame();
+            pursue(stops_[next_], stops_[next_].goal);
+            ++next_;
+        } catch (const Died&) {
+            respawn();
+        } catch (const Stuck& stuck) {
+            const auto footing = find_footing();
+            if (!footing || ++slips_ > most_slips) give_up(stuck.what());
+            note_setback(stuck.what());
+            next_ = *footing;
+        }
+    }
+}
+
+void Journey::respawn() {
+    if (++deaths_ > most_deaths) give_up("the player keeps dying");
+    note_setback("the player died");
+    for (int waited = 0; !pilot_.game().exists<obj_player>(); ++waited) {
+        if (waited > longest_respawn) give_up("the player never came back");
+        pilot_.frame();
+    }
+    next_ = saved_;
+}
+
+std::optional<Journey::Position> Journey::find_footing() const {
+    const auto* player = pilot_.game().first<obj_player>();
+    if (!player) return std::nullopt;
+
+    for (Position back = 1; back <= std::min(next_, goals_looked_back); ++back) {
+        const Stop& stop = stops_[next_ - back];
+        if (!stop.goal.place || stop.map != current_map(pilot_.game())) continue;
+        pilot_.measure_from(stop.room);
+        const Vec2 way = stop.goal.place->point() - pilot_.measure(player->feet());
+        if (std::abs(way.y) < cell_size / 2.0 && std::abs(way.x) < screen_width) {
+            return next_ - back + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Journey::describe(std::string_view trouble) const {
+    const Stop& stop = stops_[next_];
+    std::string where = fmt::format("{} {}", map_name(stop.map), stop.room.text());
+    if (const auto* player = pilot_.game().first<obj_player>()) {
+        pilot_.measure_from(stop.room);
+        const Vec2 cell = (pilot_.measure(player->feet()) - Place{}.point()) * (1.0 / cell_size);
+        where += fmt::format(" at column {:.1f}, row {:.1f}", cell.x, cell.y);
+    }
+    return fmt::format("in {}, trying to {}: {}", where, stop.goal.text, trouble);
+}
+
+void Journey::note_setback(std::string_view trouble) const {
+    if (on_setback) on_setback(describe(trouble));
+}
+
+void Journey::give_up(std::string_view trouble) const {
+    throw Stuck("stuck " + describe(trouble));
+}
+
+}  // namespace walkthrough

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "walkthrough/goals/goals.h"
+
+namespace walkthrough {
+
+/// What is to be done in one room.
+struct Leg {
+    int map;
+    std::string_view room;
+    std::vector<Goal> goals;
+};
+
+using Route = std::vector<Leg>;
+
+/// Follows a route. After a death it goes on from the last save, and after a slip from the last
+/// goal that lies on the floor it has landed on.
+class Journey {
+public:
+    /// A goal's number, counted through the whole route.
+    using Position = std::size_t;
+
+    Journey(Pilot& pilot, Route route);
+    Journey(const Journey&) = delete;
+    ~Journey() { pilot_.on_save = {}; }
+
+    /// Called for each save, with the position to go on from once it is loaded.
+    std::function<void(Position)> on_save;
+
+    /// Called with a line about each death and slip.
+    std::function<void(const std::string&)> on_setback;
+
+    /// To the end. Throws Stuck, which names the room and the goal.
+    void follow(Position from = 0);
+    /// Loads the first slot from the title, for a save made at that position.
+    void load(Position saved_at);
+    int deaths() const { return deaths_; }
+
+private:
+    struct Stop {
+        int map;
+        RoomId room;
+        Goal goal;
+    };
+
+    void pursue(const Stop& stop, const Goal& goal);
+    void respawn();
+    std::string describe(std::string_view trouble) const;
+    void note_setback(std::string_view trouble) const;
+    std::optional<Position> find_footing() const;
+    [[noreturn]] void give_up(std::string_view trouble) const;
+
+    Pilot& pilot_;
+    std::vector<Stop> stops_;
+    Position next_ = 0;
+    Position saved_ = 0;
+    int deaths_ = 0;
+    int slips_ = 0;
+};
+
+}  // namespace walkthrough

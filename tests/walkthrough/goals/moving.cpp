@@ -1,0 +1,164 @@
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "player/movement.h"
+#include "player/services.h"
+#include "walkthrough/goals/reflexes.h"
+#include "world/wall.h"
+
+namespace walkthrough {
+
+namespace {
+
+constexpr double near_enough = 3;
+constexpr double same_floor = 4;
+constexpr double braking = 0.2;  // Speed lost each frame, at the least, by holding the other way.
+constexpr double take_off_distance = 48;
+constexpr double look_ahead = 4;
+constexpr double steepest_slope = 2;
+constexpr double kerb_height = cell_size;
+
+std::string describe(std::string_view verb, Place place) {
+    return fmt::format("{} column {}, row {}", verb, place.column, place.row);
+}
+
+Goal goal_at(std::string_view verb, Place place, void (*pursue)(Pilot&, Place)) {
+    return {describe(verb, place), [=](Pilot& pilot) { pursue(pilot, place); }, place};
+}
+
+int side_toward(const Pilot& pilot, Place place) {
+    return steer(pilot.player(), way_to(pilot, place).x);
+}
+
+void walk(Pilot& pilot, Place place) {
+    while (!stands_at(pilot, place)) {
+        if (!defend(pilot)) pilot.act(stride(pilot, way_to(pilot, place).x));
+    }
+}
+
+// ---- Jumps ----
+
+bool time_to_take_off(const obj_player& player, double distance) {
+    if (player.in_water) return true;
+    if (!player.on_ground()) return false;
+    const double step = sign(distance) * look_ahead;
+    const bool wall = player.blocked(step, -2 * look_ahead);
+    const bool brink = !player.blocked(2 * step, 2 * look_ahead + 1);
+    return std::abs(distance) <= take_off_distance || wall || brink;
+}
+
+void run_up(Pilot& pilot, Place place) {
+    do {
+        if (!defend(pilot)) pilot.act(stride(pilot, way_to(pilot, place).x));
+    } while (!time_to_take_off(pilot.player(), way_to(pilot, place).x));
+}
+
+/// Jump is held to rise, and tapped to climb, to swim, and to spin at the top of the arc.
+bool jump_key(const Pilot& pilot, bool spin) {
+    const obj_player& player = pilot.player();
+    const bool may_spin = spin && !player.spinning() && player.vspd >= 0;
+    const bool taps = may_spin || player.in_water || player.move_state == scr_cat_wall;
+    return !taps || pilot.tap();
+}
+
+void leap(Pilot& pilot, Place place, bool spin) {
+    run_up(pilot, place);
+    do {
+        pilot.act({.side = side_toward(pilot, place), .jump = jump_key(pilot, spin)});
+    } while (!pilot.player().on_ground() || pilot.player().vspd < 0 || pilot.player().in_water);
+    if (std::abs(way_to(pilot, place).y) > same_floor) throw Stuck("the jump fell short");
+}
+
+void swim(Pilot& pilot, Place place) {
+    constexpr double afloat = cell_size - 3;  // The feet's depth in the cell.
+    const auto way = [&] { return way_to(pilot, place) + Vec2{0, afloat}; };
+    while (distance({}, way()) > cell_size / 2.0) {
+        pilot.act({.side = sign(way().x), .jump = way().y < -near_enough && pilot.tap()});
+    }
+}
+
+}  // namespace
+
+int steer(const obj_player& player, double distance) {
+    const double stopping = player.hspd * std::abs(player.hspd) / (2 * braking);
+    const double left_over = distance - stopping;
+    return std::abs(left_over) < 1 ? 0 : sign(left_over);
+}
+
+Keys stride(const Pilot& pilot, double distance) {
+    const obj_player& player = pilot.player();
+    const int side = steer(player, distance);
+    const bool kerb =
+        player.blocked(side, -steepest_slope - 1) && !player.blocked(side, -kerb_height);
+    return {.side = side, .jump = kerb && (player.on_ground() ? pilot.tap() : player.vspd < 0)};
+}
+
+Vec2 way_to(const Pilot& pilot, Place place) {
+    return place.point() - pilot.measure(pilot.player().feet());
+}
+
+bool stands_at(const Pilot& pilot, Place place) {
+    const Vec2 way = way_to(pilot, place);
+    return pilot.player().on_ground() && std::abs(way.x) <= near_enough &&
+           std::abs(way.y) <= same_floor;
+}
+
+Goal walk_to(double column, int row) {
+    return goal_at("walk to", {column, row}, walk);
+}
+
+Goal jump_to(double column, int row) {
+    return goal_at("jump to", {column, row},
+                   [](Pilot& pilot, Place place) { leap(pilot, place, false); });
+}
+
+Goal spin_to(double column, int row) {
+    return goal_at("spin to", {column, row},
+                   [](Pilot& pilot, Place place) { leap(pilot, place, true); });
+}
+
+Goal swim_to(double column, int row) {
+    return goal_at("swim to", {column, row}, swim);
+}
+
+Goal rise_to(int row) {
+    return {fmt::format("rise to row {}", row), [=](Pilot& pilot) {
+                while (way_to(pilot, {0, row}).y < -1) {
+                    if (!defend(pilot)) pilot.act();
+                }
+            }};
+}
+
+Goal shoot_through_to(double column, int row) {
+    return goal_at("shoot through to", {column, row}, [](Pilot& pilot, Place place) {
+        while (!stands_at(pilot, place)) {
+            Keys keys = stride(pilot, way_to(pilot, place).x);
+            keys.shoot = pilot.tap();
+            pilot.act(keys);
+        }
+    });
+}
+
+Goal blast_through_to(double column, int row) {
+    return goal_at("blast through to", {column, row}, [](Pilot& pilot, Place place) {
+        while (!stands_at(pilot, place)) {
+            const int side = side_toward(pilot, place);
+            const bool rock = pilot.player().blocked(side * cell_size, -look_ahead);
+            pilot.act({.side = side, .rocket = rock && pilot.tap()});
+        }
+    });
+}
+
+Goal blast_down_to(double column, int row) {
+    return goal_at("blast down to", {column, row}, [](Pilot& pilot, Place place) {
+        while (!stands_at(pilot, place)) {
+            const auto* floor = pilot.player().touching<obj_wall>(0, 1);
+            const bool fire = floor && floor->destruct;
+            pilot.act(
+                {.side = side_toward(pilot, place), .down = fire, .rocket = fire && pilot.tap()});
+        }
+    });
+}
+
+}  // namespace walkthrough

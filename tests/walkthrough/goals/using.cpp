@@ -1,0 +1,119 @@
+#include <fmt/core.h>
+
+#include "core/scenes.h"
+#include "player/services.h"
+#include "walkthrough/goals/reflexes.h"
+#include "world/consoles.h"
+#include "world/elevator.h"
+#include "world/pickups.h"
+#include "world/services.h"
+
+namespace walkthrough {
+
+namespace {
+
+constexpr int longest_start = 300 * full_speed;
+constexpr int frames_between_choices = 30;
+
+template <class T>
+const T& find(const Pilot& pilot, std::string_view what) {
+    const T* found = pilot.game().first<T>();
+    if (!found) throw Stuck(fmt::format("there is no {} here", what));
+    return *found;
+}
+
+double middle_of(const Instance& instance) {
+    const Box box = instance.bounds();
+    return (box.left + box.right) / 2.0;
+}
+
+/// One frame's walk toward an x of the area.
+void approach_x(Pilot& pilot, double x) {
+    pilot.act(stride(pilot, x - pilot.player().x));
+}
+
+void pass_title(Pilot& pilot) {
+    for (int waited = 1; !pilot.game().exists<obj_player>(); ++waited) {
+        if (waited > longest_start) throw Stuck("play never began");
+        pilot.frame(
+            {.jump = pilot.game().in_scene(r_title) && waited % frames_between_choices == 0});
+    }
+}
+
+void stand_on_station(Pilot& pilot) {
+    // A scene may walk the player off it again, so the suit is the sign that it has worked.
+    while (true) {
+        const auto& station = find<obj_save_point>(pilot, "station");
+        if (station.saved && (station.mini || pilot.in_suit())) return;
+        const double way = station.pull_point() - pilot.player().x;
+        if (std::abs(way) < cell_size) {
+            pilot.act();
+        } else {
+            approach_x(pilot, station.pull_point());
+        }
+    }
+}
+
+void touch_item(Pilot& pilot) {
+    while (true) {
+        const auto* item = pilot.game().first<obj_orb>();
+        if (!item || !item->gettable) return;
+        const obj_player& player = pilot.player();
+        const bool above = item->bounds().bottom < player.bounds().top;
+        const double way = middle_of(*item) - player.x;
+        if (above && std::abs(way) < cell_size / 2.0) {
+            pilot.act({.jump = !player.on_ground() || pilot.tap()});
+        } else {
+            approach_x(pilot, middle_of(*item));
+        }
+    }
+}
+
+}  // namespace
+
+Goal start_game() {
+    return {"start the game", [](Pilot& pilot) {
+                pass_title(pilot);
+                pilot.act();
+            }};
+}
+
+Goal walk_into_scene(const std::string& quest, double column) {
+    return {"walk into " + quest, [=](Pilot& pilot) {
+                while (!pilot.has_seen(quest)) {
+                    pilot.act({.side = steer(pilot.player(), way_to(pilot, {column, 0}).x)});
+                }
+            }};
+}
+
+Goal use_station() {
+    return {"use the station", stand_on_station};
+}
+
+Goal take_item() {
+    return {"take the item", touch_item};
+}
+
+Goal leave_suit() {
+    return {"leave the suit", [](Pilot& pilot) {
+                while (pilot.in_suit()) pilot.act({.eject = pilot.tap()});
+            }};
+}
+
+Goal board_suit() {
+    return {"board the suit", [](Pilot& pilot) {
+                while (!pilot.in_suit()) approach_x(pilot, find<obj_vacant_suit>(pilot, "suit").x);
+            }};
+}
+
+Goal ride_elevator_to(int map) {
+    return {"ride the elevator to " + map_name(map), [=](Pilot& pilot) {
+                while (current_map(pilot.game()) != map) {
+                    const auto& elevator = find<obj_demo_end_elevator>(pilot, "elevator");
+                    const auto& plate = find<obj_info_console_button>(pilot, "plate");
+                    approach_x(pilot, elevator.running ? middle_of(elevator) : middle_of(plate));
+                }
+            }};
+}
+
+}  // namespace walkthrough

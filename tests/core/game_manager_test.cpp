@@ -1,7 +1,7 @@
 #include "core/game_manager.h"
 
-#include "core/data_manager.h"
 #include "core/quest.h"
+#include "core/saving/data_manager.h"
 #include "core/scenes.h"
 #include "enemies/services.h"
 #include "frontend/services.h"

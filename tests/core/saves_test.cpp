@@ -4,8 +4,8 @@
 
 #include "core/data_files.h"
 #include "core/game_manager.h"
-#include "core/ini_saves.h"
 #include "core/quest.h"
+#include "core/saving/ini_saves.h"
 #include "core/scenes.h"
 #include "hud/dialog_box.h"
 #include "hud/services.h"

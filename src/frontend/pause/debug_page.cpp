@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/debug_keys.h"
+#include "core/debug/debug_keys.h"
 #include "fonts.h"
 #include "frontend/pause/pause_menu.h"
 

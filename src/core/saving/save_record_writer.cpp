@@ -4,8 +4,8 @@
 #include <fmt/compile.h>
 #include <nlohmann/json.hpp>
 
-#include "core/save_fields.h"
 #include "core/save_record.h"
+#include "core/saving/save_fields.h"
 #include "platform/files/json.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/save_fields.h"
+#include "core/saving/save_fields.h"
 
 #include "core/numeric.h"
 

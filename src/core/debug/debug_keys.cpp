@@ -1,4 +1,4 @@
-#include "core/debug_keys.h"
+#include "core/debug/debug_keys.h"
 
 #include "core/scenes.h"
 #include "core/text.h"

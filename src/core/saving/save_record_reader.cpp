@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/save_fields.h"
 #include "core/save_record.h"
+#include "core/saving/save_fields.h"
 #include "platform/files/json.h"
 
 namespace {

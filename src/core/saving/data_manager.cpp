@@ -1,8 +1,8 @@
-#include "core/data_manager.h"
+#include "core/saving/data_manager.h"
 
 #include "core/data_files.h"
+#include "core/frame/play_start.h"
 #include "core/music.h"
-#include "core/play_start.h"
 #include "core/save_record.h"
 #include "core/saves.h"
 #include "core/scenes.h"

@@ -1,4 +1,4 @@
-#include "core/play_start.h"
+#include "core/frame/play_start.h"
 
 #include "core/camera.h"
 #include "core/quest.h"

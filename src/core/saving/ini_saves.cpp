@@ -1,10 +1,10 @@
-#include "core/ini_saves.h"
+#include "core/saving/ini_saves.h"
 
 #include <span>
 
 #include "core/data_files.h"
-#include "core/save_fields.h"
 #include "core/saves.h"
+#include "core/saving/save_fields.h"
 #include "core/sound_levels.h"
 #include "world/services.h"
 

@@ -1,4 +1,4 @@
-#include "core/picture.h"
+#include "core/frame/picture.h"
 
 #include <string>
 

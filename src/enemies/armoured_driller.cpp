@@ -4,6 +4,7 @@
 #include "core/screen_effects.h"
 #include "enemies/behaviour.h"
 #include "enemies/drilling.h"
+#include "enemies/flamebot.h"
 #include "sounds/enemies/driller.h"
 #include "sounds/enemies/machines.h"
 #include "sounds/world/breakable.h"
@@ -153,6 +154,7 @@ void walk(obj_driller_new& driller) {
         driller.turn();
         driller.hspd = 0;
     }
+    turn_back_at_flamebot(driller);
     driller.x += driller.hspd;
     sink(driller);
     if (step_back_from_edge(driller)) driller.turn();

@@ -11,7 +11,7 @@
 #include "sounds/bosses/guardian.h"
 #include "sounds/world/lava.h"
 #include "sprites/bosses/guardian.h"
-#include "world/lock_door.h"
+#include "world/doors/lock_door.h"
 
 namespace {
 

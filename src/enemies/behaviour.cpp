@@ -5,8 +5,8 @@
 #include "core/effects.h"
 #include "player/player.h"
 #include "sounds/common.h"
+#include "world/doors/lock_door.h"
 #include "world/liquid.h"
-#include "world/lock_door.h"
 #include "world/movement.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "sounds/player/weapons.h"
 #include "sprites/enemies/bomb.h"
 #include "sprites/player/turret.h"
-#include "world/bridge.h"
+#include "world/platforms/bridge.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Where the control flags come from, and who holds them.
 
 #include "player/services.h"
-#include "world/lock_door.h"
+#include "world/doors/lock_door.h"
 
 namespace {
 

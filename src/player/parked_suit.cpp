@@ -11,7 +11,7 @@
 #include "sprites/player/cat.h"
 #include "sprites/player/suit.h"
 #include "sprites/player/turret.h"
-#include "world/bridge.h"
+#include "world/platforms/bridge.h"
 #include "world/services.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "player/services.h"
 #include "sounds/player/weapons.h"
 #include "sprites/player/weapons.h"
-#include "world/bridge.h"
 #include "world/liquid.h"
+#include "world/platforms/bridge.h"
 #include "world/wall.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "player/turret.h"
 #include "sounds/player/weapons.h"
 #include "sprites/player/turret.h"
-#include "world/bridge.h"
+#include "world/platforms/bridge.h"
 #include "world/wall.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/effects.h"
 #include "player/player.h"
 #include "sprites/story.h"
-#include "world/bridge.h"
+#include "world/platforms/bridge.h"
 #include "world/services.h"
 
 namespace {

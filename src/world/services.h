@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "core/actor.h"
-#include "world/blast_door.h"
+#include "world/area/switch_strip.h"
+#include "world/doors/blast_door.h"
+#include "world/doors/lock_door.h"
 #include "world/liquid.h"
-#include "world/lock_door.h"
 #include "world/movement.h"
-#include "world/save_station.h"
-#include "world/switch_strip.h"
+#include "world/stations/save_station.h"
 #include "world/wall.h"
 
 // ---- Maps ----

@@ -2,7 +2,7 @@
 
 #include "player/player_test.h"
 #include "player/rocket.h"
-#include "world/bridge.h"
+#include "world/platforms/bridge.h"
 #include "world/wall.h"
 
 namespace {

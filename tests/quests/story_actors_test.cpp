@@ -2,7 +2,7 @@
 
 #include "sprites/story.h"
 #include "support/play.h"
-#include "world/bridge.h"
+#include "world/platforms/bridge.h"
 
 namespace {
 

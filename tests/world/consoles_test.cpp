@@ -1,4 +1,4 @@
-#include "world/consoles.h"
+#include "world/stations/consoles.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "world/elevator.h"
+#include "world/stations/elevator.h"
 
 #include "support/play.h"
 #include "world/services.h"

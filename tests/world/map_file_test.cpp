@@ -1,10 +1,10 @@
-#include "world/map_file.h"
+#include "world/map/map_file.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "support/play.h"
-#include "world/map_manager.h"
+#include "world/map/map_manager.h"
 #include "world/services.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "world/pickups.h"
+#include "world/stations/pickups.h"
 
 #include "core/music.h"
 #include "core/text.h"

@@ -1,6 +1,6 @@
 #include "player/services.h"
 #include "support/play.h"
-#include "world/bridge.h"
+#include "world/platforms/bridge.h"
 #include "world/platforms/treadmill.h"
 
 namespace {

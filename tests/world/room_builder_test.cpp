@@ -7,9 +7,9 @@
 #include "music.h"
 #include "support/play.h"
 #include "tilesets.h"
-#include "world/room_methods.h"
+#include "world/area/room_methods.h"
+#include "world/map/tiles.h"
 #include "world/services.h"
-#include "world/tiles.h"
 
 namespace {
 

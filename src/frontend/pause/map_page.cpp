@@ -5,7 +5,7 @@
 #include "frontend/pause/pause_menu.h"
 #include "player/services.h"
 #include "sprites/frontend/pause.h"
-#include "world/map_manager.h"
+#include "world/map/map_manager.h"
 
 namespace {
 

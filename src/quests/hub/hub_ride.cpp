@@ -3,8 +3,8 @@
 #include "core/camera.h"
 #include "core/music.h"
 #include "quests/steps.h"
-#include "world/elevator.h"
 #include "world/services.h"
+#include "world/stations/elevator.h"
 
 namespace {
 

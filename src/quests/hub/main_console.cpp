@@ -6,7 +6,7 @@
 #include "quests/services.h"
 #include "quests/steps.h"
 #include "sprites/portraits.h"
-#include "world/elevator.h"
+#include "world/stations/elevator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "enemies/carrybot.h"
 #include "player/services.h"
 #include "quests/steps.h"
-#include "world/consoles.h"
+#include "world/stations/consoles.h"
 
 namespace {
 

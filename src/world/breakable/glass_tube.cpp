@@ -3,11 +3,11 @@
 #include "enemies/services.h"
 #include "sounds/world/glass.h"
 #include "sprites/world/glass.h"
+#include "world/area/room_methods.h"
 #include "world/breakable/shard.h"
+#include "world/doors/lock_door.h"
 #include "world/liquids/lava.h"
 #include "world/liquids/water.h"
-#include "world/lock_door.h"
-#include "world/room_methods.h"
 
 namespace {
 

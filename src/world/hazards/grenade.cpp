@@ -2,8 +2,8 @@
 
 #include "sounds/common.h"
 #include "sprites/world/hazards.h"
-#include "world/bridge.h"
 #include "world/movement.h"
+#include "world/platforms/bridge.h"
 
 namespace {
 

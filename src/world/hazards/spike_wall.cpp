@@ -11,7 +11,7 @@
 #include "sprites/world/hazards.h"
 #include "sprites/world/platforms.h"
 #include "world/liquid.h"
-#include "world/tiles.h"
+#include "world/map/tiles.h"
 
 namespace {
 

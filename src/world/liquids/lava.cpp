@@ -4,8 +4,8 @@
 
 #include "player/services.h"
 #include "sprites/world/liquids.h"
+#include "world/area/room_methods.h"
 #include "world/breakable/rock.h"
-#include "world/room_methods.h"
 #include "world/services.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "player/services.h"
 #include "sprites/world/props.h"
-#include "world/tiles.h"
+#include "world/map/tiles.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/actor.h"
-#include "world/map_file.h"
+#include "world/map/map_file.h"
 
 /// The pause map's view of the current map, over the bounding box of its rooms.
 struct Minimap {

@@ -1,4 +1,4 @@
-#include "world/map_file.h"
+#include "world/map/map_file.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "world/switch_strip.h"
+#include "world/area/switch_strip.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "hud/services.h"
 #include "player/services.h"
 #include "sprites/world/ground.h"
-#include "world/map_manager.h"
-#include "world/screen_change.h"
+#include "world/area/screen_change.h"
+#include "world/map/map_manager.h"
 #include "world/services.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "world/edge_fill.h"
+#include "world/area/edge_fill.h"
 
 #include <vector>
 
 #include "world/liquid.h"
-#include "world/room_ids.h"
+#include "world/map/room_ids.h"
 #include "world/wall.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/quest.h"
-#include "world/area_sound.h"
+#include "world/area/area_sound.h"
 
 /// The family of things that are collected once in a game. Its scene does the saving.
 struct obj_orb : SongCarrier {

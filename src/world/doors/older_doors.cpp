@@ -9,7 +9,7 @@
 #include "sounds/world/doors.h"
 #include "sounds/world/ground.h"
 #include "sprites/world/doors.h"
-#include "world/door_segments.h"
+#include "world/doors/door_segments.h"
 
 using namespace door_segments;
 

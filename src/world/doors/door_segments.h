@@ -2,7 +2,7 @@
 
 // The steps that the lock-room doors share with the older pair.
 
-#include "world/lock_door.h"
+#include "world/doors/lock_door.h"
 
 struct obj_player;
 

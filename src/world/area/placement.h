@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/map_file.h"
+#include "world/map/map_file.h"
 
 /// Creates a room's instances, its corner at `corner`, and runs their room methods. A name that is
 /// no object type, or no method for that type, is logged and skipped.

@@ -1,4 +1,4 @@
-#include "world/area_sound.h"
+#include "world/area/area_sound.h"
 
 #include "core/music.h"
 #include "music.h"

@@ -1,4 +1,4 @@
-#include "world/room_methods.h"
+#include "world/area/room_methods.h"
 
 #include <algorithm>
 

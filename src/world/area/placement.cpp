@@ -1,6 +1,6 @@
-#include "world/placement.h"
+#include "world/area/placement.h"
 
-#include "world/tiles.h"
+#include "world/map/tiles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/screen_change.h"
+#include "world/area/screen_change.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "world/map_manager.h"
+#include "world/map/map_manager.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "world/blast_door.h"
+#include "world/doors/blast_door.h"
 
 #include "player/services.h"
 #include "sounds/world/doors.h"

@@ -1,6 +1,6 @@
 // The floor plate, the log terminals and the hub's main console.
 
-#include "world/consoles.h"
+#include "world/stations/consoles.h"
 
 #include <algorithm>
 #include <array>

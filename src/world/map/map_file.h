@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "world/room_ids.h"
+#include "world/map/room_ids.h"
 
 /// The bits of a room's `doors`, which the pause map marks.
 namespace door_bit {

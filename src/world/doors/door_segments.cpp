@@ -1,4 +1,4 @@
-#include "world/door_segments.h"
+#include "world/doors/door_segments.h"
 
 #include <utility>
 

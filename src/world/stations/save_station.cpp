@@ -1,4 +1,4 @@
-#include "world/save_station.h"
+#include "world/stations/save_station.h"
 
 #include <cmath>
 

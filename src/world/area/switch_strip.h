@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/actor.h"
-#include "world/room_ids.h"
+#include "world/map/room_ids.h"
 
 /// Lies just outside one side of the area, and starts a screen change when the player crosses it.
 struct obj_switch_room : ACTOR {

@@ -1,4 +1,4 @@
-#include "world/lock_door.h"
+#include "world/doors/lock_door.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include "player/services.h"
 #include "sounds/world/doors.h"
 #include "sprites/world/doors.h"
-#include "world/door_segments.h"
+#include "world/doors/door_segments.h"
 #include "world/services.h"
 
 using namespace door_segments;

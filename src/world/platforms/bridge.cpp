@@ -1,4 +1,4 @@
-#include "world/bridge.h"
+#include "world/platforms/bridge.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "world/tiles.h"
+#include "world/map/tiles.h"
 
 #include <array>
 #include <utility>

@@ -7,11 +7,11 @@
 #include "core/saves.h"
 #include "enemies/services.h"
 #include "player/services.h"
-#include "world/area_sound.h"
-#include "world/edge_fill.h"
-#include "world/map_manager.h"
-#include "world/placement.h"
-#include "world/screen_change.h"
+#include "world/area/area_sound.h"
+#include "world/area/edge_fill.h"
+#include "world/area/placement.h"
+#include "world/area/screen_change.h"
+#include "world/map/map_manager.h"
 #include "world/services.h"
 
 namespace {

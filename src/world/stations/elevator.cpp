@@ -1,4 +1,4 @@
-#include "world/elevator.h"
+#include "world/stations/elevator.h"
 
 #include <cmath>
 
@@ -8,9 +8,9 @@
 #include "player/services.h"
 #include "sounds/world/elevator.h"
 #include "sprites/world/elevator.h"
-#include "world/consoles.h"
-#include "world/map_manager.h"
+#include "world/map/map_manager.h"
 #include "world/services.h"
+#include "world/stations/consoles.h"
 
 namespace {
 

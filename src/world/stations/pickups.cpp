@@ -1,6 +1,6 @@
 // The pickups, and the altar that they stand on.
 
-#include "world/pickups.h"
+#include "world/stations/pickups.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "world/room_ids.h"
+#include "world/map/room_ids.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "walkthrough/goals/reflexes.h"
-#include "world/bridge.h"
-#include "world/lock_door.h"
+#include "world/doors/lock_door.h"
+#include "world/platforms/bridge.h"
 
 namespace walkthrough {
 

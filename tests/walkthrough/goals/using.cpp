@@ -3,10 +3,10 @@
 #include "core/scenes.h"
 #include "player/services.h"
 #include "walkthrough/goals/reflexes.h"
-#include "world/consoles.h"
-#include "world/elevator.h"
-#include "world/pickups.h"
 #include "world/services.h"
+#include "world/stations/consoles.h"
+#include "world/stations/elevator.h"
+#include "world/stations/pickups.h"
 
 namespace walkthrough {
 

@@ -29,7 +29,6 @@ TEST_F(Trashcan, ItsTinsPassUnseenWallsAndBurstOnOthersOrLeaveTheArea) {
     start_in_suit({{{"..@", "...", "###################"}}});
     create_hidden_wall(game(), {232, 168});
     const Ref<obj_wall> wall = spawn<obj_wall>({280, 168});
-    wall->visible = true;
     place("obj_trashcan", {200, 168});
     ASSERT_TRUE(wait_until([&] { return find("obj_grenade_explosion"); }));
     EXPECT_EQ(find("obj_grenade_explosion")->x, 268);

@@ -45,6 +45,11 @@ bool move_or_bounce_y(GameObject& mover, double& speed, double share) {
     return bounced;
 }
 
+double random_drift(Game& game) {
+    const double size = game.random.real(0.5, 1);
+    return size * game.random.sign();
+}
+
 void rise_out_of_wall(GameObject& mover) {
     slide_until(mover, {0, -1}, [&] { return !mover.blocked(); });
 }

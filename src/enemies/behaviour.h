@@ -32,6 +32,9 @@ struct MovingEnemy : obj_enemy {
 bool move_or_bounce_x(GameObject& mover, double& speed, double share = 1);
 bool move_or_bounce_y(GameObject& mover, double& speed, double share = 1);
 
+/// From a half to 1, either way. One for each axis sets a drifter off on a slant.
+double random_drift(Game& game);
+
 /// Up, a pixel at a time, until it is clear of the walls. If it would not be within that many
 /// pixels, or inside the area, it stays put.
 void rise_out_of_wall(GameObject& mover);

@@ -8,8 +8,8 @@
 #include "enemies/behaviour.h"
 #include "sounds/enemies/trashcan.h"
 #include "sprites/enemies/trashcan.h"
-#include "world/elevator.h"
 #include "world/movement.h"
+#include "world/stations/elevator.h"
 
 namespace {
 

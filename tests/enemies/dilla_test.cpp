@@ -1,5 +1,5 @@
 #include "enemies/enemy_play.h"
-#include "world/lock_door.h"
+#include "world/doors/lock_door.h"
 #include "world/wall.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "enemies/enemy_play.h"
-#include "world/elevator.h"
+#include "world/stations/elevator.h"
 
 namespace {
 

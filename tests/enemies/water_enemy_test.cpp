@@ -49,6 +49,15 @@ TEST_P(WaterEnemy, HurtsAndDies) {
     expect_nothing_left();
 }
 
+TEST_P(WaterEnemy, DiesToTorpedoesUnderWater) {
+    const Ref<obj_enemy> fish = place(GetParam().type, {200, 150});
+    for (int fired = 0; fish && fired < 20; ++fired) {
+        driver.spawn("obj_torpedo", fish->position());
+        wait(20);
+    }
+    EXPECT_FALSE(fish);
+}
+
 TEST_P(WaterEnemy, FlopsOnTheSpotAfterADrain) {
     auto& fish = place(GetParam().type, {150, 120});
     wait(40);

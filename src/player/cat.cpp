@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/effects.h"
+#include "core/sustained_sounds.h"
 #include "player/movement.h"
 #include "player/services.h"
 #include "sounds/player/cat.h"
@@ -37,6 +38,8 @@ constexpr double let_go_push = 0.25;
 constexpr double slide_pull = 0.1;
 constexpr double fastest_slide = 6;
 constexpr double scrabble = 0.4;  // The rise at which the paws move, and their frame speed.
+constexpr double slide_base_pitch = 0.65;
+constexpr double slide_pitch_per_speed = 0.125;
 constexpr double ceiling_bounce = -0.2;
 
 constexpr double movespeed = 0.24;
@@ -49,6 +52,12 @@ constexpr double water_keep = 0.98;
 constexpr double seabed_keep = 0.9;
 constexpr double hop_from_water = 4;
 constexpr int breath_after_stroke = 30;
+constexpr double climbing_pose_vspd = -0.6;
+constexpr double diving_pose_vspd = 0.7;
+// Frames for each pixel swum.
+constexpr double climbing_beat = 0.5;
+constexpr double diving_beat = 0.3;
+constexpr double level_beat = 0.2;
 
 void chirp_on_shoot(obj_player& cat) {
     if (cat.key_shoot_pressed) cat.game().play_sound(snd_cat_chirp, 5, {0.9, 1.2});
@@ -67,7 +76,7 @@ void animate(obj_player& cat, SpriteId picture, double speed) {
 
 void land(obj_player& cat) {
     cat.air = false;
-    if (!cat.game().audio.playing(CatLand)) cat.game().play_sound(CatLand, 1, {0.9, 1.1});
+    play_unless_playing(cat.game(), CatLand, 1, {0.9, 1.1});
     kick_up_dust(cat, kind<obj_dust_cloud_land>, cat.random().whole(3, 4));
 }
 
@@ -151,7 +160,7 @@ void sound_slide(obj_player& cat) {
     if (cat.vspd <= 0) {
         audio.stop(cat.slide_sfx);
     } else if (audio.playing(cat.slide_sfx)) {
-        audio.set_pitch(cat.slide_sfx, 0.65 + cat.vspd / 8);
+        audio.set_pitch(cat.slide_sfx, slide_base_pitch + slide_pitch_per_speed * cat.vspd);
     } else {
         cat.slide_sfx = cat.game().loop_sound(CatSlide, 100);
     }
@@ -197,12 +206,13 @@ void stroke(obj_player& cat) {
 }
 
 void animate_swim(obj_player& cat) {
-    if (cat.vspd < -0.6) {
-        animate(cat, spr_cat_swim_up, -0.5 * cat.vspd);
-    } else if (cat.vspd > 0.7) {
-        animate(cat, spr_cat_swim_down, 0.3 * cat.vspd);
+    if (cat.vspd < climbing_pose_vspd) {
+        animate(cat, spr_cat_swim_up, climbing_beat * -cat.vspd);
+    } else if (cat.vspd > diving_pose_vspd) {
+        animate(cat, spr_cat_swim_down, diving_beat * cat.vspd);
     } else {
-        animate(cat, spr_cat_swim_middle, 0.2 * std::abs(cat.hspd) + cat.default_image_speed);
+        animate(cat, spr_cat_swim_middle,
+                level_beat * std::abs(cat.hspd) + cat.default_image_speed);
     }
 }
 

@@ -30,6 +30,8 @@ constexpr double overhead = 8;  // A blast further above the player than this do
 
 constexpr int death_sparks = 10;
 constexpr int death_puffs = 5;
+constexpr double death_flash_speed = 0.5;
+constexpr int death_flashes = 4;
 
 Vec2 midpoint(const Instance& one, const Instance& other) {
     return (one.position() + other.position()) * 0.5;
@@ -139,7 +141,7 @@ void player_take_final_hit(obj_player& player) {
     game.play_sound(snd_cat_deathcry, 100);
     scr_death(player);
     game.frames_per_second = slow_motion;
-    scr_flash(game, 0.5, 4);
+    scr_flash(game, death_flash_speed, death_flashes);
 }
 
 void scr_death(GameObject& victim) {

@@ -11,6 +11,8 @@
 #include "sprites/player/cat.h"
 #include "sprites/player/suit.h"
 #include "sprites/player/turret.h"
+#include "world/breakable/rock.h"
+#include "world/map/room_ids.h"
 #include "world/platforms/bridge.h"
 #include "world/services.h"
 
@@ -30,13 +32,6 @@ constexpr double fastest_fall = 6;
 
 // ---- The record ----
 
-/// From the entered screen's corner to another's.
-Vec2 screen_corner(const Game& game, RoomId room) {
-    const RoomId entered = game.progress.current_room;
-    return {static_cast<double>((room.column - entered.column) * screen_width),
-            static_cast<double>((room.row - entered.row) * screen_height)};
-}
-
 /// Stores the screen that the suit stands on, which need not be the entered one, and its place
 /// there.
 void record(const obj_vacant_suit& suit) {
@@ -44,7 +39,7 @@ void record(const obj_vacant_suit& suit) {
     RoomId room = game.progress.current_room;
     room.column += static_cast<int>(std::floor(suit.x / screen_width));
     room.row += static_cast<int>(std::floor(suit.y / screen_height));
-    const Vec2 place = suit.position() - screen_corner(game, room);
+    const Vec2 place = suit.position() - corner_of(game, room);
 
     const int map = current_map(game);
     game.progress.vacant_suit_room[map] = room;
@@ -55,8 +50,8 @@ void record(const obj_vacant_suit& suit) {
 
 /// Rock that was blasted away has grown back with the area. It goes, unless it is the floor.
 void clear_of_rock(obj_vacant_suit& suit) {
-    for (obj_wall& rock : suit.game().all<obj_wall>()) {
-        if (!rock.destruct || !suit.overlaps(rock)) continue;
+    for (obj_wall2& rock : suit.game().all<obj_wall2>()) {
+        if (!suit.overlaps(rock)) continue;
         if (rock.y < suit.bounds().bottom) {
             rock.remove_quietly();
         } else {
@@ -240,7 +235,7 @@ void place_parked_suit(Game& game) {
     const auto& y = game.progress.vacant_suit_y[map];
     if (!room || !x || !y) return;
 
-    auto& suit = game.create<obj_vacant_suit>(screen_corner(game, *room) + Vec2{*x, *y});
+    auto& suit = game.create<obj_vacant_suit>(corner_of(game, *room) + Vec2{*x, *y});
     suit.x_scale = game.progress.vacant_suit_xscale[map].value_or(1) < 0 ? -1 : 1;
     suit.room_start();
 }

@@ -18,7 +18,7 @@ constexpr int blink_period = 8;
 
 /// In these maps the cat goes on foot, unless it was saved in the suit.
 constexpr bool is_cat_map(int map_num) {
-    return map_num == 2 || map_num == 4;
+    return map_num == maps::sorting_hall || map_num == maps::flues;
 }
 
 bool in_suit_room(const Game& game) {

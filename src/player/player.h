@@ -103,6 +103,8 @@ struct obj_player : ACTOR, control_flags {
 
     bool under_manual_control() const;
     bool spinning() const;
+    /// The cat, all the way out of one vehicle and not yet climbing into another.
+    bool on_foot() const { return cat && vehicle == vehicle_kind::cat; }
     /// Whether a hit would count.
     bool vulnerable() const { return under_manual_control() && !stun && dashing == 0; }
 

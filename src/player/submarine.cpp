@@ -26,6 +26,8 @@ constexpr double wall_clearance = 8;
 
 constexpr int wake_gap = 6;
 constexpr Vec2 screw{-15, -4};
+constexpr double idle_motor_pitch = 0.6;
+constexpr double idle_motor_gain = 0.25;
 constexpr double motor_glide = 0.005;  // Of pitch, each tick.
 constexpr double motor_fade_ms = 30;
 
@@ -63,8 +65,8 @@ void run_motor(obj_player& sub, double speed) {
     auto& audio = sub.game().audio;
     if (!audio.playing(snd_sub_motor)) sub.sub_motor_sfx = sub.game().play_sound(snd_sub_motor, 5);
     const Voice motor = sub.sub_motor_sfx;
-    audio.set_pitch(motor, approach(audio.pitch(motor), 0.6 + speed / 2, motor_glide));
-    audio.fade(motor, std::min(1.0, speed + 0.25), motor_fade_ms);
+    audio.set_pitch(motor, approach(audio.pitch(motor), idle_motor_pitch + speed / 2, motor_glide));
+    audio.fade(motor, std::min(1.0, idle_motor_gain + speed), motor_fade_ms);
 }
 
 // ---- Walls. Under half a pixel a tick it takes no step, and so does not bounce ----
@@ -114,8 +116,9 @@ void take_the_helm(obj_player& player) {
     player.pose(spr_player_sub, 0);
     player.mask = spr_player_sub;
     player.hspd = player.vspd = 0;
-    if (!slip_out_of_wall(player, {0, -wall_clearance}))
+    if (!slip_out_of_wall(player, {0, -wall_clearance})) {
         slip_out_of_wall(player, {0, wall_clearance});
+    }
     player_play(player.game());
 }
 
@@ -258,7 +261,7 @@ void obj_vacant_sub::tick() {
     if (cat_is_touching) {
         cat_is_touching = touched;
         if (!touched && !touches_water()) cat_can_enter = false;
-    } else if (cat_can_enter && touched && player->cat) {
+    } else if (cat_can_enter && touched && player->on_foot()) {
         board(*this, *player);
     } else if (cat_can_enter) {
         bob(*this);

@@ -15,6 +15,8 @@ namespace {
 constexpr int full_charge = obj_player::turret_shoot_energy_max;
 constexpr int charge_rate = 2;
 constexpr int beep_every = 5;
+constexpr int steam_gap = 10;
+constexpr int stray_steam_gap = 12;
 constexpr double pivot_offset = 5;
 constexpr double barrel_length = 8;
 constexpr double aim_line_length = 400;
@@ -102,7 +104,8 @@ void steam(obj_vacant_turret& turret) {
     if (count_down(turret.turret_damage_timer)) {
         turret.turret_damage_timer = obj_vacant_turret::turret_damage_timer_max;
         turret.turret_is_damaged = false;
-    } else if (left % 10 == 0 || (left % 12 == 0 && turret.random().one_in(4))) {
+    } else if (left % steam_gap == 0 ||
+               (left % stray_steam_gap == 0 && turret.random().one_in(4))) {
         turret.spawn<obj_steam_cloud>().hspd *= turret.x_scale;
     }
 }
@@ -116,7 +119,7 @@ void obj_vacant_turret::tick() {
         steam(*this);
     } else if (cat_is_touching) {
         cat_is_touching = touched;
-    } else if (touched && player->vehicle == vehicle_kind::cat) {
+    } else if (touched && player->on_foot()) {
         board(*this, *player);
     }
     sprite = turret_is_damaged ? spr_turret_damaged : spr_turret_empty;

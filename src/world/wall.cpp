@@ -25,7 +25,6 @@ void obj_wall::create() {
 obj_wall& create_hidden_wall(Game& game, Vec2 at) {
     auto& wall = game.create<obj_wall>(at);
     wall.visible = false;
-    wall.extends_past_edge = false;
     return wall;
 }
 

@@ -19,8 +19,8 @@ struct obj_wall : ACTOR, WallShake {
     std::optional<int> open_hp;  ///< Hits left before it opens; nothing when shots do not count.
     SoundId hitsound;
     double t_dir = 0;  ///< The direction in which the blast that broke it was going.
-    /// Off for what may go away, such as rock and doors: the builder then neither extends it past
-    /// the area's edge nor counts it as a neighbour there.
+    /// Off for what may move or go away, such as rock and doors: the builder then neither extends
+    /// it past the area's edge nor counts it as a neighbour there.
     bool extends_past_edge = true;
 
     // For members that rattle when struck.

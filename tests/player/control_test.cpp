@@ -80,4 +80,30 @@ INSTANTIATE_TEST_SUITE_P(Player, StartChoice,
                                          Start{2, "obj_wall", suit, false, suit},
                                          Start{2, "obj_wall", cat, false, cat}));
 
+TEST_F(Control, TheGamepadSteersPastItsThresholdAndWorksEveryButton) {
+    using platform::PadButton;
+    stand_in_suit();
+    platform::Gamepad& pad = game().input.pad;
+    for (const double tilt : {0.3, 0.31}) {
+        pad.raw_axes = {tilt, -tilt};
+        wait(1);
+        EXPECT_EQ(player().key_right, tilt > 0.3);
+        EXPECT_EQ(player().key_up, tilt > 0.3);
+    }
+    const std::pair<PadButton, bool control_flags::*> bindings[]{
+        {PadButton::left, &control_flags::key_left},
+        {PadButton::down, &control_flags::key_down},
+        {PadButton::a, &control_flags::key_jump},
+        {PadButton::x, &control_flags::key_shoot2},
+        {PadButton::b, &control_flags::key_shoot3},
+        {PadButton::y, &control_flags::key_dismount},
+        {PadButton::right_shoulder, &control_flags::key_dash}};
+    for (const auto& [button, flag] : bindings) {
+        pad.buttons.set(button, true);
+        wait(1);
+        EXPECT_TRUE(read_controls(game()).*flag) << static_cast<int>(button);
+        pad.buttons.set(button, false);
+    }
+}
+
 }  // namespace

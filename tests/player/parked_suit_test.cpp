@@ -1,5 +1,6 @@
 #include "core/saves.h"
 #include "player/player_test.h"
+#include "player/submarine.h"
 #include "world/services.h"
 
 namespace {
@@ -123,6 +124,15 @@ TEST_F(ParkedSuit, ItOutlastsTheCatsDeathAndIsThereAfterTheLoad) {
     ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }));
     EXPECT_EQ(player().vehicle, vehicle_kind::cat);
     EXPECT_NEAR(distance(the<obj_vacant_suit>().position(), spot), 0, 0.5);
+}
+
+TEST_F(ParkedSuit, TheCatBoardsNothingElseUntilItIsOut) {
+    stand_in_suit();
+    press(eject_key);
+    wait(2);
+    spawn<obj_vacant_sub>(player().position());
+    ASSERT_TRUE(wait_until([&] { return player().vehicle == vehicle_kind::submarine; }));
+    EXPECT_TRUE(player().visible);
 }
 
 }  // namespace

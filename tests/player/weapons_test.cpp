@@ -141,4 +141,20 @@ TEST_F(Weapons, ARocketThatLeavesTheAreaIsRemoved) {
     EXPECT_FALSE(game().exists<obj_rocket_new>());
 }
 
+TEST_F(Weapons, ShotsFlyTheWayTheSuitAims) {
+    stand_in_suit();
+    player().move_to({152, 100});
+    const std::pair<Key, Vec2> aims[]{
+        {keys::down, {0, 1}}, {keys::up, {0, -1}}, {keys::left, {-1, 0}}, {keys::right, {1, 0}}};
+    for (const auto& [key, heading] : aims) {
+        hold(key);
+        press(shoot_key);
+        release(key);
+        wait(1);
+        const auto& shot = the<player_shot>();
+        EXPECT_EQ(Vec2(sign(shot.hspd), sign(shot.vspd)), heading);
+        wait(15);
+    }
+}
+
 }  // namespace

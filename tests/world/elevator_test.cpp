@@ -141,4 +141,16 @@ TEST_F(Elevators, NoneDepartsForARoomThatIsNotThere) {
     EXPECT_TRUE(player().under_manual_control());
 }
 
+TEST_F(Elevators, ADashAsTheScreenSettlesDoesNotOutlastTheRide) {
+    start_in_suit(link(), [](Progress& progress) { progress.abilities = ability::dash; });
+    wait(50);
+    board();
+    ASSERT_TRUE(wait_until([&] { return screen_is_changing(game()); }));
+    ASSERT_TRUE(wait_until([&] { return !screen_is_changing(game()); }));
+    press(dash_key);
+    ASSERT_TRUE(lands_in(maps::cisterns));
+    EXPECT_TRUE(player().vulnerable());
+    EXPECT_TRUE(player().touching<Lift>(0, 1));
+}
+
 }  // namespace

@@ -141,4 +141,25 @@ TEST_F(Hazards, SpikeWallSmashesItsWayToTheLastScreenAndParks) {
     EXPECT_EQ(wall.spikes->x, wall.x + 16);
 }
 
+TEST_F(Hazards, CrusherOverAPitStopsAtTheAreasBottom) {
+    start_in_suit({{{"#.@..", "#####"}}});
+    auto& crusher = spawn<obj_smasher>({200, 24});
+    ASSERT_TRUE(wait_until([&] { return crusher.dir < 0; }, 200));
+    EXPECT_TRUE(wait_until([&] { return crusher.hanging(); }, 200));
+}
+
+TEST_F(Hazards, DownwardFanCapsTheFallThatItHastens) {
+    start_in_suit({{.plan = {"..F", "", "..@", "", "", "", "", "", "", "", "", "#####"},
+                    .legend = {{'F',
+                                {.obj = "obj_wall12",
+                                 .methods = {"set_boxfan_default_on", "set_boxfan_blow_true"},
+                                 .angle = 270}}}}});
+    wait(6);
+    EXPECT_GT(player().vspd, 4);
+    ASSERT_TRUE(wait_until([&] {
+        EXPECT_LE(player().vspd, 8 + obj_player::grav);
+        return player().grounded;
+    }));
+}
+
 }  // namespace

@@ -140,4 +140,42 @@ TEST_F(Platforms, BridgeIsJumpedThroughFromBelowAndDroppedThroughFromAbove) {
     EXPECT_EQ(feet(), 144);
 }
 
+TEST_F(Platforms, TrackPlatformLiftsTheParkedSuit) {
+    start_as_cat({{.plan = {"#.......E", "", "#.......S", "#.@", "#.T", "###################"},
+                   .legend = {{'T', {"obj_treadmill_locker"}},
+                              {'S', {.obj = "obj_tplat_start", .angle = 90}},
+                              {'E', {"obj_tplat_end"}}}}});
+    auto& suit = spawn<obj_vacant_suit>({168, 110});
+    wait(40);
+    const double parked_at = suit.y;
+    hold_for(keys::left, 40);
+    EXPECT_EQ(suit.y, parked_at - 32);
+}
+
+TEST_F(Platforms, AWallSweepsTheParkedSuitOffItsFerry) {
+    start_on_treadmill("#.....S.....E.....#");
+    spawn<obj_wall>({168, 112});
+    auto& suit = spawn<obj_vacant_suit>({136, 110});
+    wait(40);
+    hold_for(keys::right, 97);
+    wait(60);
+    EXPECT_LT(suit.x, 160);
+    EXPECT_EQ(suit.bounds().bottom, 175);
+}
+
+TEST_F(Platforms, ConveyorCutsADashShort) {
+    start_in_suit(
+        {{.plan = {"#.@", "#", "#ccccccccccccccccc#"}, .legend = {{'c', {"obj_treadmill_part"}}}}},
+        [](Progress& progress) { progress.abilities = ability::dash; });
+    wait(20);
+    press(dash_key);
+    EXPECT_EQ(player().dashing, 1);
+}
+
+TEST_F(Platforms, BridgeIsCarriedOnPastTheAreasEdge) {
+    start_as_cat(
+        {{.plan = {"#.@", "###bbbbbbbbbbbbbbbb", "", ""}, .legend = {{'b', {"obj_bridgenode"}}}}});
+    EXPECT_TRUE(game().at_point<obj_wall>({312, 152}));
+}
+
 }  // namespace

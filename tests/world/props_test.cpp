@@ -49,4 +49,15 @@ TEST_F(Props, APresentBouncesToRestOnTheFloor) {
     EXPECT_NEAR(present.y, 168, 1);
 }
 
+TEST_F(Props, AShotSmashesTheTradersWaresButNotHisStall) {
+    start_in_suit();
+    wait(30);
+    place("obj_rebbaroom0", {80, 168});
+    place("obj_rebbaroom1", {100, 168});
+    press(shoot_key);
+    wait(15);
+    EXPECT_EQ(count("obj_rebbaroom0"), 1);
+    EXPECT_EQ(count("obj_rebbaroom1"), 0);
+}
+
 }  // namespace

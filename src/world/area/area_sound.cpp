@@ -1,6 +1,7 @@
 #include "world/area/area_sound.h"
 
 #include "core/music.h"
+#include "core/sustained_sounds.h"
 #include "music.h"
 #include "sounds/world/ground.h"
 #include "world/services.h"
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr double crossfade = 2000;  // Milliseconds.
-constexpr int all_tiers_drained = 3;
 constexpr int rumble_priority = 100;
 
 /// "None" for a map that has none.
@@ -18,8 +18,7 @@ SoundId theme_of(int map_num, const Progress& progress) {
             if (progress.decoder_discovered) return mu_hollow_silence;
             return progress.hassuit ? mu_hollow_suit : mu_hollow_stray;
         case maps::cisterns:
-            return progress.water_level == all_tiers_drained ? mu_cisterns_drained
-                                                             : mu_cisterns_flooded;
+            return progress.water_drained() ? mu_cisterns_drained : mu_cisterns_flooded;
         case maps::sorting_hall: return mu_sorting_hall;
         case maps::kilns: return progress.lava_cooled ? mu_kilns_cooled : mu_kilns_hot;
         case maps::flues: return mu_flues;
@@ -68,8 +67,8 @@ void choose_area_music(Game& game) {
 void update_heat_rumble(Game& game) {
     if (!game.run.hot_room) {
         game.audio.stop(snd_hotlava);
-    } else if (!game.progress.lava_cooled && !game.audio.playing(snd_hotlava)) {
-        game.loop_sound(snd_hotlava, rumble_priority);
+    } else if (!game.progress.lava_cooled) {
+        loop_unless_playing(game, snd_hotlava, rumble_priority);
     }
 }
 

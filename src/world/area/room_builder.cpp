@@ -60,13 +60,6 @@ void note_quest(const Game& game, const MapFile& map, const RoomRecord& room, Ar
     }
 }
 
-/// Where a room's corner lies in the area.
-Vec2 corner_of(const Game& game, RoomId room) {
-    const RoomId entered = game.progress.current_room;
-    return Vec2((room.column - entered.column) * screen_width,
-                (room.row - entered.row) * screen_height);
-}
-
 void scr_roompop(Game& game, MapFile& map, const RoomRecord& room, Area& area) {
     if (game.progress.vacant_suit_room[map.number()] == room.id) area.holds_parked_suit = true;
     discover(game, room);

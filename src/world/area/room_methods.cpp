@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "world/breakable/glass_tube.h"
 #include "world/services.h"
 
 namespace {
-
-constexpr int broken_tube_frame = 2;
 
 /// Holds an instance back until its trigger reports.
 struct obj_event_trigger : GameObject {
@@ -41,7 +40,7 @@ void obj_cutlist_adder::begin_step() {
 void obj_labtube_adder::begin_step() {
     if (cutlist_id.gone()) {
         remove();
-    } else if (cutlist_id && same(cutlist_id->iindex, broken_tube_frame)) {
+    } else if (cutlist_id && same(cutlist_id->iindex, GlassTube::broken_frame)) {
         record_when_settled(*this, cutlist_uid);
     }
 }

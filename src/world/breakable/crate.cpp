@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sustained_sounds.h"
 #include "enemies/services.h"
 #include "player/services.h"
 #include "sounds/world/breakable.h"
@@ -94,7 +95,7 @@ struct obj_crate : obj_wall2 {
             crate.vspd = 0;
         }
         enemy_creat_gibs_ext(*this, sprite, blast_push());
-        if (!game().audio.playing(cratebreak)) game().play_sound(cratebreak, 100, {0.8, 1.2});
+        play_unless_playing(game(), cratebreak, 100, {0.8, 1.2});
         burst_dust(crate_puffs);
 
         const int pieces = game().sprites[particlesprite].frames;

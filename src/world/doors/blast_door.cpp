@@ -1,5 +1,6 @@
 #include "world/doors/blast_door.h"
 
+#include "core/sustained_sounds.h"
 #include "player/services.h"
 #include "sounds/world/doors.h"
 #include "sprites/world/doors.h"
@@ -59,8 +60,7 @@ void burst(obj_shootdoor_dummy& bubble) {
 }
 
 void swell(obj_shootdoor_dummy& bubble) {
-    Game& game = bubble.game();
-    if (!game.audio.playing(PortalDoorClose)) game.play_sound(PortalDoorClose, sound_priority);
+    play_unless_playing(bubble.game(), PortalDoorClose, sound_priority);
     bubble.frame_speed = -bubble_speed;
     if (!same(bubble.iindex, 0)) return;
     bubble.frame_speed = 0;

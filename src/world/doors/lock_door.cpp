@@ -25,7 +25,6 @@ constexpr int frames_to_link_all = 2;
 constexpr int opening_shake = 3;
 constexpr double hush_time = 500;  // Milliseconds.
 constexpr double theme_return_time = 2000;
-constexpr int pleased_mood = 2;
 constexpr int pleased_frames = 60;
 
 // ---- Shutting ----
@@ -204,7 +203,7 @@ bool report_room_cleared(Game& game, bool override_enemy_destroy) {
     const bool settled = player->grounded || player->vehicle == vehicle_kind::submarine;
     if (!settled && game.exists<obj_enemydeath_explosion>()) return false;
 
-    catmood_update(game, pleased_mood, pleased_frames);
+    catmood_update(game, mood::happy, pleased_frames);
     music_duck(game, 0, 0);
     if (get_room_state(game) != RoomState::event_pending) {
         set_room_state(game, override_enemy_destroy ? RoomState::doors_opened : RoomState::cleared);

@@ -70,11 +70,16 @@ void aim_collider(const obj_smasher& crusher, obj_smasher_collider& collider) {
     collider.move_to(crusher.position());
 }
 
+/// Over a pit it would fall for ever.
+bool has_left_area(const obj_smasher& crusher) {
+    return leaving_area(crusher.game(), crusher.position(), {0, 1});
+}
+
 void fall(obj_smasher& crusher, obj_player* player) {
     if (crusher.touching<obj_wall2>()) {
         while (auto* rock = crusher.touching<obj_wall2>()) rock->remove();
         shake_screen(crusher.game(), impact_shake);
-    } else if (crusher.blocked()) {
+    } else if (crusher.blocked() || has_left_area(crusher)) {
         return strike(crusher);
     } else if (crusher.collider) {
         aim_collider(crusher, *crusher.collider);

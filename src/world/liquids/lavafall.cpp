@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/sustained_sounds.h"
 #include "sounds/world/lava.h"
 #include "sprites/world/liquids.h"
 #include "world/movement.h"
@@ -85,7 +86,7 @@ void begin_growing(obj_lavaflow_source& source) {
     source.flowcur = 0;
     source.state = State::growing;
     game.audio.stop(source.flowbegin_sound);
-    if (audible(source) && !game.audio.playing(snd_lavaflow)) game.loop_sound(snd_lavaflow, 5);
+    if (audible(source)) loop_unless_playing(game, snd_lavaflow, 5);
     grow(source);
 }
 

@@ -31,6 +31,12 @@ RoomId get_room_id(Side side, int steps, RoomId from) {
     return {std::max(room.column, 0), std::max(room.row, 0)};
 }
 
+Vec2 corner_of(const Game& game, RoomId room) {
+    const RoomId entered = game.progress.current_room;
+    return Vec2((room.column - entered.column) * screen_width,
+                (room.row - entered.row) * screen_height);
+}
+
 std::vector<RoomId> scr_get_room_ids(const Game& game) {
     const RoomId entered = game.progress.current_room;
     std::vector<RoomId> rooms{entered};

@@ -24,6 +24,8 @@ inline Vec2 toward(Side side) {
 RoomId neighbour(RoomId room, Side side);
 /// The room some steps away. It stops at column and row 0, but may leave the grid's far edges.
 RoomId get_room_id(Side side, int steps, RoomId from);
+/// Where a room's corner lies in the area, whose origin is the entered room's.
+Vec2 corner_of(const Game& game, RoomId room);
 /// The screens of the area: the entered one, then outward to the left, right, top and bottom.
 std::vector<RoomId> scr_get_room_ids(const Game& game);
 

@@ -40,7 +40,7 @@ void weigh_down(const obj_player& player) {
 void lead(const obj_player& player) {
     if (player.vspd < 0) {
         open_every_node(player.game());
-    } else if (player.on_ground()) {
+    } else if (player.grounded) {
         weigh_down(player);
     }
 }
@@ -55,7 +55,7 @@ bool wholly_over_bridge(const obj_player& player) {
 
 /// With down held, a jump is cut to a hop, and the bridge stays open until the player is through.
 void let_drop(obj_bridgenode& node, obj_player& player) {
-    const bool changed_mind = player.on_ground() && !player.key_down;
+    const bool changed_mind = player.grounded && !player.key_down;
     if (changed_mind || node.wall->bounds().bottom < player.bounds().top) {
         node.jumpthru = false;
     } else if (player.vspd < -hop_speed && wholly_over_bridge(player)) {

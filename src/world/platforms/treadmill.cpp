@@ -42,7 +42,6 @@ void run(obj_treadmill_locker& treadmill) {
 
 void obj_treadmill_locker::create() {
     obj_wall::create();
-    extends_past_edge = false;
     shake_max = 4;
     frame_speed = 0;
 }

@@ -11,6 +11,7 @@
 #include "sounds/frontend.h"
 #include "sounds/world/save_station.h"
 #include "sprites/world/consoles.h"
+#include "world/breakable/rock.h"
 #include "world/services.h"
 
 namespace {
@@ -165,8 +166,8 @@ void obj_info_console_button::create() {
 
 /// A plate under rock stays hidden until the rock is broken.
 void obj_info_console_button::room_start() {
-    for (auto& wall : game().all<obj_wall>()) {
-        if (wall.destruct && overlaps(wall)) wall.depth = depth - 1;
+    for (auto& rock : game().all<obj_wall2>()) {
+        if (overlaps(rock)) rock.depth = depth - 1;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "world/stations/elevator.h"
 
+#include <utility>
+
 #include <cmath>
 
 #include "core/camera.h"
 #include "core/saves.h"
 #include "core/screen_effects.h"
+#include "core/sustained_sounds.h"
 #include "player/services.h"
 #include "sounds/world/elevator.h"
 #include "sprites/world/elevator.h"
@@ -50,7 +53,7 @@ bool carries(const Lift& lift, const obj_player& player) {
 // ---- The motor and the camera ----
 
 void start_hum(Game& game) {
-    if (!game.audio.playing(Elevator)) game.loop_sound(Elevator, sound_priority);
+    loop_unless_playing(game, Elevator, sound_priority);
 }
 
 void obey_button(Lift& lift) {
@@ -85,6 +88,8 @@ void travel(Lift& lift, obj_player* rider, Side side) {
 
 void hold(obj_player& rider) {
     player_auto(rider.game());
+    // A dash is counted down only by its own routine, which is replaced here.
+    if (std::exchange(rider.dashing, 0) > 0) rider.hspd = 0;
     rider.frame_speed = obj_player::default_image_speed;
     rider.move_state = rider.vehicle == vehicle_kind::cat ? scr_cat_ground : scr_plr_ground;
 }
@@ -222,6 +227,7 @@ void obj_demo_end_elevator::create() {
     depth = lift_depth;
     frame_speed = gear_speed;
     extends_past_edge = false;
+    shake_max = 2;
     reset_timer = reset_timer_max;
     targetMap = game().run.elevator_maptarget;
     targetRoom = game().run.elevator_roomtarget;

@@ -30,7 +30,6 @@ constexpr double saving_speed = 0.24;
 
 constexpr double flash_speed = 0.4;
 constexpr int flash_repeats = 4;
-constexpr int pleased_mood = 2;
 constexpr int pleased_ticks = 60;
 
 constexpr double marker_height = 64;
@@ -38,8 +37,6 @@ constexpr double mini_marker_height = 40;
 constexpr double marker_bob = 4;
 constexpr double marker_frame_time = 100;  // Milliseconds.
 constexpr double marker_degree_time = 10;  // Milliseconds for each degree of the bob.
-
-/// The scene in which the cat finds the suit goes on after the station has seated it.
 
 /// The hood that hangs over a big station.
 struct obj_save_top : obj_wall {
@@ -81,6 +78,7 @@ void put_cat_in_suit(obj_player& player) {
 
 void hand_back_control(const obj_save_point& station, obj_player& player) {
     Game& game = station.game();
+    // The scene in which the cat finds the suit goes on after the station has seated it.
     const auto* quest = game.first<obj_controller>();
     const bool in_suit_quest = quest && quest->state == &qu_001;
     if (!station.mini) player.vehicle = vehicle_kind::suit;
@@ -162,7 +160,7 @@ void celebrate(obj_save_point& station) {
     station.saved = !station.save_failed;
     station.iindex = lit_frame;
     station.frame_speed = 0;
-    catmood_update(station.game(), pleased_mood, pleased_ticks);
+    catmood_update(station.game(), mood::happy, pleased_ticks);
     scr_flash(station.game(), flash_speed, flash_repeats);
 }
 

@@ -26,7 +26,7 @@ std::unique_ptr<platform::Engine> make_game(platform::Host& host) {
         .types = std::move(catalogue.types),
         .scenes = std::move(scenes),
         .canvas_size = canvas_size,
-        .window_size = {canvas_size.width * window_scale, canvas_size.height * window_scale},
+        .window_size = play_window,
     };
     return std::make_unique<Game>(host, std::move(blueprint), std::move(catalogue.routines));
 }

@@ -47,6 +47,10 @@ inline constexpr Size play_view_size{screen_width + 2 * view_margin,
 /// The play view with the HUD's margins round it.
 inline constexpr Size canvas_size{426, 240};
 inline constexpr int window_scale = 3;
+inline constexpr Size play_window{canvas_size.width * window_scale,
+                                  canvas_size.height* window_scale};
+/// For the logos, the ending and the editors.
+inline constexpr Size plain_window{1280, 720};
 
 inline constexpr int full_speed = 60;  ///< Frames a second.
 inline constexpr int slow_motion = 30;

@@ -10,6 +10,9 @@ struct obj_enemy;
 /// Creates `count` of an effect at one point, a fraction counting as one more.
 void create_particles(Game& game, Vec2 at, Kind effect, double count);
 
+/// The thump and rumble of a grenade or a rocket going off.
+void play_heavy_explosion(Game& game);
+
 /// An effect with a speed.
 struct Particle : ACTOR {
     double hspd = 0;
@@ -32,11 +35,15 @@ struct obj_grenade_explosion : OneShot {};
 struct obj_grenade_explosion_big : OneShot {};
 struct obj_hitpow : OneShot {};
 struct obj_muzzle_rocket : OneShot {};
-struct obj_rocketrail : OneShot {};
 struct obj_spin_trail : OneShot {};
 struct obj_spinwhack : OneShot {};
 struct obj_splash : OneShot {};
 struct obj_lavasplash : obj_splash {};
+
+struct obj_rocketrail : OneShot {
+    /// Once someone sets its timer, it flickers and wavers.
+    void timer(int slot) override;
+};
 
 /// The puff in which something appears. When it has cleared, its enemy starts to act.
 struct obj_hidecloud : OneShot {
@@ -76,6 +83,8 @@ struct obj_dustcloud : SmokePuff {
 /// Smoke that goes on while the world is frozen. It shows `frame`, not `iindex`.
 struct obj_bubble : SmokePuff {
     void create() override;
+    /// Once someone sets its timer, it may thin out or split as the older smoke did.
+    void timer(int slot) override;
     void step() override;
     void draw() override { Instance::draw(); }
 };

@@ -8,6 +8,11 @@ double draw_pitch(platform::Random& random, Pitch pitch) {
 
 }  // namespace
 
+void Game::tell_player(std::string message) {
+    log("{}", message);
+    host.messages.push_back(std::move(message));
+}
+
 Voice Game::play_sound(SoundId sound, int priority, Pitch pitch) {
     return audio.play(sound, {.priority = priority, .pitch = draw_pitch(random, pitch)});
 }

@@ -34,6 +34,9 @@ struct Game : platform::Engine {
     /// The play view.
     platform::View& view() { return display.views[0]; }
 
+    /// In a message box, and in the debug output.
+    void tell_player(std::string message);
+
     Voice play_sound(SoundId sound, int priority, Pitch pitch = {});
     Voice loop_sound(SoundId sound, int priority, Pitch pitch = {});
     /// Cuts off the sound's earlier playings rather than layering on them.

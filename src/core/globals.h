@@ -101,6 +101,7 @@ struct SaveCycle {
     std::optional<platform::RequestId> loadid;
     bool isSaving = false;
     bool isLoading = false;
+    bool loading_older_format = false;
     bool respawn_mode = false;  ///< From the first death until play ends: a load rebuilds the room.
     bool center_player_position = false;  ///< The next save stores the middle of the screen.
     RoomId room_start = default_start_room;

@@ -43,7 +43,7 @@ template <class T>
 using PerMap = std::array<T, max_maps>;
 
 inline constexpr int palette_count = 16;
-inline constexpr int free_palettes = 2;
+inline constexpr int free_palettes = 2;  ///< Always unlocked, and never stored.
 inline constexpr int item_count = 32;
 inline constexpr int starting_hp = 6;
 inline constexpr double rocket_cost_plain = 0.6;

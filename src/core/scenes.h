@@ -9,6 +9,7 @@ struct Game;
 inline constexpr std::string_view r_logo_orbelin = "r_logo_orbelin";
 inline constexpr std::string_view r_title = "r_title";
 inline constexpr std::string_view r_cutscene = "r_cutscene";
+inline constexpr std::string_view r_loadout = "r_loadout";
 inline constexpr std::string_view r_play = "r_play";
 inline constexpr std::string_view r_cutscene_end = "r_cutscene_end";
 inline constexpr std::string_view r_ending = "r_ending";

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr Size editor_view{640, 360};
-constexpr Size editor_window{1280, 720};
 constexpr Size dialog_view{276, 180};
 constexpr int both_views_width = 320;
 
@@ -23,10 +22,10 @@ void lay_out(platform::View& view, Vec2 corner, Size size, Size port) {
 
 void scr_views_editor(Game& game) {
     platform::Display& display = game.display;
-    lay_out(display.views[0], {}, editor_view, editor_window);
+    lay_out(display.views[0], {}, editor_view, plain_window);
     display.views[1].visible = false;
-    display.window_size = editor_window;
-    display.canvas = display.interface_layer = Image(editor_window, colors::black);
+    display.window_size = plain_window;
+    display.canvas = display.interface_layer = Image(plain_window, colors::black);
 }
 
 void scr_views_setup(Game& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actor.h"
+#include "core/effects/distortions.h"
 
 struct obj_enemy;
 
@@ -44,6 +45,7 @@ struct obj_enemy : ACTOR {
     SoundId hitsound;
     SpriteId stun_sprite;
     SpriteId gibs_sprite;
+    Aberration tints = scr_draw_aberrate_init();
 
     void create() override;
     /// Runs `state`. A member that must not, such as a bare hit box, overrides it.

@@ -46,12 +46,6 @@ void detonate(obj_guardian_rocket& rocket) {
 
 }  // namespace
 
-void play_heavy_explosion(Game& game) {
-    game.play_sound(GrenadeExplode, 100, {0.5, 0.6});
-    const Voice rumble = game.play_sound(GrenadeBlowup_Layer2, 100, {0.4, 0.6});
-    game.audio.fade(rumble, game.random.real(0.5, 0.6), 3);
-}
-
 void obj_guardian_rocket::create() {
     obj_enemy::create();
     destroyontouch = true;

@@ -15,6 +15,3 @@ struct obj_guardian_rocket : obj_enemy {
     void tick() override;
     void on_remove() override;
 };
-
-/// The thump and rumble of a grenade or a rocket going off.
-void play_heavy_explosion(Game& game);

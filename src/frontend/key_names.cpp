@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr Key keypad_zero = 96;
-constexpr int function_keys = 12;
-
 struct KeyName {
     Key key;
     std::string_view name;
@@ -36,21 +33,21 @@ constexpr auto names = std::to_array<KeyName>({
     {keys::insert, "Ins"},
     {keys::page_up, "PgUp"},
     {keys::page_down, "PgDn"},
-    {19, "Pause"},
-    {44, "PrtSc"},
-    {106, "*"},
-    {111, "/"},
-    {107, "+"},
-    {109, "-"},
-    {110, "."},
-    {188, ","},
-    {190, "."},
-    {186, ";"},
-    {219, "["},
-    {221, "]"},
-    {222, "'"},
-    {220, "\\"},
-    {191, "/"},
+    {keys::pause, "Pause"},
+    {keys::print_screen, "PrtSc"},
+    {keys::keypad_times, "*"},
+    {keys::keypad_divide, "/"},
+    {keys::keypad_plus, "+"},
+    {keys::keypad_minus, "-"},
+    {keys::keypad_point, "."},
+    {keys::comma, ","},
+    {keys::period, "."},
+    {keys::semicolon, ";"},
+    {keys::left_bracket, "["},
+    {keys::right_bracket, "]"},
+    {keys::quote, "'"},
+    {keys::backslash, "\\"},
+    {keys::slash, "/"},
 });
 
 /// Which cap a key has in dialogue and in the HUD. Cap 0 is blank and takes a label; the others
@@ -83,11 +80,11 @@ std::string label_for(Key key, int cap) {
 std::string string_keycheck(Key key) {
     const auto* const entry = std::ranges::find(names, key, &KeyName::key);
     if (entry != names.end()) return std::string(entry->name);
-    if (key >= keys::function(1) && key <= keys::function(function_keys)) {
+    if (keys::is_function(key)) {
         return fmt::format("F{}", key - keys::function(0));
     }
-    if (key >= keypad_zero && key <= keypad_zero + 9) {
-        return fmt::format("Numpad {}", key - keypad_zero);
+    if (key >= keys::keypad(0) && key <= keys::keypad(9)) {
+        return fmt::format("Numpad {}", key - keys::keypad(0));
     }
     return platform::encode_utf8(std::u32string(1, static_cast<char32_t>(key)));
 }

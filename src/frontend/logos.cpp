@@ -21,7 +21,7 @@ struct obj_orbelin : GameObject {
 
     void create() override {
         game().frames_per_second = full_speed;
-        game().display.window_size = {1280, 720};
+        game().display.window_size = plain_window;
         set_timer(0, 1);
         jingle = game().play_sound(mu_suspense, jingle_priority);
         frame_speed = 0.2;

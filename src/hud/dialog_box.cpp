@@ -19,7 +19,6 @@ namespace {
 constexpr int usual_rows = 3;
 constexpr int first_character_wait = 4;
 constexpr int character_wait = 2;
-constexpr int characters_between_blips = 2;
 constexpr double blip_fade_ms = 15;
 constexpr int button_row_spacing = 2;
 
@@ -53,11 +52,9 @@ void fill_placeholder(obj_hud& box, std::u32string& text) {
     if (box.game().prefs.language < Language::japanese) box.button_icon_offset = button_row_spacing;
 }
 
-void open_box(obj_hud& box, Portrait speaker, DialogStyle style) {
+void open_box(obj_hud& box, Portrait speaker) {
     box.dialog_mode = true;
     box.dialog_off = false;
-    box.dialog_style = style;
-    box.dialogfeedtimer = first_character_wait;
     hud_portrait_set(box.game(), speaker);
 }
 
@@ -79,19 +76,11 @@ void ease_in(double& position) {
 }
 
 void speak(obj_hud& box) {
+    if (!count_down(box.dialogchatcounter)) return;
+    box.dialogchatcounter = TypedLine::characters_between_blips;
     Game& game = box.game();
     game.audio.fade(box.dialogsound, 0, blip_fade_ms);
     box.dialogsound = play_voice_blip(game, voice_of(game, box.dialog_portrait));
-}
-
-void type_on(obj_hud& box) {
-    if (!box.typing() || !count_down(box.dialogfeedtimer)) return;
-    if (count_down(box.dialogchatcounter)) {
-        speak(box);
-        box.dialogchatcounter = characters_between_blips;
-    }
-    box.dialogfeedtimer = character_wait;
-    box.dialogtemp = box.dialog.substr(0, box.dialogtemp.size() + 1);
 }
 
 /// A button spreads the rows, which would push the last one of a full box onto the border.
@@ -102,6 +91,20 @@ int drawn_height(const obj_hud& box) {
 }
 
 }  // namespace
+
+void TypedLine::start_typing(std::u32string text, DialogStyle style) {
+    dialog = std::move(text);
+    dialogtemp.clear();
+    dialog_style = style;
+    dialogfeedtimer = first_character_wait;
+}
+
+bool TypedLine::type_on() {
+    if (!typing() || !count_down(dialogfeedtimer)) return false;
+    dialogfeedtimer = character_wait;
+    dialogtemp = dialog.substr(0, dialogtemp.size() + 1);
+    return true;
+}
 
 void obj_hud::create() {
     persistent = true;
@@ -119,7 +122,7 @@ void obj_hud::draw() {
     ease_in(dialogposition);
     draw_dialog_panel(graphics(), dialogposition, drawn_height(*this),
                       {dialog_portrait, dialog_portrait_index});
-    type_on(*this);
+    if (type_on()) speak(*this);
     if (!linesvisible) return;
     const Localization& text = game().text;
     scr_draw_dialog_pos(game(), *this, dialogtemp,
@@ -147,14 +150,13 @@ void hud_text_set_ext(Game& game, int line, Portrait speaker, DialogStyle style)
 void hud_text_set_ext(Game& game, std::string_view text, Portrait speaker, DialogStyle style) {
     auto* box = game.first<obj_hud>();
     if (!box) return;
-    open_box(*box, speaker, style);
+    open_box(*box, speaker);
     box->button_icon_offset = 0;
 
     std::u32string line = platform::decode_utf8(text);
     fill_placeholder(*box, line);
     const WrappedText wrapped = wrap_text(game, line, dialog_text_width);
-    box->dialog = wrapped.text;
-    box->dialogtemp.clear();
+    box->start_typing(wrapped.text, style);
     box->dialog_box_height =
         wrapped.rows > usual_rows ? obj_hud::tall_height : obj_hud::usual_height;
 }
@@ -162,8 +164,9 @@ void hud_text_set_ext(Game& game, std::string_view text, Portrait speaker, Dialo
 void hud_text_force(Game& game, int line, Portrait speaker) {
     auto* box = game.first<obj_hud>();
     if (!box) return;
-    open_box(*box, speaker, DialogStyle::normal);
-    box->dialogtemp = box->dialog = platform::decode_utf8(loc_read_line(game, line));
+    open_box(*box, speaker);
+    box->start_typing(platform::decode_utf8(loc_read_line(game, line)), DialogStyle::normal);
+    box->dialogtemp = box->dialog;
     box->plain_brackets = !first_bracket_group(box->dialog);
 }
 

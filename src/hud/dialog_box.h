@@ -18,8 +18,24 @@ struct dialog_text_style {
     bool plain_brackets = false;  ///< A "[" is only a character.
 };
 
+/// A line that types itself out, a character every third frame.
+struct TypedLine : dialog_text_style {
+    static constexpr int characters_between_blips = 2;
+
+    std::u32string dialog;      ///< Already wrapped.
+    std::u32string dialogtemp;  ///< What has been typed of it.
+    int dialogfeedtimer = 0;    ///< Frames until the next character.
+    int dialogchatcounter = 0;  ///< Characters until the next blip. It runs on from line to line.
+    Voice dialogsound;
+
+    bool typing() const { return dialogtemp != dialog; }
+    void start_typing(std::u32string text, DialogStyle style);
+    /// Once a drawn frame. True when that added a character.
+    bool type_on();
+};
+
 /// The dialogue box: one line at a time, typed out beside the speaker's portrait.
-struct obj_hud : GameObject, dialog_text_style {
+struct obj_hud : GameObject, TypedLine {
     static constexpr int usual_height = 42;  ///< Holds three rows.
     static constexpr int tall_height = 54;
 
@@ -27,20 +43,13 @@ struct obj_hud : GameObject, dialog_text_style {
     bool dialog_off = true;
     bool linesvisible = true;
     int hudhide = 0;  ///< Only the older dialogue layout sets it.
-    std::u32string dialog;
-    std::u32string dialogtemp;  ///< What has been typed of it.
     SpriteId dialog_portrait;
     int dialog_portrait_index = 0;
     int dialog_box_height = usual_height;
     double dialogposition = 0;  ///< Never reset, so only the first line slides in.
-    int dialogfeedtimer = 0;    ///< Frames until the next character.
-    int dialogchatcounter = 0;  ///< Characters until the next blip.
-    Voice dialogsound;
 
     void create() override;
     void draw() override;
-
-    bool typing() const { return dialogtemp != dialog; }
 };
 
 /// A speaker with an expression.

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr Key keypad_plus = 107;
-constexpr Key keypad_minus = 109;
 constexpr Portrait reader{portrait_gary, 2};
 
 void begin(obj_controller& quest) {
@@ -36,11 +34,11 @@ void turn_pages(obj_controller& quest) {
     auto* manager = game.first<GAME_MANAGER>();
     if (!manager) return;
     int& line = manager->csv_debug_num;
-    if (game.input.keyboard.pressed(keypad_plus)) {
+    if (game.input.keyboard.pressed(keys::keypad_plus)) {
         if (line < static_cast<int>(game.text.english_strings.size()) - 1) ++line;
         hud_text_set(game, line, reader);
     }
-    if (game.input.keyboard.pressed(keypad_minus)) {
+    if (game.input.keyboard.pressed(keys::keypad_minus)) {
         if (line > 1) --line;
         hud_text_set(game, line, reader);
     }

@@ -15,6 +15,8 @@ void choose_dialog_button(Game& game, controller_button button);
 
 void ensure_ui_manager(Game& game);
 void remove_ui_manager(Game& game);
+/// The HUD's turn in the play and pause states. It needs none, as it moves while it draws.
+inline void update_ui(Game& /*game*/) {}
 /// Runs the HUD's state, which draws it onto the current target.
 void draw_margin_hud(Game& game);
 /// Sends the pieces travelling to their places again.

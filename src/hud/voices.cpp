@@ -14,7 +14,7 @@ namespace {
 constexpr int blip_priority = 100;
 constexpr Pitch blip_pitch{0.9, 1.2};
 /// There, the face on the radio is not the pilot's own.
-constexpr int puppet_map = 6;
+constexpr int puppet_map = maps::lab;
 
 constexpr std::array cat_blips{snd_voice_cat_1, snd_voice_cat_2, snd_voice_cat_3, snd_voice_cat_4,
                                snd_voice_cat_5, snd_voice_cat_6, snd_voice_cat_7, snd_voice_cat_8};

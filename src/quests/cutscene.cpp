@@ -9,18 +9,20 @@ namespace {
 
 constexpr Vec2 caption_place{135, 124};
 constexpr int sound_priority = 100;
+constexpr double warble = 0.02;  ///< How far each character bends a blip that still sounds.
 
 /// A blip starts on every third character, or sooner when the last one has ended.
 void speak(obj_cutscene_dialog& box) {
     platform::Audio& audio = box.game().audio;
     if (box.dialogchatcounter > 0 && audio.playing(box.dialogsound)) {
-        audio.set_pitch(box.dialogsound, audio.pitch(box.dialogsound) + 0.02 * box.random().sign());
+        audio.set_pitch(box.dialogsound,
+                        audio.pitch(box.dialogsound) + warble * box.random().sign());
         --box.dialogchatcounter;
         return;
     }
     audio.stop(box.dialogsound);
     box.dialogsound = box.voice ? play_voice_blip(box.game(), *box.voice) : Voice{};
-    box.dialogchatcounter = 2;
+    box.dialogchatcounter = TypedLine::characters_between_blips;
 }
 
 void stop_sound_of(Game& game, const cutscene_step& step) {
@@ -69,20 +71,13 @@ void obj_cutscene_dialog::create() {
 }
 
 void obj_cutscene_dialog::draw() {
-    if (dialogtemp != dialog && count_down(dialogfeedtimer)) {
-        speak(*this);
-        dialogfeedtimer = 2;
-        dialogtemp.push_back(dialog[dialogtemp.size()]);
-    }
+    if (type_on()) speak(*this);
     scr_draw_dialog_pos(game(), *this, dialogtemp, {dpos, caption_place.y});
 }
 
 void process_cutscene_set_text(Game& game, const std::u32string& text, DialogStyle style) {
     for (auto& box : game.all<obj_cutscene_dialog>()) {
-        box.dialogfeedtimer = 4;
-        box.dialogtemp.clear();
-        box.dialog = text;
-        box.dialog_style = style;
+        box.start_typing(text, style);
         box.dpos = caption_place.x;
     }
 }

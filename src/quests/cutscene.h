@@ -11,12 +11,7 @@
 #include "hud/voices.h"
 
 /// Types a caption under the picture.
-struct obj_cutscene_dialog : GameObject, dialog_text_style {
-    std::u32string dialog;      ///< Already wrapped.
-    std::u32string dialogtemp;  ///< What has been typed of it.
-    int dialogfeedtimer = 0;    ///< Frames until the next character.
-    int dialogchatcounter = 0;  ///< Characters until the next blip.
-    Voice dialogsound;
+struct obj_cutscene_dialog : GameObject, TypedLine {
     std::optional<VoiceSet> voice;
     double dpos = 150;
 

@@ -6,6 +6,7 @@
 #include "hud/services.h"
 #include "quests/item_scene.h"
 #include "quests/services.h"
+#include "sounds/common.h"
 #include "sprites/items.h"
 
 Script::Action show_banner(SpriteId icon, int name_line) {
@@ -88,6 +89,7 @@ void explain_first_cartridge(obj_controller& quest) {
 
 void preview_palette(obj_controller& quest) {
     palette_on_screen(quest) = quest.game().run.palette_to_unlock.value_or(quest.palette_previous);
+    quest.game().play_sound(bgm_boss_stab, 100);
 }
 
 void restore_palette(obj_controller& quest) {
@@ -210,7 +212,7 @@ const Script qu_vhs0{
     {2, wait_step(1)},
     {3, say(492, guide(0))},
     {4, say(493, guide(2)).first(fill_in_palette_name)},
-    {5, say(494, guide(2)).then(preview_palette).shake(30).stab()},
+    {5, say(494, guide(2)).then(preview_palette).shake(30)},
     {6, say(156, guide(0)).then(restore_palette)},
     {7, finish_item_scene()},
 };

@@ -76,6 +76,7 @@ struct CountingStore : platform::Store {
     bool overlay_open() const override { return false; }
     void mount_storage() override {}
     void commit_storage() override {}
+    void begin_save_group(const platform::SaveGroup& /*group*/) override {}
 };
 
 using Achievements = Play;

@@ -212,6 +212,22 @@ TEST_F(Saves, TheOlderFormatKeepsAUidOfZeroAndDropsStaleOnes) {
     EXPECT_TRUE(progress() == saved);
 }
 
+TEST_F(Saves, TheOlderFormatsRequestsLoadOnlyWhatTheySaved) {
+    start_in_suit();
+    progress().items_collected = 9;
+    save_savefile_ini(game());
+    progress().items_collected = 0;
+    load_savefile_ini(game());
+    wait(1);
+    EXPECT_EQ(progress().items_collected, 9);
+
+    save_savefile(game());
+    load_savefile_ini(game());
+    wait(2);
+    EXPECT_EQ(progress().items_collected, 9);
+    EXPECT_TRUE(game().in_scene(r_title));
+}
+
 TEST_F(Saves, TheOlderFormatHasDefaultsAndANewGameOfItsOwn) {
     start_in_suit();
     load_save_async_ini(game(), platform::Ini("[player]\nmap_start=../x\nroom_start=9999\n"));

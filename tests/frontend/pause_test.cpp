@@ -2,6 +2,7 @@
 #include "core/music.h"
 #include "frontend/pause/pause_menu.h"
 #include "frontend/services.h"
+#include "hud/services.h"
 #include "hud/ui_manager.h"
 #include "menus.h"
 #include "sounds/frontend.h"
@@ -68,6 +69,16 @@ TEST_F(Pause, TheMapMarksThePlayersScreenOfAJoinedArea) {
     push('<', 60);
     tap("S");
     EXPECT_EQ(the<PAUSE_MENU>().marker, (RoomId{7, 8}));
+}
+
+TEST_F(Pause, AnEjectInTheFrameThatOpensItStillClearsTheHud) {
+    start_in_suit();
+    game_changestate_pause(the<GAME_MANAGER>());
+    UI_exitmech(game());
+    wait(1);
+    EXPECT_TRUE(the<UI_MANAGER>().state == uistate_paused);
+    tap("S");
+    EXPECT_TRUE(the<UI_MANAGER>().state == uistate_none);
 }
 
 TEST_F(Pause, AfterTheEndOnlyTheOptionsAreLeft) {

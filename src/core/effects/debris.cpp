@@ -88,10 +88,7 @@ void explode(Debris& piece) {
     piece.spawn<obj_bubble>();
     piece.spawn<obj_shakesmall2>();
     piece.spawn<obj_bulimp>();
-    Game& game = piece.game();
-    game.play_sound(GrenadeExplode, 10, {0.5, 0.6});
-    const Voice rumble = game.play_sound(GrenadeBlowup_Layer2, 10, {0.4, 0.6});
-    game.audio.fade(rumble, game.random.real(0.5, 0.6), 3);
+    play_heavy_explosion(piece.game());
 }
 
 }  // namespace

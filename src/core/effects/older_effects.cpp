@@ -26,14 +26,7 @@ struct obj_bubble_old : GameObject {
         set_timer(0, 1);
     }
 
-    void timer(int /*slot*/) override {
-        visible = true;
-        frame = random().whole(2, 3);
-        if (frame < 3 && random().one_in(4)) return remove();
-        if (!random().one_in(2)) return;
-        auto& split = spawn<obj_bubble>(along(random().real(0, 360), width() / 2));
-        split.x_scale = split.y_scale = x_scale / 2;
-    }
+    void timer(int /*slot*/) override { thin_out_or_split(*this); }
 
     void step() override {
         y -= vspd;
@@ -106,6 +99,16 @@ SpriteId flash_toward(std::string_view muzdir) {
 }
 
 }  // namespace
+
+void thin_out_or_split(GameObject& smoke) {
+    platform::Random& random = smoke.random();
+    smoke.visible = true;
+    smoke.frame = random.whole(2, 3);
+    if (smoke.frame < 3 && random.one_in(4)) return smoke.remove();
+    if (!random.one_in(2)) return;
+    auto& split = smoke.spawn<obj_bubble>(along(random.real(0, 360), smoke.width() / 2));
+    split.x_scale = split.y_scale = smoke.x_scale / 2;
+}
 
 void obj_muzzle_lock::create() {
     frame_speed = 0.25;

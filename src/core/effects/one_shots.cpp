@@ -123,6 +123,13 @@ void OneShot::tick() {
     if (advance(*this, style_of(*this).ending)) remove();
 }
 
+void obj_rocketrail::timer(int slot) {
+    constexpr double faint = 0.5;
+    alpha = alpha > faint ? faint : 1;
+    y += random().real(-1, 1);
+    set_timer(slot, 1);
+}
+
 void obj_hidecloud::tick() {
     OneShot::tick();
     if (removed() && parent) parent->state = parent->init_state;

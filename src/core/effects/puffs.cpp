@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/effects.h"
+#include "core/effects/older_effects.h"
 #include "sprites/effects.h"
 
 namespace {
@@ -109,6 +110,10 @@ void obj_bubble::create() {
     frame = random().whole(0, 1);
     frame_speed = 0;
     depth = -1;
+}
+
+void obj_bubble::timer(int /*slot*/) {
+    thin_out_or_split(*this);
 }
 
 void obj_bubble::step() {

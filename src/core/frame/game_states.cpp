@@ -80,6 +80,7 @@ void gamestate_play(GAME_MANAGER& manager) {
     } else {
         tick_all<obj_hitpow>(game);
     }
+    update_ui(game);
 }
 
 void gamestate_doorsopen(GAME_MANAGER& manager) {
@@ -98,9 +99,11 @@ void gamestate_reposition_camera(GAME_MANAGER& manager) {
 }
 
 void gamestate_pause(GAME_MANAGER& manager) {
-    if (!pause_key_pressed(manager)) return;
-    close_pause_menu(manager.game());
-    game_changestate_play(manager);
+    if (pause_key_pressed(manager)) {
+        close_pause_menu(manager.game());
+        game_changestate_play(manager);
+    }
+    update_ui(manager.game());
 }
 
 void gamestate_debug_pause(GAME_MANAGER& manager) {

@@ -73,7 +73,7 @@ void set_up_picture(GAME_MANAGER& manager) {
     platform::Display& display = manager.game().display;
     display.draws_canvas = false;
     display.canvas = display.interface_layer = Image(canvas_size, colors::black);
-    display.window_size = {canvas_size.width * window_scale, canvas_size.height * window_scale};
+    display.window_size = play_window;
     manager.surf = std::make_shared<Image>(play_view_size, colors::black);
     manager.palette_index = manager.game().progress.palette_default;
 }

@@ -31,7 +31,7 @@ bool try_to_build(Game& game) {
 
 void build_fallback(Game& game) {
     if (auto* player = game.first<obj_player>()) player->remove_quietly();
-    process_mapmanager_load(game, 0);
+    process_mapmanager_load(game, maps::hollow);
     game.progress.current_room = default_start_room;
     game.progress.spawn_x = fallback_spawn.x;
     game.progress.spawn_y = fallback_spawn.y;
@@ -41,8 +41,9 @@ void build_fallback(Game& game) {
 void match_hud_to_vehicle(Game& game, vehicle_kind vehicle) {
     switch (vehicle) {
         case vehicle_kind::suit: UI_entermech(game); break;
-        case vehicle_kind::cat: UI_exitmech(game); break;
-        default: break;  // Whatever put the player in another vehicle has switched the HUD.
+        case vehicle_kind::cat:
+        case vehicle_kind::turret: UI_exitmech(game); break;
+        case vehicle_kind::submarine: break;  // The room builder has switched it.
     }
 }
 

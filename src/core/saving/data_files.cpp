@@ -21,10 +21,11 @@ bool check_write(Game& game, std::string_view name, const platform::FileResult& 
     }
 
     const std::string message = fmt::format("\"{}\" could not be saved: {}", name, result.error);
-    game.log("{}", message);
     if (std::ranges::find(failing, name) == failing.end()) {
         failing.emplace_back(name);
-        game.host.messages.push_back(message);
+        game.tell_player(message);
+    } else {
+        game.log("{}", message);
     }
     return false;
 }

@@ -5,12 +5,13 @@
 #include "core/music.h"
 #include "core/save_record.h"
 #include "core/saves.h"
+#include "core/saving/ini_saves.h"
 #include "core/scenes.h"
 #include "sprites/core.h"
 
 namespace {
 
-constexpr double music_return_ms = 2000;
+constexpr double music_fade_in_ms = 2000;
 
 void finish_save(Game& game, const platform::FileResult& result) {
     game.log("saved data status {:d} error {}", static_cast<bool>(result),
@@ -19,25 +20,35 @@ void finish_save(Game& game, const platform::FileResult& result) {
     check_write(game, game.saving.save_cur, result);
 }
 
-void refuse_load(Game& game, const Slot& slot) {
-    const std::string message =
-        fmt::format("\"{}\" could not be loaded: {}", game.saving.save_cur, slot.problem);
-    game.log("{}", message);
-    game.host.messages.push_back(message);
-    return_to_title(game);
+// Each of these applies a slot, or else changes nothing and answers why not.
+
+std::optional<std::string> apply_slot(Game& game, const platform::FileResult& file) {
+    const Slot slot = read_slot(file, game.run.map_count);
+    if (slot.status != Slot::Status::used) return slot.problem;
+    load_save_async(game, slot);
+    return std::nullopt;
+}
+
+std::optional<std::string> apply_older_slot(Game& game, const platform::FileResult& file) {
+    if (!file) return file.error;
+    const platform::Ini slot(file.bytes);
+    if (slot.text("save", "init") != "1") return "it does not hold a saved game";
+    load_save_async_ini(game, slot);
+    return std::nullopt;
 }
 
 void finish_load(Game& game, const platform::FileResult& result) {
     // The file select silenced the music when the slot was chosen.
-    if (!game.saving.respawn_mode) music_duck(game, 1, music_return_ms);
+    if (!game.saving.respawn_mode) music_duck(game, 1, music_fade_in_ms);
 
-    const Slot slot = read_slot(result, game.run.map_count);
-    if (slot.status == Slot::Status::used) {
-        if (!game.in_scene(r_play)) game.go_to(r_play);
-        load_save_async(game, slot);
-        if (game.saving.respawn_mode) respawn_in_saved_area(game);
+    const auto apply = game.saving.loading_older_format ? apply_older_slot : apply_slot;
+    if (const auto problem = apply(game, result)) {
+        game.tell_player(
+            fmt::format("\"{}\" could not be loaded: {}", game.saving.save_cur, *problem));
+        return_to_title(game);
     } else {
-        refuse_load(game, slot);
+        if (!game.in_scene(r_play)) game.go_to(r_play);
+        if (game.saving.respawn_mode) respawn_in_saved_area(game);
     }
     game.saving.isLoading = false;
 }

@@ -60,7 +60,7 @@ void put_common_keys(Ini& ini, const SaveRecord& record, int map_count) {
     put_counts(ini, "world", progress, world_stages);
     put_flags(ini, progress, StoredIn::every_record);
     ini.set("world", "rocket_cost", progress.rocket_cost);
-    for (int palette = first_stored_palette; palette < palette_count; ++palette) {
+    for (int palette = free_palettes; palette < palette_count; ++palette) {
         ini.set("palette", std::to_string(palette), progress.palette_unlocked[palette] ? 1 : 0);
     }
     for (int map_num = 0; map_num < map_count; ++map_num) {
@@ -173,7 +173,7 @@ void read_player(const Ini& ini, Progress& progress) {
 
 void read_collection(const Ini& ini, Progress& progress) {
     read_counts(ini, "save", tally_fields, progress);
-    for (int palette = first_stored_palette; palette < palette_count; ++palette) {
+    for (int palette = free_palettes; palette < palette_count; ++palette) {
         progress.palette_unlocked[palette] = ini.number("palette", std::to_string(palette)) == 1;
     }
     progress.cutlist = read_list(ini, "cutlist");
@@ -189,6 +189,16 @@ std::string read_slot_file(const Game& game) {
 
 void write_slot_file(Game& game, std::string_view text) {
     check_write(game, game.saving.save_cur, game.files.write(game.saving.save_cur, text));
+}
+
+void begin_save_group(Game& game, std::string_view subtitle = {}) {
+    game.host.store->begin_save_group(
+        {.name = "Save", .slottitle = game.saving.save_cur, .subtitle = subtitle});
+}
+
+void request_group_save(Game& game, std::string text) {
+    begin_save_group(game, "Save file");
+    request_slot_save(game, std::move(text));
 }
 
 }  // namespace
@@ -215,17 +225,19 @@ void load_savefile_false(Game& game, bool editor_hassuit) {
 }
 
 void init_savefile_ini(Game& game) {
-    if (!game.saving.busy()) request_slot_save(game, begin_game(game, {}));
+    if (!game.saving.busy()) request_group_save(game, begin_game(game, {}));
 }
 
 void save_savefile_ini(Game& game) {
     if (const auto record = record_of_play(game)) {
-        request_slot_save(game, saved_game_text(*record, game.run.map_count, {}));
+        request_group_save(game, saved_game_text(*record, game.run.map_count, {}));
     }
 }
 
 void load_savefile_ini(Game& game) {
+    begin_save_group(game);
     load_savefile(game);
+    game.saving.loading_older_format = true;
 }
 
 void load_save_async_ini(Game& game, const Ini& slot) {

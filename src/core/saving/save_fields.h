@@ -62,9 +62,6 @@ inline constexpr auto tally_fields = std::to_array<CountField>({
     {"events", &Progress::events_completed, highest_count},
 });
 
-/// The palettes before this one are always unlocked, and never stored.
-inline constexpr int first_stored_palette = 2;
-
 /// "map_discovery3" from 3. The room states go under the map's own name.
 std::string discovery_key(int map_num);
 /// A whole number without a fraction, any other with two decimals.

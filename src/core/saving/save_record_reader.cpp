@@ -155,7 +155,7 @@ void read_story(const Keys& keys, Progress& progress) {
 }
 
 void read_collection(const Keys& keys, Progress& progress) {
-    for (int palette = first_stored_palette; palette < palette_count; ++palette) {
+    for (int palette = free_palettes; palette < palette_count; ++palette) {
         progress.palette_unlocked[palette] = keys.flag(fmt::format("palette{}", palette));
     }
     progress.palette_default = keys.whole("palette_id", 0, palette_count - 1);

@@ -72,7 +72,7 @@ Json common_keys(const SaveRecord& record, int map_count) {
     json["rocket_cost"] = progress.rocket_cost;
     put_counts(json, progress, world_stages);
     put_flags(json, progress, StoredIn::every_record);
-    for (int palette = first_stored_palette; palette < palette_count; ++palette) {
+    for (int palette = free_palettes; palette < palette_count; ++palette) {
         json[fmt::format("palette{}", palette)] = flag(progress.palette_unlocked[palette]);
     }
     for (int map_num = 0; map_num < map_count; ++map_num) put_map(json, progress, map_num);

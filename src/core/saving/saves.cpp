@@ -13,7 +13,7 @@ namespace {
 constexpr Vec2 new_game_spawn{219, 64};
 
 // A finished game goes on from here, on foot.
-constexpr int endgame_map = 6;
+constexpr int endgame_map = maps::lab;
 constexpr RoomId endgame_room{25, 22};
 constexpr Vec2 endgame_spawn{56, 152};
 
@@ -93,6 +93,7 @@ void save_savefile_endgame(Game& game) {
 
 void load_savefile(Game& game) {
     game.saving.isLoading = true;
+    game.saving.loading_older_format = false;
     game.saving.loadid = game.files.request_load(game.saving.save_cur);
 }
 

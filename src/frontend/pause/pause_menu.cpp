@@ -19,6 +19,13 @@ std::vector<Routine> pages_on_offer(const Game& game) {
     return pages;
 }
 
+void park_hud(PAUSE_MENU& pause) {
+    auto* ui = pause.game().first<UI_MANAGER>();
+    if (!ui || ui->state == uistate_paused) return;
+    pause.previous_uistate = ui->state;
+    ui->state = uistate_paused;
+}
+
 void blink_page_arrows(PAUSE_MENU& pause) {
     constexpr int left_arrow = 7;
     constexpr int right_arrow = 8;
@@ -44,10 +51,7 @@ void turn_page(PAUSE_MENU& pause) {
 }  // namespace
 
 void PAUSE_MENU::create() {
-    if (auto* ui = game().first<UI_MANAGER>()) {
-        previous_uistate = ui->state;
-        ui->state = uistate_paused;
-    }
+    park_hud(*this);
     if (!game().audio.playing(UIpausehum)) game().loop_sound(UIpausehum, hum_priority);
     if (const auto* music = game().first<MUSIC_MANAGER>()) ducklevel = music->music_gain_multiplier;
     music_duck(game(), 0, duck_ms);
@@ -62,6 +66,8 @@ void PAUSE_MENU::create() {
 }
 
 void PAUSE_MENU::draw() {
+    // The world still ticks in the frame that opens the menu, and the cat may get in or out then.
+    park_hud(*this);
     input.read(game());
     const auto target = graphics().draw_to(game().run.hudsurf);
     graphics().clear(colors::black);

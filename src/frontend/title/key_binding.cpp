@@ -20,32 +20,18 @@ constexpr std::array<int, keybinding_order.size()> prompt_lines{580, 580, 580, 5
 constexpr int press_line = 587;
 constexpr std::array arrows{keys::up, keys::down, keys::left, keys::right};
 
-struct KeyRange {
-    Key first;
-    Key last;
+/// Keys that the game or the system needs, or that have no cap to show.
+constexpr std::array reserved_keys{
+    keys::backspace,    keys::enter,         keys::pause,       keys::caps_lock,
+    keys::escape,       keys::page_up,       keys::page_down,   keys::end,
+    keys::home,         keys::insert,        keys::del,         keys::left_system,
+    keys::right_system, keys::keypad_times,  keys::keypad_plus, keys::keypad_minus,
+    keys::keypad_point, keys::keypad_divide, keys::num_lock,    keys::scroll_lock,
+    keys::equals,       keys::minus,         keys::grave,
 };
 
-/// Keys that the game or the system needs, or that have no cap to show.
-constexpr auto reserved_keys = std::to_array<KeyRange>({
-    {keys::backspace, keys::backspace},
-    {keys::enter, keys::enter},
-    {19, 20},  // Pause and Caps Lock.
-    {keys::escape, keys::escape},
-    {keys::page_up, keys::home},
-    {keys::insert, keys::del},
-    {91, 92},    // The system keys.
-    {106, 107},  // The keypad's signs.
-    {109, 111},
-    {keys::function(1), keys::function(12)},
-    {144, 145},  // Num Lock and Scroll Lock.
-    {187, 187},  // Equals, minus and the grave accent.
-    {189, 189},
-    {192, 192},
-});
-
 bool invalid_keybind(const Game& game, Key key) {
-    const bool reserved = std::ranges::any_of(
-        reserved_keys, [&](KeyRange range) { return key >= range.first && key <= range.last; });
+    const bool reserved = keys::is_function(key) || std::ranges::count(reserved_keys, key) > 0;
     if (reserved) game.log("Invalid Keybind!");
     return reserved;
 }
@@ -119,6 +105,10 @@ void TITLE_OPTIONS_KEYBINDING::step() {
     }
 }
 
+void TITLE_OPTIONS_KEYBINDING::relabel() const {
+    for (auto& options : game().all<TITLE_OPTIONS>()) options.relabel();
+}
+
 void TITLE_OPTIONS_KEYBINDING::draw() {
     constexpr double middle = 214;
     draw_frame2(graphics(), {134, 76}, {294, 116});
@@ -126,7 +116,7 @@ void TITLE_OPTIONS_KEYBINDING::draw() {
     const int action = std::max(key_cursor, 0);
     const bool has_arrow = action < std::ssize(arrows);
     const std::string prompt = loc_read_line(game(), prompt_lines[action]);
-    const Vec2 at{has_arrow ? middle - 4 : middle, 88};
+    const Vec2 at{has_arrow ? middle - 4 : middle, 86};
     draw_menu_text(game(), prompt, at, Align::center);
     if (has_arrow) {
         graphics().sprite(spr_directions, action,
@@ -136,7 +126,7 @@ void TITLE_OPTIONS_KEYBINDING::draw() {
     if (wait_timer == 0) {
         draw_menu_text(game(), loc_read_line(game(), press_line), {middle, 126}, Align::center);
     } else if (!keys_selected.empty()) {
-        draw_menu_text(game(), string_keycheck(keys_selected.back()), {middle, 102}, Align::center);
+        draw_menu_text(game(), string_keycheck(keys_selected.back()), {middle, 100}, Align::center);
     }
 }
 

@@ -24,4 +24,6 @@ struct TITLE_OPTIONS_KEYBINDING : GameObject {
     void create() override;
     void step() override;
     void draw() override;
+    /// Its own prompts are read as they are drawn, so this is for the screen behind it.
+    void relabel() const;
 };

@@ -93,9 +93,7 @@ void titlemenu_fn_confirm_delete_file(TITLE_MANAGER& title) {
     const std::string name = slot_file_name(title.save_id);
     const auto result = game.files.remove(std::string(platform::Files::request_folder) + name);
     if (result.status == platform::FileStatus::failed) {
-        const auto message = fmt::format("\"{}\" could not be deleted: {}", name, result.error);
-        game.log("{}", message);
-        game.host.messages.push_back(message);
+        game.tell_player(fmt::format("\"{}\" could not be deleted: {}", name, result.error));
     } else {
         title.slots[title.save_id] = Slot{};
         switch_save_end(game);
@@ -110,17 +108,22 @@ void titlemenu_fn_select_delete_file(TITLE_MANAGER& title) {
     title.sub_cursor_index = 1;
 }
 
+const TitleEntry erase_entry{delete_line, titlemenu_fn_select_delete_file};
+const TitleEntry back_to_cards{menu_line::back, titlemenu_fn_start};
+
+void titlemenu_fn_select_new_file(TITLE_MANAGER& title) {
+    open_file_menu(title, {{new_line, titlemenu_fn_new}, back_to_cards});
+}
+
+void titlemenu_fn_select_old_file(TITLE_MANAGER& title) {
+    open_file_menu(title, {{load_line, titlemenu_fn_load}, erase_entry, back_to_cards});
+}
+
 void select_file(TITLE_MANAGER& title, const Slot& slot) {
-    const TitleEntry erase{delete_line, titlemenu_fn_select_delete_file};
-    const TitleEntry back{menu_line::back, titlemenu_fn_start};
     switch (slot.status) {
-        case Slot::Status::empty:
-            open_file_menu(title, {{new_line, titlemenu_fn_new}, back});
-            break;
-        case Slot::Status::used:
-            open_file_menu(title, {{load_line, titlemenu_fn_load}, erase, back});
-            break;
-        case Slot::Status::damaged: open_file_menu(title, {erase, back});
+        case Slot::Status::empty: titlemenu_fn_select_new_file(title); break;
+        case Slot::Status::used: titlemenu_fn_select_old_file(title); break;
+        case Slot::Status::damaged: open_file_menu(title, {erase_entry, back_to_cards});
     }
 }
 
@@ -173,8 +176,8 @@ void run_file_select(TITLE_MANAGER& title) {
 void run_file_menu(TITLE_MANAGER& title) {
     move_in_list(title, title.fselectoptions, title.sub_cursor_index);
     if (!title.input.confirm()) return;
-    const Routine action =
-        title.fselectoptions[title.sub_cursor_index].action;  // Outlives its row.
+    // A copy, as the action may replace the rows.
+    const Routine action = title.fselectoptions[title.sub_cursor_index].action;
     action(title);
 }
 

@@ -29,11 +29,15 @@ void titlemenu_fn_select_keybinding(TITLE_OPTIONS& options) {
     options.game().create<TITLE_OPTIONS_KEYBINDING>();
 }
 
+void titlemenu_fn_save_options(TITLE_OPTIONS& options) {
+    process_save_userprefs(options.game());
+}
+
 void titlemenu_fn_quit_options(TITLE_OPTIONS& options) {
     Game& game = options.game();
     send_menu_cat(game, kind<pf_wp_select_start>);
     options.remove();
-    process_save_userprefs(game);
+    titlemenu_fn_save_options(options);
     show_title_words(game, true);
     for (auto& title : game.all<TITLE_MANAGER>()) title.state = title_menu_state::main_menu;
     switch_title_computer(game, false);
@@ -59,14 +63,16 @@ std::vector<options_row> make_rows(const Game& game) {
     return rows;
 }
 
-void apply_row(Game& game, options_menu& menu) {
+void apply_row(TITLE_OPTIONS& options) {
+    Game& game = options.game();
+    const options_menu& menu = options.menu;
     const options_row& row = menu.rows[menu.cursor_y];
     if (menu.cursor_y == settings_row::fullscreen) set_fullscreen(game, row.on);
     if (menu.cursor_y == rumble_row) game.prefs.rumble = row.on;
     if (menu.cursor_y == language_row) {
         game.prefs.language = Language{row.chosen().value};
         process_define_font_settings(game);
-        menu.rows = make_rows(game);
+        options.relabel();
     }
 }
 
@@ -77,11 +83,16 @@ void TITLE_OPTIONS::create() {
     menu.rows = make_rows(game());
 }
 
+void TITLE_OPTIONS::relabel() {
+    const std::vector<options_row> fresh = make_rows(game());
+    for (std::size_t row = 0; row < fresh.size(); ++row) menu.rows[row].label = fresh[row].label;
+}
+
 void TITLE_OPTIONS::step() {
     if (!has_initialized) return;
     input.read(game());
     const bool settled = step_options_menu(*this, menu, input) == MenuEvent::settled;
-    if (settled) apply_row(game(), menu);
+    if (settled) apply_row(*this);
     apply_settings(game(), menu);
     if (settled) process_save_userprefs(game());
 }

@@ -11,6 +11,8 @@ struct TITLE_OPTIONS : GameObject {
     void create() override;
     void step() override;
     void draw() override;
+    /// Reads the labels again, in the current language.
+    void relabel();
 };
 
 inline constexpr OptionsLayout title_options_layout{.origin = {24, 24},

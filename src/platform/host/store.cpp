@@ -16,6 +16,7 @@ public:
     bool overlay_open() const override { return false; }
     void mount_storage() override {}
     void commit_storage() override {}
+    void begin_save_group(const SaveGroup& /*group*/) override {}
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr Run runs[] = {
     {SDL_SCANCODE_1, SDL_SCANCODE_9, '1'},
     {SDL_SCANCODE_0, SDL_SCANCODE_0, '0'},
     {SDL_SCANCODE_F1, SDL_SCANCODE_F12, keys::function(1)},
-    {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, 97},
+    {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, keys::keypad(1)},
 };
 
 // clang-format off
@@ -34,15 +34,19 @@ constexpr std::pair<SDL_Keycode, Key> singles[] = {
     {SDLK_LCTRL, keys::left_control},  {SDLK_RCTRL, keys::right_control},
     {SDLK_LALT, keys::left_alt},       {SDLK_RALT, keys::right_alt},
 
-    {SDLK_PAUSE, 19},        {SDLK_CAPSLOCK, 20},      {SDLK_PRINTSCREEN, 44},
-    {SDLK_LGUI, 91},         {SDLK_RGUI, 92},          {SDLK_APPLICATION, 93},
-    {SDLK_KP_0, 96},         {SDLK_KP_MULTIPLY, 106},  {SDLK_KP_PLUS, 107},
-    {SDLK_KP_MINUS, 109},    {SDLK_KP_PERIOD, 110},    {SDLK_KP_DIVIDE, 111},
-    {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145},  {SDLK_SEMICOLON, 186},
-    {SDLK_EQUALS, 187},      {SDLK_COMMA, 188},        {SDLK_MINUS, 189},
-    {SDLK_PERIOD, 190},      {SDLK_SLASH, 191},        {SDLK_BACKQUOTE, 192},
-    {SDLK_LEFTBRACKET, 219}, {SDLK_BACKSLASH, 220},    {SDLK_RIGHTBRACKET, 221},
-    {SDLK_QUOTE, 222},
+    {SDLK_PAUSE, keys::pause},               {SDLK_CAPSLOCK, keys::caps_lock},
+    {SDLK_PRINTSCREEN, keys::print_screen},  {SDLK_LGUI, keys::left_system},
+    {SDLK_RGUI, keys::right_system},         {SDLK_APPLICATION, keys::menu},
+    {SDLK_KP_0, keys::keypad(0)},            {SDLK_KP_MULTIPLY, keys::keypad_times},
+    {SDLK_KP_PLUS, keys::keypad_plus},       {SDLK_KP_MINUS, keys::keypad_minus},
+    {SDLK_KP_PERIOD, keys::keypad_point},    {SDLK_KP_DIVIDE, keys::keypad_divide},
+    {SDLK_NUMLOCKCLEAR, keys::num_lock},     {SDLK_SCROLLLOCK, keys::scroll_lock},
+    {SDLK_SEMICOLON, keys::semicolon},       {SDLK_EQUALS, keys::equals},
+    {SDLK_COMMA, keys::comma},               {SDLK_MINUS, keys::minus},
+    {SDLK_PERIOD, keys::period},             {SDLK_SLASH, keys::slash},
+    {SDLK_BACKQUOTE, keys::grave},           {SDLK_LEFTBRACKET, keys::left_bracket},
+    {SDLK_BACKSLASH, keys::backslash},       {SDLK_RIGHTBRACKET, keys::right_bracket},
+    {SDLK_QUOTE, keys::quote},
 };
 
 /// Punctuation keys by place, for layouts on which they write something else.

@@ -141,10 +141,10 @@ struct Modification {
 };
 
 constexpr Modification repeater{&Progress::gunEquip, gun_mod::repeater,
-                                &Progress::rebba_quest_complete_1, "ACH_REPEATER",
+                                &Progress::rebba_quest_complete_1, ACH_REPEATER,
                                 entry::after_repeater};
 constexpr Modification hopper{&Progress::abilities, ability::hopper,
-                              &Progress::rebba_quest_complete_2, "ACH_HOPPER", entry::after_hopper};
+                              &Progress::rebba_quest_complete_2, ACH_HOPPER, entry::after_hopper};
 
 /// Grants it, saves, and goes back into Rebba's talk with the box still open.
 Script::Action fit(const Modification& modification) {

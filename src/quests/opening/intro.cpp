@@ -82,7 +82,8 @@ struct IntroPlayer : CutscenePlayer {
 
     /// The ship rattles for as long as it is seen from outside.
     void shake_view() {
-        if (count_down(shake) && current_step < first_cockpit_step) shake = full_shake;
+        count_down(shake);
+        if (shake == 0 && current_step < first_cockpit_step) shake = full_shake;
         const auto jolt = [&](double reach, double limit) {
             const double amount = random().real(0, reach);
             return clamp(amount * random().sign(), -limit, limit);
@@ -139,7 +140,7 @@ struct obj_intro_cutscene : IntroPlayer {
     void step() override {
         if (timer_frames <= 0) {
             if (!next_step()) {
-                leave_for("r_loadout");
+                leave_for(r_loadout);
                 return;
             }
             frame = 0;

@@ -5,6 +5,7 @@
 #include "bosses/guardian_bullet.h"
 #include "core/effects.h"
 #include "core/music.h"
+#include "enemies/behaviour.h"
 #include "enemies/homing_rocket.h"
 #include "music.h"
 #include "player/services.h"
@@ -61,8 +62,7 @@ void guardian_state_fire1(Guardian& guardian);
 
 /// Plays the sprite once. True when it stands at the end.
 bool play_through(Guardian& guardian) {
-    const double next = guardian.iindex + guardian.frame_speed;
-    if (next >= guardian.frame_count() - platform::tolerance) return true;
+    if (animation_ending(guardian)) return true;
     guardian.animate_actor();
     return false;
 }

@@ -130,6 +130,15 @@ void step_out_in_a_puff(GameObject& walker) {
     walker.visible = true;
 }
 
+void TubeBob::tick(ACTOR& specimen) {
+    constexpr double angle_speed = std::numbers::pi / 60;
+    constexpr double bob_height = 3;
+
+    angle += angle_speed;
+    specimen.y = float_y + bob_height * std::sin(angle);
+    specimen.animate_actor();
+}
+
 void splash_at_surface(const GameObject& swimmer, Pitch pitch) {
     Game& game = swimmer.game();
     const auto* liquid = game.nearest<WATER>(swimmer.position());

@@ -101,6 +101,14 @@ void step_out_in_a_puff(GameObject& walker);
 /// A splash over an instance, on the nearest liquid. Nothing where the area has none.
 void splash_at_surface(const GameObject& swimmer, Pitch pitch);
 
+/// A specimen's slow rise and fall in a lab tube.
+struct TubeBob {
+    double float_y = 0;  ///< The height about which it bobs.
+    double angle = 0;    ///< Radians.
+
+    void tick(ACTOR& specimen);
+};
+
 /// Parks an enemy for a while. Its owner calls `tick` once a logic tick.
 struct WaitState {
     Countdown countdown;

@@ -84,11 +84,12 @@ void scr_driller_chase(obj_driller& driller) {
     driller.hspd += chase_easing * (chasespd * driller.dir - driller.hspd);
     driller.drill.set_pitch(std::abs(driller.hspd) / chasespd + idling_pitch);
     roll_wheels(driller);
+    const bool met_wall = !drill_onward(driller);
     if (!drop(driller)) {
         driller.frame = airborne_frame;
         driller.frame_speed = 0;
     }
-    if (!drill_onward(driller)) crash(driller);
+    if (met_wall) crash(driller);
     remove_if_outside_area(driller);
 }
 

@@ -1,7 +1,6 @@
 #include "enemies/frog.h"
 
 #include <array>
-#include <numbers>
 
 #include "core/effects.h"
 #include "enemies/services.h"
@@ -36,8 +35,6 @@ constexpr double sink_speed = 1;
 constexpr double sink_rate = 0.025;
 constexpr double leap_from_water = -3;
 
-constexpr double angle_speed = std::numbers::pi / 60;
-constexpr double bob_height = 3;
 constexpr Vec2 place_in_tube{8, 26};
 
 void frog_state_idle(obj_frog& frog);
@@ -187,16 +184,14 @@ void frog_state_tubefloat(obj_frog& frog) {
         frog.state = frog_state_midair;
         return;
     }
-    frog.angle += angle_speed;
-    frog.y = frog.float_y + bob_height * std::sin(frog.angle);
-    frog.animate_actor();
+    frog.bob.tick(frog);
 }
 
 void float_in(obj_frog& frog, const obj_lab_tube& tube) {
     frog.start_in(frog_state_tubefloat);
     frog.show(spr_frog_tubefloat, 0.1);
     frog.move_to(tube.position() + place_in_tube);
-    frog.float_y = frog.y;
+    frog.bob.float_y = frog.y;
 }
 
 }  // namespace
@@ -225,7 +220,6 @@ void obj_frog::create() {
     stun_sprite = spr_frog_stun;
     hitsound = snd_frog_hit;
     idle_timer = first_wait + wait_per_frog * (game().count<obj_frog>() - 1);
-    float_y = y;
 }
 
 void obj_frog::room_start() {

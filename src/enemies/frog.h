@@ -7,10 +7,7 @@ struct obj_frog : MovingEnemy {
     int idle_timer = 0;
     int current_hop = 0;
     bool initialized = false;  ///< Until it has sat or swum once, it leaves water without a splash.
-
-    // Bobbing in a lab tube.
-    double float_y = 0;
-    double angle = 0;
+    TubeBob bob;
 
     void create() override;
     void room_start() override;

@@ -96,7 +96,7 @@ void obj_grenade_grenadier::create() {
     atk = 2;
 }
 
-void obj_grenade_grenadier::on_remove() {
+void HeavyGrenade::on_remove() {
     obj_grenade::on_remove();
     if (c_destroy) return;
 

@@ -2,8 +2,12 @@
 
 #include "world/hazards/grenade.h"
 
-/// Hits harder than its parent, and ends in a large blast. The crab throws it too.
-struct obj_grenade_grenadier : obj_grenade {
-    void create() override;
+/// A grenade that ends in a large blast. Not a family of its own.
+struct HeavyGrenade : obj_grenade {
     void on_remove() override;
+};
+
+/// Hits harder than a plain grenade.
+struct obj_grenade_grenadier : HeavyGrenade {
+    void create() override;
 };

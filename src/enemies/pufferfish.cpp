@@ -94,6 +94,8 @@ void pufferfish_state_swim(obj_pufferfish& fish) {
     if (!fish.touches_water()) {
         splash_at_surface(fish, 1);
         fish.state = pufferfish_state_outofwater;
+        // A puff that began in this same tick would leave it armoured for good.
+        fish.stun_state = enemy_state_stun_pufferfish;
         fish.puff_timer = puff_after_air;
     }
 }

@@ -2,8 +2,6 @@
 
 #include "sounds/enemies/squid.h"
 
-#include <numbers>
-
 #include "core/effects.h"
 #include "enemies/water_enemy.h"
 #include "player/player.h"
@@ -32,8 +30,6 @@ constexpr double top_vspd = 8;
 constexpr double plunge_share = 0.6;
 constexpr Flop flop{snd_squidflop};
 
-constexpr double angle_speed = std::numbers::pi / 60;
-constexpr double bob_height = 3;
 constexpr Vec2 place_in_tube{8, 32};
 
 struct obj_squid : obj_water_enemy {
@@ -42,8 +38,7 @@ struct obj_squid : obj_water_enemy {
     double move_dir = 0;  ///< Of the next stroke, or the present one.
 
     Ref<obj_lab_tube> tube_container;
-    double float_y = 0;
-    double angle = 0;  ///< Of its bob in a tube, in radians.
+    TubeBob bob;
 
     void create() override;
     void room_start() override;
@@ -165,9 +160,7 @@ void squid_state_idle(obj_squid& squid) {
 
 void squid_state_tubefloat(obj_squid& squid) {
     if (squid.tube_container && !squid.tube_container->broken()) {
-        squid.angle += angle_speed;
-        squid.y = squid.float_y + bob_height * std::sin(squid.angle);
-        squid.animate_actor();
+        squid.bob.tick(squid);
     } else if (squid.touches_water()) {
         squid.state = squid_state_idle;
     } else {
@@ -181,7 +174,7 @@ void float_in(obj_squid& squid, obj_lab_tube& tube) {
     squid.rotation = squid.move_dir = up;
     squid.show(spr_squid_tubefloat, 0.1);
     squid.move_to(tube.position() + place_in_tube);
-    squid.float_y = squid.y;
+    squid.bob.float_y = squid.y;
 }
 
 void obj_squid::create() {

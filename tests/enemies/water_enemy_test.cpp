@@ -139,6 +139,15 @@ TEST_F(Pufferfish, DiesEarlyWhenAPuffCutsItsLastStunShort) {
     EXPECT_EQ(count("obj_pufferfish"), 0);
 }
 
+TEST_F(Pufferfish, StrandedJustAsItWouldSwellCanStillBeHurt) {
+    auto& fish = place("obj_pufferfish", {150, 150});
+    wait(120);
+    game().remove_all<WATER>();
+    wait(30);
+    enemy_take_damage(fish, 1, 0, 0);
+    EXPECT_EQ(fish.hp, 7);
+}
+
 using Squid = Pool;
 
 TEST_F(Squid, StrokesAsItWasPlacedAndThenTowardThePlayer) {

@@ -4,7 +4,7 @@
 
 #include "core/effects.h"
 #include "core/screen_effects.h"
-#include "enemies/homing_rocket.h"
+#include "core/sustained_sounds.h"
 #include "sounds/bosses/walker.h"
 #include "sounds/common.h"
 #include "sprites/bosses/walker.h"
@@ -24,7 +24,7 @@ void scorch_floor(const obj_boss1_rail_bullet& beam) {
         game.create(game.random.pick({kind<obj_bubble>, kind<obj_dustcloud>}), spot);
         shake_screen(game, 2);
     }
-    if (!game.audio.playing(RailGunImpact)) game.play_sound(RailGunImpact, 100, {0.4, 0.5});
+    play_unless_playing(game, RailGunImpact, 100, {0.4, 0.5});
 }
 
 }  // namespace
@@ -67,16 +67,7 @@ void obj_boss1_rail_bullet::draw() {
 void obj_boss1_grenade::create() {
     obj_grenade::create();
     destroyontouch = false;
-    if (!game().audio.playing(GrenadeLaunch)) game().play_sound(GrenadeLaunch, 100);
-}
-
-void obj_boss1_grenade::on_remove() {
-    obj_enemy::on_remove();
-    if (c_destroy) return;
-    spawn<obj_grenade_explosion_big>();
-    spawn<obj_bubble>();
-    spawn<obj_shakesmall2>();
-    play_heavy_explosion(game());
+    play_unless_playing(game(), GrenadeLaunch, 100);
 }
 
 void add_walker_projectiles(Catalogue& catalogue) {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "world/hazards/grenade.h"
+#include "enemies/grenadier.h"
 
 /// The rail gun's beam, which stretches as it falls and drains into the floor. Its position is
 /// its top left corner.
@@ -18,7 +18,6 @@ struct obj_boss1_rail_bullet : obj_enemy {
 };
 
 /// Bounces on through the player until its fuse runs out.
-struct obj_boss1_grenade : obj_grenade {
+struct obj_boss1_grenade : HeavyGrenade {
     void create() override;
-    void on_remove() override;
 };

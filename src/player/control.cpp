@@ -1,43 +1,12 @@
 // Where the control flags come from, and who holds them.
 
+#include "core/input.h"
 #include "player/services.h"
 #include "world/doors/lock_door.h"
 
 namespace {
 
-using platform::PadAxis;
-using platform::PadButton;
-
-constexpr double stick_threshold = 0.3;
 constexpr double lock_room_middle = 130;
-
-struct ButtonState {
-    bool held;
-    bool pressed;
-    bool released;
-};
-
-ButtonState read_button(const platform::Input& input, Key key, PadButton button) {
-    const auto& keyboard = input.keyboard;
-    const auto& pad = input.pad.buttons;
-    return {.held = keyboard.held(key) || pad.held(button),
-            .pressed = keyboard.pressed(key) || pad.pressed(button),
-            .released = keyboard.released(key) || pad.released(button)};
-}
-
-void read_directions(const Game& game, control_flags& flags) {
-    const platform::Input& input = game.input;
-    const auto held = [&](Key arrow, Key bound, PadButton button, double stick) {
-        return input.keyboard.held(arrow) || read_button(input, bound, button).held ||
-               stick > stick_threshold;
-    };
-    const Preferences& prefs = game.prefs;
-    const Vec2 stick{input.pad.axis(PadAxis::left_x), input.pad.axis(PadAxis::left_y)};
-    flags.key_right = held(keys::right, prefs.keybinding_right_key, PadButton::right, stick.x);
-    flags.key_left = held(keys::left, prefs.keybinding_left_key, PadButton::left, -stick.x);
-    flags.key_down = held(keys::down, prefs.keybinding_down_key, PadButton::down, stick.y);
-    flags.key_up = held(keys::up, prefs.keybinding_up_key, PadButton::up, -stick.y);
-}
 
 void remember_move_state(obj_player& player) {
     if (player.move_state) player.old_move_state = player.move_state;
@@ -46,25 +15,26 @@ void remember_move_state(obj_player& player) {
 }  // namespace
 
 control_flags read_controls(const Game& game) {
-    const platform::Input& input = game.input;
-    const Preferences& prefs = game.prefs;
+    const InputFlags input = get_input(game);
     control_flags flags;
-    read_directions(game, flags);
+    flags.key_right = input.j_right;
+    flags.key_left = input.j_left;
+    flags.key_down = input.j_down;
+    flags.key_up = input.j_up;
 
-    const ButtonState jump = read_button(input, prefs.keybinding_jump_key, PadButton::a);
-    flags.key_jump = jump.pressed;
-    flags.key_jump_held = jump.held;
-    flags.key_jump_release = jump.released;
+    flags.key_jump = input.j_a_pressed;
+    flags.key_jump_held = input.j_a;
+    flags.key_jump_release = input.j_a_up;
 
-    const ButtonState shoot = read_button(input, prefs.keybinding_shoot_key, PadButton::x);
-    flags.key_shoot = flags.key_shoot2held = shoot.held;
-    flags.key_shoot_pressed = flags.key_shoot2 = shoot.pressed;
-    flags.key_shoot_release = shoot.released;
+    flags.key_shoot = flags.key_shoot2held = input.j_x;
+    flags.key_shoot_pressed = flags.key_shoot2 = input.j_x_pressed;
+    flags.key_shoot_release = input.j_x_up;
 
-    flags.key_shoot3 = read_button(input, prefs.keybinding_rocket_key, PadButton::b).pressed;
-    flags.key_dismount = read_button(input, prefs.keybinding_eject_key, PadButton::y).pressed;
-    flags.key_dash =
-        read_button(input, prefs.keybinding_dash_key, PadButton::right_shoulder).pressed;
+    flags.key_shoot3 = input.j_b_pressed;
+    flags.key_dismount = input.j_y_pressed;
+    // The menus pair this key with the select button; in play it goes with the shoulder.
+    flags.key_dash = game.input.keyboard.pressed(game.prefs.keybinding_dash_key) ||
+                     game.input.pad.buttons.pressed(platform::PadButton::right_shoulder);
     return flags;
 }
 

@@ -23,6 +23,8 @@ constexpr double word_depth = -5;
 /// A word of the title. It slides in from its side of the screen and bobs against the other word.
 struct par_title_logos : GameObject {
     static constexpr double offstage = 320;
+    static constexpr double easing = 0.1;
+    static constexpr double bob_height = 3;
 
     int side = -1;
     double target_x_centered = 0;
@@ -39,9 +41,9 @@ struct par_title_logos : GameObject {
     }
 
     void step() override {
-        x += (target_x - x) * 0.1;
+        x += (target_x - x) * easing;
         ticker = (ticker + 1) % 360;
-        y = start_position().y - side * 3 * std::sin(radians(2 * ticker));
+        y = start_position().y - side * bob_height * std::sin(radians(2 * ticker));
     }
 };
 

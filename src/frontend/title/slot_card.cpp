@@ -11,6 +11,7 @@ namespace {
 
 constexpr int damaged_line = 541;
 constexpr int file_line = 555;
+constexpr double all_but_complete = 99;  ///< Per cent. Only the last item takes a game past it.
 
 // From the card's corner. Icons are placed by their middles.
 constexpr Vec2 text_place{card_size.width / 2.0, 9};
@@ -34,7 +35,8 @@ std::vector<save_slot_summary::Badge> process_tally_orbs(const Slot& slot) {
     add(progress.has_mod(gun_mod::repeater), spr_repeater_orb, 0, 2);
     add(progress.can(ability::hopper), spr_hopper_orb, 1, 2);
     add(progress.endgame, spr_success_orb, 0, 3);
-    add(platform::parse_number(slot.completion).value_or(0) > 99, spr_completion_orb, 1, 3);
+    add(platform::parse_number(slot.completion).value_or(0) > all_but_complete, spr_completion_orb,
+        1, 3);
     return badges;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/audio/speakers.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <utility>
+
+#include <alsa/asoundlib.h>
 
 #include "platform/audio/mixer.h"
 
@@ -10,9 +13,24 @@ namespace {
 
 constexpr std::chrono::milliseconds longest_wait_between_feeds{50};
 
+void ignore_error(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                  const char* /*format*/, ...) {}
+
+/// Having no sound card is no fault, but the libraries fill the terminal over it. Whoever sets
+/// ALSOFT_LOGLEVEL wants to hear from them.
+void quieten_libraries() {
+    constexpr const char* log_level = "ALSOFT_LOGLEVEL";
+    if (std::getenv(log_level)) return;
+    ::setenv(log_level, "0", /*replace=*/0);
+    snd_lib_error_set_handler(ignore_error);
+}
+
 }  // namespace
 
-Speakers::Speakers() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+Speakers::Speakers() {
+    quieten_libraries();  // First, as the environment must not change under another thread.
+    thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+}
 
 void Speakers::send(const Cues& cues) {
     const std::scoped_lock lock(mutex_);

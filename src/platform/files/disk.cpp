@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -18,6 +20,7 @@ namespace {
 
 constexpr mode_t new_file_mode = 0666;  // Less the user's umask.
 constexpr std::size_t read_size = 65536;
+constexpr std::string_view draft_extension = ".tmp";
 
 class OpenFile {
 public:
@@ -75,6 +78,25 @@ std::error_code write_synced(const std::string& path, std::string_view bytes) {
     return {};
 }
 
+/// Whether a name is "NAME.PID.tmp", of a process that is no more.
+bool is_abandoned_draft(const std::filesystem::path& path) {
+    const std::string owner = path.stem().extension();
+    if (path.extension() != draft_extension || owner.empty()) return false;
+    pid_t process = 0;
+    const char* const end = owner.data() + owner.size();
+    const bool numbered = std::from_chars(owner.data() + 1, end, process).ptr == end;
+    return numbered && process > 0 && ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+/// A game that is killed in the middle of a save cannot clear up after itself.
+void remove_abandoned_drafts(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator file(folder, error), end; file != end;
+         file.increment(error)) {
+        if (is_abandoned_draft(file->path())) ::unlink(file->path().c_str());
+    }
+}
+
 }  // namespace
 
 FileResult read_file(const std::string& path) {
@@ -95,9 +117,10 @@ FileResult replace_file(const std::string& path, std::string_view bytes) {
     const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
     if (!error) std::filesystem::create_directories(folder, error);
     if (error) return failure(error);
+    remove_abandoned_drafts(folder);
 
     // The process id keeps two running games out of each other's drafts.
-    const std::string draft = fmt::format("{}.{}.tmp", path, ::getpid());
+    const std::string draft = fmt::format("{}.{}{}", path, ::getpid(), draft_extension);
     error = write_synced(draft, bytes);
     if (!error) std::filesystem::rename(draft, path, error);
     if (error) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 #include "platform/data_error.h"
@@ -37,10 +38,12 @@ public:
     }
 
     FileResult write(std::string_view name, std::string_view bytes) const {
+        if (folder_.empty()) return {FileStatus::failed, "There is no folder for saved games"};
         return admits(name) ? replace_file(path_of(name), bytes) : refusal();
     }
 
     FileResult remove(std::string_view name) const {
+        if (folder_.empty()) return {FileStatus::missing, "No such file"};
         return admits(name) ? remove_file(path_of(name)) : refusal();
     }
 
@@ -62,17 +65,40 @@ struct Files::State {
     Area shipped;
     Area saves;
     Timing timing;
-    RequestQueue requests;  // Last, so that it finishes while the areas still stand.
+    /// Requested saves that the disk has not taken. Touch it only from a request, or when settled.
+    std::map<std::string, std::string, std::less<>> unwritten;
+    RequestQueue requests;  // Last, so that it finishes while the rest still stands.
 
     /// A direct use of a file must not overtake a request for it.
     void settle(std::string_view name) {
         if (name.starts_with(request_folder)) requests.wait_until_idle();
     }
 
+    bool is_unwritten(std::string_view name) const {
+        return name.starts_with(request_folder) && unwritten.contains(name);
+    }
+
+    void forget(std::string_view name) {
+        if (is_unwritten(name)) unwritten.erase(unwritten.find(name));
+    }
+
     FileResult read(std::string_view name) const {
+        if (is_unwritten(name)) return {.bytes = unwritten.find(name)->second};
         FileResult saved = saves.read(name);
         if (saved.status == FileStatus::missing) return shipped.read(name);
         return saved;
+    }
+
+    FileResult write(std::string_view name, std::string_view bytes) {
+        FileResult result = saves.write(name, bytes);
+        if (result) forget(name);
+        return result;
+    }
+
+    FileResult write_or_keep(const std::string& name, const std::string& bytes) {
+        FileResult result = write(name, bytes);
+        if (!result && stays_inside(name)) unwritten[name] = bytes;
+        return result;
     }
 };
 
@@ -83,7 +109,7 @@ Files::~Files() = default;
 
 bool Files::exists(std::string_view name) const {
     state_->settle(name);
-    return state_->saves.has(name) || state_->shipped.has(name);
+    return state_->is_unwritten(name) || state_->saves.has(name) || state_->shipped.has(name);
 }
 
 FileResult Files::read(std::string_view name) const {
@@ -99,24 +125,35 @@ std::string Files::require(std::string_view name) const {
 
 FileResult Files::write(std::string_view name, std::string_view bytes) {
     state_->settle(name);
-    return state_->saves.write(name, bytes);
+    return state_->write(name, bytes);
 }
 
 FileResult Files::remove(std::string_view name) {
     state_->settle(name);
-    return state_->saves.remove(name);
+    FileResult result = state_->saves.remove(name);
+    if (result.status != FileStatus::failed) state_->forget(name);
+    return result;
 }
 
 RequestId Files::request_save(std::string_view name, std::string bytes) {
     return state_->requests.add(
         [&state = *state_, file = in_request_folder(name), bytes = std::move(bytes)] {
-            return state.saves.write(file, bytes);
+            return state.write_or_keep(file, bytes);
         });
 }
 
 RequestId Files::request_load(std::string_view name) {
     return state_->requests.add(
         [&state = *state_, file = in_request_folder(name)] { return state.read(file); });
+}
+
+FileResult Files::finish_saves() {
+    state_->requests.wait_until_idle();
+    FileResult outcome;
+    for (const auto& [name, bytes] : std::exchange(state_->unwritten, {})) {
+        if (FileResult result = state_->write_or_keep(name, bytes); !result) outcome = result;
+    }
+    return outcome;
 }
 
 std::vector<FileCompletion> Files::take_completions() {

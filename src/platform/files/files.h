@@ -52,9 +52,12 @@ public:
     /// From the save area, after any request still under way.
     [[nodiscard]] FileResult remove(std::string_view name);
 
-    /// Requests are performed in the order in which they are made.
+    /// Requests are performed in the order in which they are made. A save that fails says so, but
+    /// reads give its bytes from then on, so that a game with no room on the disk can go on.
     RequestId request_save(std::string_view name, std::string bytes);
     RequestId request_load(std::string_view name);
+    /// Waits for the requests, and tries once more each save that has failed.
+    [[nodiscard]] FileResult finish_saves();
     /// The engine calls this between frames and hands each completion to the instances.
     std::vector<FileCompletion> take_completions();
 

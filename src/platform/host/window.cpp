@@ -1,5 +1,7 @@
 #include "platform/host/window.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -46,13 +48,19 @@ void show_failure(const std::string& title, const std::string& message) {
     }
 }
 
+/// Empty when it cannot be made or looked into. Saves that cannot be seen are never written over.
 std::string save_folder(const std::string& name) {
     const Owned<char> path(SDL_GetPrefPath("", name.c_str()));
-    if (!path) {
-        throw std::runtime_error(std::string("There is no place for saved games: ") +
-                                 SDL_GetError());
-    }
-    return path.get();
+    return path && ::access(path.get(), X_OK) == 0 ? path.get() : "";
+}
+
+void warn_unless_writable(Host& host) {
+    const std::string& folder = host.options.save_folder;
+    if (::access(folder.c_str(), W_OK) == 0) return;
+    host.messages.push_back(fmt::format(
+        "{} You can play, but your progress lasts only until you close the game.",
+        folder.empty() ? "The folder for saved games cannot be made or opened."
+                       : fmt::format("The folder \"{}\" cannot be written to.", folder)));
 }
 
 HostOptions host_options(const Application& application) {
@@ -64,8 +72,7 @@ HostOptions host_options(const Application& application) {
     return options;
 }
 
-/// The game in its window, from launch to exit. The host goes last, which is when it finishes the
-/// file requests that are still under way.
+/// The game in its window, from launch to exit.
 class WindowedGame {
 public:
     explicit WindowedGame(const Application& application)
@@ -75,6 +82,7 @@ public:
             return dialogs_.ask(engine_->display, question, suggestion);
         };
         SDL_StopTextInput();  // An input method would swallow the game's keys.
+        warn_unless_writable(host_);
     }
 
     void run() {
@@ -90,9 +98,22 @@ public:
         }
         engine_->finish();
         tell_messages();
+        finish_saves();
     }
 
 private:
+    /// No frame is left to hear of a save that fails now, and this is the last chance to make room.
+    void finish_saves() {
+        const FileResult result = host_.files.finish_saves();
+        if (result || host_.options.save_folder.empty()) return;
+        host_.messages.push_back(
+            fmt::format("Your game is not saved: {}. If you can put that right, do so now; there "
+                        "will be one more try before the game closes.",
+                        result.error));
+        tell_messages();
+        if (!host_.files.finish_saves()) host_.log("The game was not saved.");
+    }
+
     std::unique_ptr<Engine> new_engine() {
         std::unique_ptr<Engine> engine = application_.make_engine(host_);
         engine->random = Random(std::chrono::system_clock::now().time_since_epoch().count());

@@ -1,6 +1,7 @@
 #include "platform/files/files.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -94,6 +95,23 @@ TEST_F(FilesTest, ASaveUnderWayDoesNotBringBackADeletedFile) {
     EXPECT_FALSE(files.exists("default/slot"));
 }
 
+TEST_F(FilesTest, ASaveThatFailsIsKeptUntilTheDiskTakesIt) {
+    ASSERT_TRUE(replace_file(root / "saves/default", "a file in the folder's place"));
+    files.request_save("slot", "progress");
+    files.request_save("deleted", "progress");
+    files.request_load("slot");
+    const auto done = files.take_completions();
+    EXPECT_FALSE(done.at(0).result);
+    EXPECT_EQ(done.at(2).result.bytes, "progress");
+    EXPECT_FALSE(files.finish_saves());
+    EXPECT_NE(files.remove("default/deleted").status, FileStatus::failed);
+
+    ASSERT_TRUE(remove_file(root / "saves/default"));
+    EXPECT_TRUE(files.finish_saves());
+    EXPECT_EQ(read_file(root / "saves/default/slot").bytes, "progress");
+    EXPECT_FALSE(files.exists("default/deleted"));
+}
+
 /// Saves a file of which only the first half fits, and exits with the request's status.
 [[noreturn]] void save_onto_full_disk(Files& files, void (*when_full)(int)) {
     constexpr rlim_t room = 4096;
@@ -112,8 +130,13 @@ TEST_F(FilesDeathTest, BeingKilledHalfwayThroughASaveLeavesTheOldFile) {
                 testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(files.read("default/slot").bytes, "old");
 
+    // The next save clears the draft away, but not that of a game which is still running.
+    const std::string living_draft = "default/slot." + std::to_string(::getppid()) + ".tmp";
+    ASSERT_TRUE(files.write(living_draft, ""));
     EXPECT_TRUE(files.write("default/slot", "new"));
     EXPECT_EQ(files.read("default/slot").bytes, "new");
+    EXPECT_TRUE(files.exists(living_draft));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "saves/default"), {}), 2);
 }
 
 TEST_F(FilesDeathTest, AFullDiskIsReportedAndLeavesOnlyTheOldFile) {

@@ -111,6 +111,19 @@ class WindowTest(unittest.TestCase):
         self.xdotool("key", "Right", "Return")
         self.expect(picture((30, 40)))
 
+    def test_with_no_save_folder_and_no_sound_card_it_says_one_thing_and_plays(self):
+        (self.home / "blocked").touch()
+        self.env |= {"XDG_DATA_HOME": self.home / "blocked", "ALSOFT_DRIVERS": "alsa",
+                     "ALSA_CONFIG_PATH": self.home / "blocked"}
+        self.open_probe(stderr=subprocess.PIPE)
+        self.wait_until(lambda: self.shown().getpixel((640, 20)) != BLACK)
+        self.xdotool("key", "Return", "Right")
+        self.expect(picture((50, 40)))
+        self.probe.terminate()
+        lines = self.probe.communicate(timeout=PATIENCE)[1].splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("until you close the game", lines[0])
+
     def test_a_broken_file_is_named_in_a_window(self):
         shutil.copytree(Path(PROBE).parent / "data", self.home / "data",
                         ignore=shutil.ignore_patterns("*.ogg", "*.wav", "*.png"))

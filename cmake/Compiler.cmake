@@ -4,11 +4,19 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  # It blames us for what libstdc++ 12 uses inside std::stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
+endif()
 
 # When it optimises, GCC 12 sees overruns that are not there in the joining of std::strings. The
 # sanitizer build checks for real ones.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overread>")
+  if(MECHTREL_SANITIZE)
+    # Its own checks confuse it about what the standard library has initialised.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # A fused multiply-add rounds differently, and a recorded run must replay alike on every machine.
@@ -20,7 +28,9 @@ if(MOLD)
 endif()
 
 if(MECHTREL_SANITIZE)
-  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_link_options(${sanitizers})
+  # An index that runs from one field into the next is beyond AddressSanitizer.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()

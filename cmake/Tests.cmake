@@ -28,6 +28,23 @@ if(game_tests)
   link_existing(game-tests PRIVATE drive game platform)
 endif()
 
+# What the fuzzer does with an input. The ordinary tests replay the corpus through it.
+add_library(fuzz_targets STATIC
+  tests/fuzz/targets.cpp tests/fuzz/random_keys.cpp tests/support/test_room.cpp)
+target_include_directories(fuzz_targets PUBLIC tests)
+target_link_libraries(fuzz_targets PUBLIC drive)
+add_test_program(corpus-tests tests/fuzz/corpus_test.cpp)
+target_link_libraries(corpus-tests PRIVATE fuzz_targets)
+target_compile_definitions(corpus-tests PRIVATE CORPUS="${PROJECT_SOURCE_DIR}/tests/fuzz/corpus")
+
+find_sources(random_play_sources tests/fuzz/random_play)
+add_program(random-play ${random_play_sources})
+target_link_libraries(random-play PRIVATE fuzz_targets)
+target_compile_definitions(random-play PRIVATE OBJECT_TABLE="${assets_dir}/maps/objects.txt")
+add_test(NAME random_play.shipped COMMAND random-play shipped 300 0 0)
+add_test(NAME random_play.generated COMMAND random-play generated 400 0 0)
+set_tests_properties(random_play.shipped random_play.generated PROPERTIES LABELS slow)
+
 # tests/tools/NAME/test_*.py try the Python modules of tools/NAME/.
 file(GLOB tool_tests CONFIGURE_DEPENDS tests/tools/*/test_*.py)
 foreach(script IN LISTS tool_tests)

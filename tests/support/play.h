@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,29 +9,7 @@
 
 #include "drive/game_commands.h"
 #include "player/player.h"
-
-/// What a symbol of a plan places, at the centre of its cell.
-struct Placed {
-    std::string obj;
-    std::vector<std::string> methods;
-    double x_scale = 1;
-    double y_scale = 1;
-    double angle = 0;
-};
-
-/// A test's room. In the plan `#` is a wall, `~` water and `@` where the player starts; the legend
-/// gives any other symbol. A plan of fewer than 12 rows lies at the bottom of the screen.
-struct TestRoom {
-    std::vector<std::string_view> plan;
-    std::map<char, Placed> legend;
-    RoomId id = default_start_room;
-    int map = 0;
-    std::map<std::string, std::string>
-        record;  ///< Such as {"quest", "qu_004"}, {"rightopen", "1"}.
-};
-
-/// Walls all round a floor at y 176, with the player at (40, 152).
-TestRoom walled_room();
+#include "support/test_room.h"
 
 /// The real game, played with keys in rooms of the test's own.
 class Play : public testing::Test {

@@ -1,8 +1,23 @@
 #include "world/area/placement.h"
 
+#include <algorithm>
+
 #include "world/map/tiles.h"
 
 namespace {
+
+/// What a scene places runs that scene, and would take play apart. The player is the builder's to
+/// make.
+bool belongs_in_room(const Game& game, const platform::ObjectType& type) {
+    for (const platform::Scene& scene : game.scenes()) {
+        const auto& placed = scene.placements;
+        if (std::ranges::count(placed, type.kind, &platform::Scene::Placement::kind)) return false;
+    }
+    for (const platform::ObjectType* family = &type; family; family = family->base) {
+        if (family->name == "obj_player" || family->name == "CutscenePlayer") return false;
+    }
+    return true;
+}
 
 /// Turns one room's records into instances.
 class Placer {
@@ -31,6 +46,10 @@ private:
         const platform::ObjectType* type = game_.types().named(name);
         if (!type || !type->make || !game_.types().belongs_to(type->kind, kind<GameObject>)) {
             complain(name, "is no object type");
+            return nullptr;
+        }
+        if (!belongs_in_room(game_, *type)) {
+            complain(name, "has no place in a room");
             return nullptr;
         }
         return &static_cast<GameObject&>(game_.create(type->kind, at));

@@ -1,0 +1,150 @@
+#include "fuzz/random_play/outing.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "app/game_factory.h"
+#include "core/camera.h"
+#include "core/game_manager.h"
+#include "core/quest.h"
+#include "core/saves.h"
+#include "core/scenes.h"
+#include "frontend/services.h"
+#include "fuzz/random_keys.h"
+#include "hud/services.h"
+#include "player/services.h"
+#include "world/services.h"
+
+namespace {
+
+enum class Body { first_cat, cat, suit, submarine, turret };
+constexpr std::array body_names{"cat before the suit", "cat", "suit", "submarine", "turret"};
+
+constexpr int longest_mishap = 5 * full_speed;  // In a wall, or beyond the area's edge.
+constexpr int longest_scene = 120 * full_speed;
+
+Body body_of(int kit) {
+    return static_cast<Body>(kit % body_names.size());
+}
+
+bool has_abilities(int kit) {
+    return kit >= std::ssize(body_names);
+}
+
+void equip(Progress& progress, int kit) {
+    progress.hassuit = body_of(kit) != Body::first_cat;
+    progress.vehicle = progress.hassuit ? vehicle_kind::suit : vehicle_kind::cat;
+    if (!has_abilities(kit)) return;
+    progress.abilities = ability::all;
+    progress.gunEquip = gun_mod::all;
+    progress.rocket_cost = rocket_cost_cooled;
+}
+
+void change_body(drive::Driver& driver, obj_player& player, Body body) {
+    if (body == Body::submarine) player_start_in_sub(player);
+    if (body == Body::cat || body == Body::turret) {
+        player_cat_only(player);
+        UI_exitmech(player.game());
+    }
+    if (body == Body::turret) driver.spawn("obj_vacant_turret", player.position());
+}
+
+obj_player* controlled_player(const Game& game) {
+    const auto* manager = game.first<GAME_MANAGER>();
+    auto* player = game.first<obj_player>();
+    const bool obeys = manager && manager->state == gamestate_play && player &&
+                       player->under_manual_control() && player->collision_state;
+    return obeys ? player : nullptr;
+}
+
+/// Sees to it that what may be so for a moment does not stay so.
+class Watch {
+public:
+    void look(const Game& game) {
+        const auto* player = game.first<obj_player>();
+        if (pause_menu_is_open(game)) return;
+        count(outside_, player && outside_area(game, player->position()), "outside the area");
+        count(walled_in_, controlled_player(game) && player->blocked(), "inside a wall");
+    }
+
+private:
+    static void count(int& frames, bool still_so, const std::string& plight) {
+        frames = still_so ? frames + 1 : 0;
+        if (frames > longest_mishap) throw std::runtime_error("the player is left " + plight);
+    }
+
+    int outside_ = 0;
+    int walled_in_ = 0;
+};
+
+/// The pause menu can quit to the title, where the keys would go on to end the program.
+void come_back_to_play(drive::Driver& driver) {
+    Game& game = drive::game_of(driver);
+    if (game.in_scene(r_play)) return;
+    if (!game.in_scene(r_title)) return_to_title(game);
+    driver.wait(1);
+    load_savefile(game);
+    driver.wait(1);
+    if (!game.in_scene(r_play)) throw std::runtime_error("the saved game does not load");
+}
+
+/// As a player would: leaves the menu, and confirms through whatever is being said.
+void regain_control(drive::Driver& driver, Watch& watch) {
+    const Game& game = drive::game_of(driver);
+    for (int frames = 0; !controlled_player(game); frames += 2) {
+        if (frames > longest_scene) throw std::runtime_error("the player is left without control");
+        driver.press(pause_menu_is_open(game) ? keys::escape : 'X');
+        come_back_to_play(driver);
+        watch.look(game);
+    }
+}
+
+void play_at_random(drive::Driver& driver, Body body, std::uint64_t seed, int frames) {
+    const Game& game = drive::game_of(driver);
+    RandomKeys hands(driver, seed);
+    Watch watch;
+    bool changed_body = false;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (auto* player = controlled_player(game); player && !std::exchange(changed_body, true)) {
+            change_body(driver, *player, body);
+        }
+        hands.play(1);
+        come_back_to_play(driver);
+        watch.look(game);
+    }
+    hands.let_go();
+    regain_control(driver, watch);
+}
+
+std::string whereabouts(const Game& game) {
+    const auto* player = game.first<obj_player>();
+    const Vec2 at = player ? player->position() : Vec2{};
+    return fmt::format("{} {} at {:.1f}, {:.1f}, vehicle {}, quest {}", map_name(current_map(game)),
+                       game.progress.current_room.text(), at.x, at.y,
+                       player ? static_cast<int>(player->vehicle) : -1,
+                       running_quest(game).value_or("none"));
+}
+
+}  // namespace
+
+std::string Outing::describe() const {
+    return fmt::format("{}; {}{}", venue.name, body_names[static_cast<int>(body_of(kit))],
+                       has_abilities(kit) ? " with abilities" : "");
+}
+
+std::int64_t Outing::play(int frames, const std::string& picture_path) const {
+    drive::Driver driver(make_game, {.data = platform::find_data_folder()});
+    driver.host().log.sink = [](std::string_view) {};
+    driver.seed(seed);
+    write_maps(driver.host().files, venue.rooms);
+    try {
+        drive::start_play(driver, venue.start, [&](Progress& progress) { equip(progress, kit); });
+        play_at_random(driver, body_of(kit), seed, frames);
+    } catch (const std::exception& fault) {
+        driver.shot(picture_path);
+        throw std::runtime_error(fmt::format("{} (frame {}, {}); see {}", fault.what(),
+                                             driver.frames_run(),
+                                             whereabouts(drive::game_of(driver)), picture_path));
+    }
+    return driver.frames_run();
+}

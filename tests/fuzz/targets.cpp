@@ -1,0 +1,197 @@
+#include "fuzz/targets.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "app/game_factory.h"
+#include "core/preferences.h"
+#include "core/quest.h"
+#include "core/saves.h"
+#include "core/scenes.h"
+#include "core/text.h"
+#include "fuzz/random_keys.h"
+#include "hud/services.h"
+#include "support/test_room.h"
+#include "world/services.h"
+
+namespace {
+
+constexpr int shipped_maps = maps::lab + 1;
+constexpr Vec2 screen_middle{screen_width / 2.0, screen_height / 2.0};
+constexpr Key confirm_key = 'Z';
+
+void require(bool holds, const char* what) {
+    if (!holds) throw std::logic_error(what);
+}
+
+void equip_fully(Progress& progress) {
+    progress.hassuit = true;
+    progress.vehicle = vehicle_kind::suit;
+    progress.abilities = ability::all;
+}
+
+/// A game of its own for one input, so that no input depends on those before it.
+struct Trial : drive::Driver {
+    Trial() : Driver(make_game, {.data = platform::find_data_folder()}) {
+        host().log.sink = [](std::string_view) {};
+    }
+
+    Game& game() { return drive::game_of(*this); }
+
+    void plant(std::string_view name, std::string_view bytes) {
+        require(static_cast<bool>(host().files.write(name, bytes)), "the input cannot be written");
+    }
+
+    void open_title() {
+        wait(3);
+        game().go_to(r_title);
+        wait(3);
+    }
+
+    void start_in_bare_room() {
+        write_maps(host().files, {walled_room()});
+        drive::start_play(*this, start_of(walled_room()), equip_fully);
+    }
+
+    void play(int frames) {
+        RandomKeys hands(*this, 1);
+        hands.play(frames);
+        hands.let_go();
+    }
+
+    void leaf_through_pause_menu() {
+        for (const Key key : {keys::escape, keys::right, keys::right, keys::escape}) press(key);
+    }
+
+    /// Whatever state a file has brought the game to, a save of it must load.
+    void save_and_respawn() {
+        if (!game().in_scene(r_play)) return;
+        save_savefile(game());
+        wait(1);
+        const auto file = host().files.read("default/" + game().saving.save_cur);
+        require(read_slot(file, game().run.map_count).status == Slot::Status::used,
+                "the game refuses its own save");
+        game().saving.respawn_mode = true;
+        scr_respawn(game());
+        wait(3);
+    }
+};
+
+bool try_slot(std::string_view bytes) {
+    const Slot slot = read_slot({.bytes = std::string(bytes)}, shipped_maps);
+    if (slot.status != Slot::Status::used) return false;
+
+    Trial trial;
+    trial.plant("default/" + slot_file_name(0), bytes);
+    trial.open_title();
+    trial.press(confirm_key);  // Shows the slot's card.
+    load_savefile(trial.game());
+    trial.play(50);
+    require(trial.game().in_scene(r_play), "a sound slot did not load");
+    trial.leaf_through_pause_menu();
+    trial.save_and_respawn();
+    return true;
+}
+
+bool try_preferences(std::string_view bytes) {
+    Trial trial;
+    trial.plant("userprefs.json", bytes);
+    trial.plant("editorprefs.ini", bytes);
+    trial.open_title();
+    Game& game = trial.game();
+    const Preferences loaded = game.prefs;
+    process_save_userprefs(game);
+    process_load_userprefs(game);
+    require(game.prefs == loaded, "the preferences change by being saved");
+
+    for (const Key key : {keys::down, loaded.keybinding_jump_key}) trial.press(key);
+    trial.start_in_bare_room();
+    trial.play(10);
+    trial.leaf_through_pause_menu();
+    return loaded != Preferences{} || game.editor_prefs.editor_abilities != 0;
+}
+
+bool try_map(std::string_view bytes) {
+    Trial trial;
+    trial.plant(map_name(0), bytes);
+    trial.open_title();
+    if (!room_exists(trial.game(), default_start_room)) return false;
+
+    drive::start_play(trial, {.position = screen_middle}, equip_fully);
+    trial.play(80);
+    trial.leaf_through_pause_menu();
+    trial.save_and_respawn();
+    return true;
+}
+
+bool try_tile_masks(std::string_view bytes) {
+    Trial trial;
+    trial.plant("tileset_info0", bytes);
+    trial.open_title();
+    if (trial.game().tiles.tileset_sprites.front().empty()) return false;
+
+    drive::start_play(trial, {.position = screen_middle}, equip_fully);
+    trial.play(30);
+    return true;
+}
+
+/// The input over and over, so that a few rows stand in for every line of the game.
+std::string fill_text_table(std::string_view bytes, std::size_t rows) {
+    constexpr std::size_t lines_in_use = 600;
+    std::string table;
+    for (std::size_t filled = 0; filled < lines_in_use; filled += rows) {
+        table.append(bytes).append(bytes.ends_with('\n') ? "" : "\n");
+    }
+    return table;
+}
+
+void speak_lines(Trial& trial, int lines) {
+    Game& game = trial.game();
+    for (int line = 1; line <= lines; ++line) {
+        if (line % 2 == 0) choose_dialog_button(game, controller_button::A);
+        hud_text_set_ext(game, line, {}, static_cast<DialogStyle>(line % 3));
+        trial.wait(3);
+        auto& box = *game.first<obj_hud>();
+        box.dialogtemp = box.dialog;
+        trial.wait(1);
+    }
+    hud_text_reset(game);
+}
+
+bool try_text_table(std::string_view bytes) {
+    constexpr int most_lines = 6;
+    const std::size_t rows = platform::parse_csv(bytes).size();
+    if (rows == 0) return false;
+
+    Trial trial;
+    trial.plant("localization_full.csv", fill_text_table(bytes, rows));
+    trial.open_title();
+    Game& game = trial.game();
+    // Of the languages, Japanese is laid out most differently from English.
+    if (bytes.size() % 2 == 0) game.prefs.language = Language::japanese;
+    process_define_font_settings(game);
+    trial.press(confirm_key);
+    game.go_to(r_cutscene);
+    trial.wait(10);
+
+    trial.start_in_bare_room();
+    trial.leaf_through_pause_menu();
+    notify_item_get(game, {}, 1);
+    speak_lines(trial, std::min(static_cast<int>(rows), most_lines));
+    return !loc_read_line(game, 1).empty();
+}
+
+constexpr auto targets = std::to_array<FuzzTarget>({
+    {"slot", try_slot},
+    {"prefs", try_preferences},
+    {"map", try_map},
+    {"masks", try_tile_masks},
+    {"csv", try_text_table},
+});
+
+}  // namespace
+
+std::span<const FuzzTarget> fuzz_targets() {
+    return targets;
+}

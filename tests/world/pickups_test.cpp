@@ -1,8 +1,10 @@
 #include "world/stations/pickups.h"
 
 #include "core/music.h"
+#include "core/saves.h"
 #include "core/text.h"
 #include "music.h"
+#include "player/services.h"
 #include "support/play.h"
 #include "world/services.h"
 
@@ -75,6 +77,20 @@ TEST_F(Pickups, AMirroredCartridgeHoldsALaterPaletteAndGoesByItsOwnName) {
     EXPECT_EQ(game().run.palette_to_unlock, 10);
     EXPECT_NE(loc_read_line(game(), 505), "");
     EXPECT_EQ(the<obj_controller>().palette_desc, loc_read_line(game(), 505));
+}
+
+TEST_F(Pickups, AGameSavedWhereOnlyTheCatFitsGoesOnAsTheCat) {
+    start_in_suit();
+    player_cat_only(player());
+    wait(30);
+    save_savefile(game());
+
+    game().saving.respawn_mode = true;
+    player().remove_quietly();
+    scr_respawn(game());
+    wait(2);
+    EXPECT_EQ(player().vehicle, vehicle_kind::cat);
+    EXPECT_FALSE(player().blocked());
 }
 
 TEST_F(Pickups, TheDrainerIgnoresTouchAndIsNoItem) {

@@ -148,9 +148,18 @@ void start_player_in_liquid(obj_player& player) {
     if (current_map(game) == maps::kilns) remove_all_quietly<WATER>(game);
 }
 
+/// An item saves wherever the cat takes it, and the suit would stand in the floor there for good.
+/// Where there is a station, the station decides.
+bool only_the_cat_fits(const obj_player& player) {
+    return player.game().progress.vehicle == vehicle_kind::cat &&
+           player.vehicle == vehicle_kind::suit && player.blocked() &&
+           !player.game().exists<obj_save_point>();
+}
+
 void ensure_player(Game& game) {
     if (game.exists<obj_player>()) return;
     auto& player = game.create<obj_player>({game.progress.spawn_x, game.progress.spawn_y});
+    if (only_the_cat_fits(player)) player_cat_only(player);
     if (!game.run.editor && player.touches_water()) start_player_in_liquid(player);
 }
 

@@ -13,6 +13,7 @@
 #include "fuzz/random_keys.h"
 #include "hud/services.h"
 #include "player/services.h"
+#include "world/map/map_manager.h"
 #include "world/services.h"
 
 namespace {
@@ -38,6 +39,17 @@ void equip(Progress& progress, int kit) {
     progress.abilities = ability::all;
     progress.gunEquip = gun_mod::all;
     progress.rocket_cost = rocket_cost_cooled;
+}
+
+/// The lesson walks the cat in from the right, which is how everyone first comes to the pool.
+void skip_water_lesson_if_past(Game& game, int kit) {
+    const auto map = loaded_map(game);
+    for (const RoomRecord& room : map->rooms()) {
+        const bool ahead = !has_abilities(kit) && body_of(kit) == Body::first_cat &&
+                           game.progress.start_room.column > room.id.column;
+        if (room.quest != "qu_004" || ahead) continue;
+        game.progress.room_states[map->number()].set(room.id, RoomState::visited);
+    }
 }
 
 void change_body(drive::Driver& driver, obj_player& player, Body body) {
@@ -138,7 +150,10 @@ std::int64_t Outing::play(int frames, const std::string& picture_path) const {
     driver.seed(seed);
     write_maps(driver.host().files, venue.rooms);
     try {
-        drive::start_play(driver, venue.start, [&](Progress& progress) { equip(progress, kit); });
+        drive::start_play(driver, venue.start, [&](Progress& progress) {
+            equip(progress, kit);
+            skip_water_lesson_if_past(drive::game_of(driver), kit);
+        });
         play_at_random(driver, body_of(kit), seed, frames);
     } catch (const std::exception& fault) {
         driver.shot(picture_path);

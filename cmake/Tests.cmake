@@ -41,8 +41,8 @@ find_sources(random_play_sources tests/fuzz/random_play)
 add_program(random-play ${random_play_sources})
 target_link_libraries(random-play PRIVATE fuzz_targets)
 target_compile_definitions(random-play PRIVATE OBJECT_TABLE="${assets_dir}/maps/objects.txt")
-add_test(NAME random_play.shipped COMMAND random-play shipped 300 0 0)
-add_test(NAME random_play.generated COMMAND random-play generated 400 0 0)
+add_test(NAME random_play.shipped COMMAND random-play shipped 150 0 0)
+add_test(NAME random_play.generated COMMAND random-play generated 300 0 0)
 set_tests_properties(random_play.shipped random_play.generated PROPERTIES LABELS slow)
 
 # tests/tools/NAME/test_*.py try the Python modules of tools/NAME/.

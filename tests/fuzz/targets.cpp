@@ -106,6 +106,7 @@ bool try_preferences(std::string_view bytes) {
     require(game.prefs == loaded, "the preferences change by being saved");
 
     for (const Key key : {keys::down, loaded.keybinding_jump_key}) trial.press(key);
+    if (!trial.running()) return true;  // One key for both went on down to Exit.
     trial.start_in_bare_room();
     trial.play(10);
     trial.leaf_through_pause_menu();

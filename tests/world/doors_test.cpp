@@ -99,6 +99,15 @@ TEST_F(LockRoom, TheOlderClosedDoorOpensAndFreesThePlayer) {
     EXPECT_GT(player().x, stood_at + 10);
 }
 
+TEST_F(LockRoom, TheLastDoorFreesAPlayerThatAnOlderOneStopped) {
+    start_in_suit({{{"....N", "....N..@", "D...N", "###################"},
+                    {{'D', {"obj_door1_U1"}}, {'N', {"obj_door1_U"}}}}});
+    ASSERT_TRUE(doors_open());
+    const double stood_at = player().x;
+    hold_for(keys::right, 60);
+    EXPECT_GT(player().x, stood_at + 10);
+}
+
 class BlastDoor : public Play {
 protected:
     void SetUp() override {

@@ -71,7 +71,8 @@ TEST_F(MapFiles, RecordsGoByTheirNumbersAndEndAtTheFirstGap) {
 TEST_F(MapFiles, AMalformedInstanceIsLoggedAndTheNextStillRead) {
     for (const Json& bad :
          std::vector<Json>{"{\"obj\":", "[]", 7, R"({"x":"1","y":"1"})", wall_at("left"),
-                           wall_at("1e300"), wall_at(nullptr), wall_at("1", {{"id", "1e30"}})}) {
+                           wall_at("1e300"), wall_at(nullptr), wall_at("1", {{"id", "1e30"}}),
+                           wall_at("1", {{"image_xscale", "1e6"}})}) {
         log.clear();
         const auto records = decode({{"inst0", bad}, {"inst1", wall_at("24")}});
         ASSERT_EQ(records.size(), 1) << bad;

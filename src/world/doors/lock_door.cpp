@@ -93,6 +93,8 @@ void roll_up(obj_door1_U& door) {
         door.game().restart_sound(SideDoorsUnlock, sound_priority, opening_pitch);
     } else if (hand_on_opening(door)) {
         resume_play(door.game());
+        // An older door stops the player, and leaves it to the last door of all to undo that.
+        if (door.game().first<obj_player>()->stopped) player_play(door.game());
     }
 }
 

@@ -14,8 +14,10 @@ using Value = JsonScanner::Value;
 
 constexpr std::string_view no_quest = "-1";
 constexpr int all_door_bits = 63;
-/// Far beyond any real position, scale or angle, and small enough to become a pixel.
+/// Far beyond any real position or angle, and small enough to become a pixel.
 constexpr double largest_measure = 1e6;
+/// Enough to stretch a cell across the widest area. Some objects draw one piece for each unit.
+constexpr double largest_scale = 1000;
 /// The last whole number that a real holds exactly.
 constexpr double largest_uid = 0x1p53;
 
@@ -68,8 +70,8 @@ std::optional<InstanceRecord> decode_instance(JsonScanner& scanner, std::string_
         if (key == "id") id = number_within(value, largest_uid);
         if (key == "x") x = number_within(value, largest_measure);
         if (key == "y") y = number_within(value, largest_measure);
-        if (key == "image_xscale") x_scale = number_within(value, largest_measure);
-        if (key == "image_yscale") y_scale = number_within(value, largest_measure);
+        if (key == "image_xscale") x_scale = number_within(value, largest_scale);
+        if (key == "image_yscale") y_scale = number_within(value, largest_scale);
         if (key == "direction") direction = number_within(value, largest_measure);
         if (key == "image_angle") angle = number_within(value, largest_measure);
         methods.offer(key, value);

@@ -41,14 +41,16 @@ void equip(Progress& progress, int kit) {
     progress.rocket_cost = rocket_cost_cooled;
 }
 
-/// The lesson walks the cat in from the right, which is how everyone first comes to the pool.
-void skip_water_lesson_if_past(Game& game, int kit) {
+/// Two scenes of the opening walk the cat along a way that nobody can first come by otherwise: into
+/// the pool from its right, and to the suit while it is not yet owned.
+void skip_scenes_left_behind(Game& game) {
+    Progress& progress = game.progress;
     const auto map = loaded_map(game);
     for (const RoomRecord& room : map->rooms()) {
-        const bool ahead = !has_abilities(kit) && body_of(kit) == Body::first_cat &&
-                           game.progress.start_room.column > room.id.column;
-        if (room.quest != "qu_004" || ahead) continue;
-        game.progress.room_states[map->number()].set(room.id, RoomState::visited);
+        const bool past_pool = progress.hassuit || progress.start_room.column <= room.id.column;
+        if ((room.quest == "qu_004" && past_pool) || (room.quest == "qu_001" && progress.hassuit)) {
+            progress.room_states[map->number()].set(room.id, RoomState::visited);
+        }
     }
 }
 
@@ -152,7 +154,7 @@ std::int64_t Outing::play(int frames, const std::string& picture_path) const {
     try {
         drive::start_play(driver, venue.start, [&](Progress& progress) {
             equip(progress, kit);
-            skip_water_lesson_if_past(drive::game_of(driver), kit);
+            skip_scenes_left_behind(drive::game_of(driver));
         });
         play_at_random(driver, body_of(kit), seed, frames);
     } catch (const std::exception& fault) {

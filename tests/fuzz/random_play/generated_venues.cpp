@@ -94,6 +94,15 @@ char& free_cell(Plan& plan, bool on_floor, platform::Random& random) {
     }
 }
 
+/// Anywhere else these would trap the player by design: the wreck is a wall as wide as the screen,
+/// and a lock door walks the player toward the middle until clear of it.
+char* reserved_cell(Plan& plan, std::string_view name) {
+    if (name == "obj_wreckage") return plan[0].data();
+    if (name == "obj_door_auto_U") return &plan[floor_row][first_column - 1];
+    if (name == "obj_door_auto_U1") return &plan[floor_row][last_column + 1];
+    return nullptr;
+}
+
 Venue furnish(std::span<const Stock> items, platform::Random& random) {
     const int map = random.whole(0, maps::lab);
     const auto plan = std::make_shared<Plan>(hall);
@@ -104,7 +113,8 @@ Venue furnish(std::span<const Stock> items, platform::Random& random) {
                              {"roomtarget_y", "08"}}};
     std::string name = map_name(map);
     for (char symbol = 'a'; const Stock& item : items) {
-        free_cell(*plan, item.stands, random) = symbol;
+        char* const reserved = reserved_cell(*plan, item.name);
+        (reserved ? *reserved : free_cell(*plan, item.stands, random)) = symbol;
         const Placed& placed = room.legend[symbol++] = dress(item, random);
         name += " " + item.name + (placed.methods.empty() ? "" : ":" + placed.methods.front());
     }

@@ -99,6 +99,20 @@ TEST_F(LockRoom, TheOlderClosedDoorOpensAndFreesThePlayer) {
     EXPECT_GT(player().x, stood_at + 10);
 }
 
+TEST_F(LockRoom, ADashFromTheDoorwayNeitherSlipsPastTheDoorsNorOutOfTheArea) {
+    for (const int way : {1, -1}) {
+        SCOPED_TRACE(way);
+        start_in_suit(rooms(), [](Progress& progress) { progress.abilities = ability::dash; });
+        walk_in();
+        ASSERT_TRUE(wait_until([&] { return !screen_is_changing(game()); }));
+        player().x = 12;
+        player().face(way);
+        press(dash_key);
+        ASSERT_TRUE(doors_shut());
+        EXPECT_GT(player().x, cell_size);
+    }
+}
+
 TEST_F(LockRoom, TheLastDoorFreesAPlayerThatAnOlderOneStopped) {
     start_in_suit({{{"....N", "....N..@", "D...N", "###################"},
                     {{'D', {"obj_door1_U1"}}, {'N', {"obj_door1_U"}}}}});

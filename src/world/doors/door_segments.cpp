@@ -12,12 +12,21 @@ using State = obj_door_auto_U::State;
 
 obj_player* player_entering(const obj_door_auto_U& door, bool cat_counts) {
     if (door.state != State::armed || screen_is_changing(door.game())) return nullptr;
-    auto* player = door.touching<obj_player>();
-    return player && (cat_counts || !player->cat) ? player : nullptr;
+    auto* player = door.game().first<obj_player>();
+    if (!player || (player->cat && !cat_counts)) return nullptr;
+    if (door.overlaps(*player)) return player;
+    // A dash leaves the doorway in one tick, before the door has had its own.
+    const Vec2 moved = player->position() - player->previous_position();
+    return player->dashing > 0 && door.overlaps(*player, moved.x, moved.y) ? player : nullptr;
 }
 
 void walk_player_in(obj_player& player) {
     player.control_state = scr_plr_avoid_doors;
+    // Out of the player's hands, a dash outward would pass the screen's edge and fall for ever.
+    if (player.dashing > 0 && sign(player.hspd) == sign(player.x - screen_width / 2.0)) {
+        player.dashing = 0;
+        player.hspd = 0;
+    }
     for (auto& door : player.game().all<obj_door_auto_U>()) door.state = State::entered;
 }
 

@@ -32,9 +32,10 @@ Placed placed_for(const TestRoom& room, char symbol) {
 Json instance_record(const TestRoom& room, const Placed& placed, int column, int row) {
     const auto text = [](auto number) { return fmt::format("{}", number); };
     const int screen = (room.map * world_width + room.id.column) * world_height + room.id.row;
+    const bool tile = placed.obj.starts_with("tileset");  // A tile's id stands for that tile.
     Json record{
-        {"obj", placed.obj},
-        {"spr", ""},
+        {"obj", tile ? "obj_tile" : placed.obj},
+        {"spr", tile ? placed.obj : ""},
         {"layer", "player"},
         {"image_xscale", text(placed.x_scale)},
         {"image_yscale", text(placed.y_scale)},

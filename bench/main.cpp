@@ -12,17 +12,16 @@
 
 namespace {
 
-constexpr int repetitions = 5;
+constexpr int rounds = 7;
 constexpr int frames_listed = 5;
 
 void add_cases() {
     const auto add = [](const char* name, int iterations, auto function, auto... arguments) {
         benchmark::RegisterBenchmark(name, function, arguments...)
             ->Iterations(iterations)
-            ->Repetitions(repetitions)
             ->Unit(benchmark::kMillisecond);
     };
-    add("floor", 2000, floor_frame);
+    add("floor", 4000, floor_frame);
     add("frame_in_7", 1000, crowded_frame, 7);
     add("frame_in_1", 1000, crowded_frame, 1);
     add("build_area", 14, build_area);
@@ -95,7 +94,8 @@ int main(int argc, char** argv) {
         const bool has_options = argc > 1;
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-        add_cases();
+        // The cases take turns, so that those compared meet the same moods of the machine.
+        for (int round = 0; round < rounds; ++round) add_cases();
         if (has_options) {
             benchmark::RunSpecifiedBenchmarks();
         } else {

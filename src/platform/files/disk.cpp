@@ -1,6 +1,7 @@
 #include "platform/files/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -36,6 +37,10 @@ public:
     bool sync() const { return ::fsync(descriptor_) == 0; }
 
     bool read_all(std::string& bytes) const {
+        // Growing a map's few megabytes step by step costs more than reading them.
+        if (struct stat status{}; ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+            bytes.reserve(static_cast<std::size_t>(status.st_size));
+        }
         std::array<char, read_size> buffer{};
         while (true) {
             const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());

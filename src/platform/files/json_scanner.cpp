@@ -1,5 +1,6 @@
 #include "platform/files/json_scanner.h"
 
+#include <span>
 #include <string>
 
 #include <simdjson.h>
@@ -11,11 +12,39 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
+/// JSON held as text within JSON has an escape every few bytes, and the parser is slow over each.
+/// This takes a text as it stands in the file, quotes and all, and undoes those escapes where they
+/// lie. It leaves alone a text that is short or may have other escapes.
+std::optional<std::string_view> unescape_nested(std::span<char> token) {
+    constexpr std::size_t worthwhile = 64;
+    if (token.size() < worthwhile || token.front() != '"' || token.back() != '"') return {};
+    const std::span<char> inside = token.subspan(1, token.size() - 2);
+
+    unsigned char others = 0;
+    for (std::size_t i = 0; i + 1 < inside.size(); ++i) {
+        others |= (inside[i] == '\\') & (inside[i + 1] != '\\') & (inside[i + 1] != '"');
+    }
+    if (others) return {};
+
+    std::size_t length = 0;
+    std::size_t keep = 1;
+    for (const char byte : inside) {
+        keep = (keep ^ 1) | (byte != '\\');  // What follows a dropped backslash is always kept.
+        inside[length] = byte;
+        length += keep;
+    }
+    return std::string_view(inside.data(), length);
+}
+
 class ScannedValue final : public JsonScanner::Value {
 public:
-    explicit ScannedValue(ondemand::value& value) : value_(value) {}
+    ScannedValue(ondemand::value& value, std::string& source) : value_(value), source_(source) {}
 
     std::optional<std::string_view> text() override {
+        const std::string_view token = value_.raw_json_token();
+        char* const place = source_.data() + (token.data() - source_.data());
+        if (const auto nested = unescape_nested({place, token.size()})) return nested;
+
         std::string_view found;
         if (value_.get_string().get(found)) return std::nullopt;
         return found;
@@ -32,6 +61,7 @@ public:
 
 private:
     ondemand::value& value_;
+    std::string& source_;  ///< The scanner's own copy of the text.
 };
 
 }  // namespace
@@ -61,7 +91,7 @@ bool JsonScanner::scan(std::string_view text, const Visitor& visit) {
         ondemand::field field;
         std::string_view key;
         if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
-        ScannedValue value(field.value());
+        ScannedValue value(field.value(), padded);
         visit(key, value);
     }
     return true;

@@ -44,14 +44,14 @@ void blit_plain(Image& target, const Stamp& stamp, const Axis& across, const Axi
     const int first_column = across.source_of(across.covered.begin);
     const int row_step = look.y_scale < 0 ? -1 : 1;
     int source_row = down.source_of(down.covered.begin);
+    if (look.x_scale > 0) {
+        return blend_rows(row_in(target, down.covered.begin, across.covered), target.width(),
+                          row_of(stamp, source_row) + first_column,
+                          std::ptrdiff_t{row_step} * stamp.image.width(), down.covered.length());
+    }
     for (int y = down.covered.begin; y < down.covered.end; ++y, source_row += row_step) {
-        const Row to = row_in(target, y, across.covered);
-        const Color* from = row_of(stamp, source_row) + first_column;
-        if (look.x_scale < 0) {
-            blend_row_mirrored(to, from);
-        } else {
-            blend_row(to, from);
-        }
+        blend_row_mirrored(row_in(target, y, across.covered),
+                           row_of(stamp, source_row) + first_column);
     }
 }
 
@@ -64,14 +64,16 @@ void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const
 
     std::vector<Color> stretched(width);
     const Color* stretched_from = nullptr;
+    bool shows = false;  // The middle of a border is large, and all clear.
     for (int y = down.covered.begin; y < down.covered.end; ++y) {
         const Color* from = row_of(stamp, down.source_of(y));
         if (from != stretched_from) {
             for (std::size_t i = 0; i < width; ++i) stretched[i] = from[columns[i]];
             tint_row(stretched, tint);
             stretched_from = from;
+            shows = std::ranges::any_of(stretched, [](Color pixel) { return pixel.alpha > 0; });
         }
-        blend_row(row_in(target, y, across.covered), stretched.data());
+        if (shows) blend_row(row_in(target, y, across.covered), stretched.data());
     }
 }
 

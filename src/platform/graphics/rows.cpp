@@ -49,10 +49,27 @@ Color over(Color above, Color below) {
     return result;
 }
 
-/// Nearly every pixel is either opaque or clear, and those need no arithmetic. So the opaque ones
-/// are copied first, and the row is gone over again only if some were neither.
+/// The bits that all of some pixels have, and those that any has.
+struct Survey {
+    Survey(const Color* pixels, std::size_t count) {
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < count; ++i) {
+            all &= load(pixels + i);
+            any |= load(pixels + i);
+        }
+    }
+
+    bool opaque() const { return (all & alpha_bits) == alpha_bits; }
+    bool clear() const { return (any & alpha_bits) == 0; }
+    bool one_color() const { return all == any; }
+
+    Word all = ~Word{0};
+    Word any = 0;
+};
+
+/// Gives the alpha bits of the pixels that it has left out.
 template <int step>
-void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
+Word copy_opaque(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
     Word others = 0;
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const Word above = load(from + i * step);
@@ -60,7 +77,14 @@ void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t co
         store(to + i, (above & opaque) | (load(to + i) & ~opaque));
         others |= above & ~opaque;
     }
-    if ((others & alpha_bits) == 0) return;
+    return others & alpha_bits;
+}
+
+/// Nearly every pixel is either opaque or clear, and those need no arithmetic. So the opaque ones
+/// are copied first, and the row is gone over again only if some were neither.
+template <int step>
+void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
+    if (copy_opaque<step>(to, from, count) == 0) return;
 
     if (is_opaque(to, static_cast<std::size_t>(count))) {
         for (std::ptrdiff_t i = 0; i < count; ++i) to[i] = over_opaque(from[i * step], to[i]);
@@ -104,6 +128,34 @@ void blend_row(Row to, const Color* from) {
     blend<1>(to.data(), from, std::ssize(to));
 }
 
+void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdiff_t from_stride,
+                int rows) {
+    constexpr std::size_t tile_width = 16;
+    constexpr std::size_t layer_width = 128;
+    const auto for_rows = [&](auto draw) {
+        for (int y = 0; y < rows; ++y) draw(to.data() + y * to_stride, from + y * from_stride);
+    };
+    const std::size_t width = to.size();
+
+    // Most of what is drawn is tiles, and a loop of known length needs no setting up.
+    if (width == tile_width) {
+        Word others = 0;
+        for_rows([&](Color* below, const Color* above) {
+            others |= copy_opaque<1>(below, above, tile_width);
+        });
+        if (others == 0) return;
+    }
+    for_rows([&](Color* below, const Color* above) {
+        // The rows of a whole layer are mostly all clear or all opaque.
+        if (width >= layer_width) {
+            const Survey survey(above, width);
+            if (survey.opaque()) std::copy_n(above, width, below);
+            if (survey.opaque() || survey.clear()) return;
+        }
+        blend<1>(below, above, std::ssize(to));
+    });
+}
+
 void blend_row_mirrored(Row to, const Color* last) {
     blend<-1>(to.data(), last, std::ssize(to));
 }
@@ -117,7 +169,9 @@ void tint_row(Row row, Color tint) {
 }
 
 void blend_row(Row to, const Color* from, const Palette& palette) {
-    if (is_opaque(from, to.size())) {
+    const Survey survey(from, to.size());
+    if (survey.opaque() && survey.one_color()) return fill_row(to, palette[from->red]);
+    if (survey.opaque()) {
 #pragma GCC unroll 4
         for (std::size_t i = 0; i < to.size(); ++i) to[i] = palette[from[i].red];
         return;

@@ -50,6 +50,9 @@ void fill_row(Row to, Color color);
 void paint_row(Row to, Color color);
 /// Lays pixels over the row.
 void blend_row(Row to, const Color* from);
+/// The same for that row and those that follow it, each a stride of pixels after the one before.
+void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdiff_t from_stride,
+                int rows);
 /// The same from right to left: `last` lands on the first pixel.
 void blend_row_mirrored(Row to, const Color* last);
 /// Multiplies every channel, alpha too.

@@ -68,3 +68,13 @@ target_link_libraries(walkthrough-route PUBLIC walkthrough-goals)
 
 add_program(mechtrel-walkthrough tests/walkthrough/main.cpp)
 target_link_libraries(mechtrel-walkthrough PRIVATE walkthrough-route)
+
+add_program(walkthrough-tests tests/walkthrough/walkthrough_test.cpp)
+add_dependencies(walkthrough-tests mechtrel-walkthrough mechtrel-drive)
+target_link_libraries(walkthrough-tests PRIVATE walkthrough-route GTest::gmock GTest::gtest_main)
+target_compile_definitions(walkthrough-tests PRIVATE
+  MECHTREL_WALKTHROUGH="$<TARGET_FILE:mechtrel-walkthrough>"
+  MECHTREL_DRIVE="$<TARGET_FILE:mechtrel-drive>")
+gtest_discover_tests(walkthrough-tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS slow)
+add_test(NAME walkthrough COMMAND mechtrel-walkthrough)
+set_tests_properties(walkthrough PROPERTIES LABELS slow)

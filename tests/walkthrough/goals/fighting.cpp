@@ -12,7 +12,6 @@ constexpr double gun_range = 88;
 constexpr double rocket_range = 176;
 constexpr double shot_radius = 6;
 constexpr double fighting_distance = 56;
-constexpr int long_fight = 120 * full_speed;
 
 bool can_be_killed(const obj_enemy& enemy) {
     return enemy.visible && !enemy.e_null && enemy.stun_state != enemy_state_stun_invul;
@@ -25,12 +24,6 @@ bool in_plain_sight(const obj_player& player, Vec2 point) {
 
 bool spans(double low, double high, double line) {
     return line >= low - shot_radius && line <= high + shot_radius;
-}
-
-/// One rocket at a time, so that the launcher never overheats.
-bool rocket_is_cool(const Game& game) {
-    return game.progress.can(ability::rockets) && game.run.rocket_is_ready &&
-           game.run.rocket_heat + game.progress.rocket_cost < 1;
 }
 
 /// Closes in on a foe that is not in the sights, or backs off from one that is too near.
@@ -59,6 +52,11 @@ void fight(Pilot& pilot) {
 }
 
 }  // namespace
+
+bool rocket_is_cool(const Game& game) {
+    return game.progress.can(ability::rockets) && game.run.rocket_is_ready &&
+           game.run.rocket_heat + game.progress.rocket_cost < 1;
+}
 
 const obj_enemy* nearest_foe(const Pilot& pilot) {
     const obj_player& player = pilot.player();
@@ -101,10 +99,6 @@ bool defend(Pilot& pilot) {
 
 Goal shoot_until_clear() {
     return {.text = "shoot until the room is clear", .pursue = fight, .patience = long_fight};
-}
-
-Goal beat_walker() {
-    return {.text = "beat the walker", .pursue = fight, .patience = long_fight};
 }
 
 }  // namespace walkthrough

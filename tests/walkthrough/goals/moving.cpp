@@ -40,7 +40,7 @@ void walk(Pilot& pilot, Place place) {
 // ---- Jumps ----
 
 bool time_to_take_off(const obj_player& player, double distance) {
-    if (player.in_water) return true;
+    if (player.in_water || player.move_state == scr_cat_wall) return true;
     if (!player.on_ground()) return false;
     const double step = sign(distance) * look_ahead;
     const bool wall = player.blocked(step, -2 * look_ahead);
@@ -116,6 +116,12 @@ Goal jump_to(double column, int row) {
 Goal spin_to(double column, int row) {
     return goal_at("spin to", {column, row},
                    [](Pilot& pilot, Place place) { leap(pilot, place, true); });
+}
+
+Goal climb_to(int side, int row) {
+    return {fmt::format("climb to row {}", row), [=](Pilot& pilot) {
+                while (way_to(pilot, {0, row}).y < 0) pilot.act({.side = side, .jump = pilot.tap()});
+            }};
 }
 
 Goal swim_to(double column, int row) {

@@ -15,6 +15,10 @@ Keys stride(const Pilot& pilot, double distance);
 Vec2 way_to(const Pilot& pilot, Place place);
 bool stands_at(const Pilot& pilot, Place place);
 
+inline constexpr int long_fight = 180 * full_speed;
+
+/// Whether a rocket can be fired without overheating the launcher.
+bool rocket_is_cool(const Game& game);
 /// Null when nothing is left that shots can kill.
 const obj_enemy* nearest_foe(const Pilot& pilot);
 /// The keys that shoot at an enemy, if it is in line and in range.

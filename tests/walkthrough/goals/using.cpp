@@ -46,7 +46,9 @@ void stand_on_station(Pilot& pilot) {
         const auto& station = find<obj_save_point>(pilot, "station");
         if (station.saved && (station.mini || pilot.in_suit())) return;
         const double way = station.pull_point() - pilot.player().x;
-        if (std::abs(way) < cell_size) {
+        if (station.state == obj_save_point::State::saved) {
+            pilot.act({.side = -1});  // It has to be left before it works again.
+        } else if (std::abs(way) < cell_size) {
             pilot.act();
         } else {
             approach_x(pilot, station.pull_point());
@@ -81,7 +83,7 @@ Goal start_game() {
 Goal walk_into_scene(const std::string& quest, double column) {
     return {"walk into " + quest, [=](Pilot& pilot) {
                 while (!pilot.has_seen(quest)) {
-                    pilot.act({.side = steer(pilot.player(), way_to(pilot, {column, 0}).x)});
+                    pilot.act(stride(pilot, way_to(pilot, {column, 0}).x));
                 }
             }};
 }

@@ -58,7 +58,7 @@ Route main_road() {
 
         // The console.
         {sorting_hall, "1206", {walk_to(13, 11)}},
-        {sorting_hall, "1207", {walk_to(15, 3), walk_to(11.5, 5), walk_to(10.3, 11), use_station()}},
+        {sorting_hall, "1207", {walk_to(15, 3), walk_to(11.5, 5), use_station()}},
         {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10), walk_into_scene("qu_bigpc_notclear", 12.5)}},
     };
 }
@@ -96,12 +96,12 @@ Route well_to_wreck() {
     return {
         {hollow, "1311", {walk_to(10, 6), jump_to(12.5, 4), jump_to(9, 2), jump_to(5, 0)}},
         {hollow, "1310", {jump_to(3, 10), jump_to(9, 10), jump_to(13.5, 9), rise_to(5), walk_to(10, 5), jump_to(8, 3), jump_to(11, 1)}},
-        {hollow, "1309", {jump_to(14, 11), jump_to(10, 9), jump_to(15, 7), jump_to(12, 5), jump_to(8, 3), jump_to(4, 1)}},
+        {hollow, "1309", {jump_to(14, 11), jump_to(10, 9), jump_to(15, 7), walk_to(15, 7), jump_to(12, 5), jump_to(8, 3), jump_to(4, 1)}},
         {hollow, "1308", {jump_to(8.5, 11), rise_to(6), jump_to(4, 6)}},
         {hollow, "1208", {walk_to(16, 6), jump_to(10.5, 7), jump_to(5.5, 8), walk_to(2, 10)}},
         {hollow, "1108", {blast_through_to(0.5, 10)}},
         {hollow, "1008", {walk_to(13, 10), jump_to(6, 9), blast_through_to(1, 9)}},
-        {hollow, "0908", {jump_to(12, 10), jump_to(10, 7), walk_to(2, 11)}},
+        {hollow, "0908", {walk_to(17, 9), jump_to(14, 7), jump_to(9, 7), walk_to(2, 11)}},
         {hollow, "0808", {walk_to(11, 11)}},
     };
 }
@@ -109,9 +109,9 @@ Route well_to_wreck() {
 Route through_the_wreck() {
     return {
         {hollow, "0808", {spin_to(7, 6)}},
-        {hollow, "0807", {spin_to(9, 11), walk_into_scene("qu_log_6", 7.5), jump_to(12, 11), spin_to(14, 7), spin_to(11, 3)}},
+        {hollow, "0807", {spin_to(12, 11), jump_to(9, 11), walk_into_scene("qu_log_6", 7.5), jump_to(12, 11), spin_to(13, 7), spin_to(11, 4)}},
         {hollow, "0806", {spin_to(9, 11), take_item()}},
-        {hollow, "0807", {walk_to(10.5, 3), walk_to(14, 7), walk_to(12, 11)}},
+        {hollow, "0807", {walk_to(10.5, 4), walk_to(14, 7), walk_to(12, 11)}},
         {hollow, "0808", {walk_to(10.5, 11)}},
     };
 }

@@ -47,10 +47,10 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     Sitting sitting(GetParam());
     sitting.follow(main_road());
 
-    EXPECT_THAT(sitting.pilot.scenes(),
-                ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
-                            "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
-                            "qu_bigpc_notclear"));
+    EXPECT_THAT(
+        sitting.pilot.scenes(),
+        ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health", "qu_vhs0",
+                    "qu_boss1_intro", "qu_boss1_outro", "qu_018", "qu_bigpc_notclear"));
     EXPECT_TRUE(sitting.game().progress.bigpc_discovered);
     EXPECT_EQ(sitting.game().progress.items_collected, 3);
 }
@@ -59,8 +59,8 @@ TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
     Sitting sitting;
     sitting.follow(main_road());
 
-    const std::string replayed = output_of(
-        fmt::format("'{}' | '{}'", MECHTREL_WALKTHROUGH, MECHTREL_DRIVE));
+    const std::string replayed =
+        output_of(fmt::format("'{}' | '{}'", MECHTREL_WALKTHROUGH, MECHTREL_DRIVE));
     drive::add_game_commands(sitting.driver);
     EXPECT_EQ(platform::Json::parse(replayed), sitting.driver.state());
 }

@@ -16,6 +16,7 @@ constexpr double same_floor = 4;
 constexpr double braking = 0.2;  // Speed lost each frame, at the least, by holding the other way.
 constexpr double take_off_distance = 48;
 constexpr double look_ahead = 4;
+constexpr double ledge_clearance = 18;
 constexpr double steepest_slope = 2;
 constexpr double kerb_height = cell_size;
 
@@ -57,15 +58,22 @@ void run_up(Pilot& pilot, Place place) {
 /// Jump is held to rise, and tapped to climb, to swim, and to spin at the top of the arc.
 bool jump_key(const Pilot& pilot, bool spin) {
     const obj_player& player = pilot.player();
-    const bool may_spin = spin && !player.spinning() && player.vspd >= 0;
+    const bool may_spin = spin && !player.on_ground() && !player.spinning() && player.vspd >= 0;
     const bool taps = may_spin || player.in_water || player.move_state == scr_cat_wall;
     return !taps || pilot.tap();
+}
+
+/// A spin goes up beside its ledge, not into the underside.
+int side_in_air(const Pilot& pilot, Place place, bool spin) {
+    const Vec2 way = way_to(pilot, place);
+    const double clearance = spin && way.y < 0 ? sign(way.x) * ledge_clearance : 0;
+    return steer(pilot.player(), way.x - clearance);
 }
 
 void leap(Pilot& pilot, Place place, bool spin) {
     run_up(pilot, place);
     do {
-        pilot.act({.side = side_toward(pilot, place), .jump = jump_key(pilot, spin)});
+        pilot.act({.side = side_in_air(pilot, place, spin), .jump = jump_key(pilot, spin)});
     } while (!pilot.player().on_ground() || pilot.player().vspd < 0 || pilot.player().in_water);
     if (std::abs(way_to(pilot, place).y) > same_floor) throw Stuck("the jump fell short");
 }
@@ -120,7 +128,8 @@ Goal spin_to(double column, int row) {
 
 Goal climb_to(int side, int row) {
     return {fmt::format("climb to row {}", row), [=](Pilot& pilot) {
-                while (way_to(pilot, {0, row}).y < 0) pilot.act({.side = side, .jump = pilot.tap()});
+                while (way_to(pilot, {0, row}).y < 0)
+                    pilot.act({.side = side, .jump = pilot.tap()});
             }};
 }
 
@@ -149,9 +158,10 @@ Goal shoot_through_to(double column, int row) {
 Goal blast_through_to(double column, int row) {
     return goal_at("blast through to", {column, row}, [](Pilot& pilot, Place place) {
         while (!stands_at(pilot, place)) {
-            const int side = side_toward(pilot, place);
-            const bool rock = pilot.player().blocked(side * cell_size, -look_ahead);
-            pilot.act({.side = side, .rocket = rock && pilot.tap()});
+            Keys keys = stride(pilot, way_to(pilot, place).x);
+            const auto* wall = pilot.player().touching<obj_wall>(keys.side * cell_size, 0);
+            if (wall && wall->destruct) keys = {.side = keys.side, .rocket = pilot.tap()};
+            pilot.act(keys);
         }
     });
 }

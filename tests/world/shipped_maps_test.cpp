@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/play.h"
-#include "world/map_manager.h"
+#include "world/map/map_manager.h"
 #include "world/services.h"
 
 namespace {

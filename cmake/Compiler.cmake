@@ -12,7 +12,10 @@ endif()
 # When it optimises, GCC 12 sees overruns that are not there in the joining of std::strings. The
 # sanitizer build checks for real ones.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options("$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-restrict;-Wno-stringop-overread>")
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" OR MECHTREL_SANITIZE)
+    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow
+                        -Wno-stringop-overread)
+  endif()
   if(MECHTREL_SANITIZE)
     # Its own checks confuse it about what the standard library has initialised.
     add_compile_options(-Wno-maybe-uninitialized)

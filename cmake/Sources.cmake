@@ -1,11 +1,8 @@
-# find_sources(RESULT PATH [EXCEPT PREFIX...]): the C++ files at or under PATH. The search is
+# find_sources(RESULT PATH [EXCEPT PREFIX...]): the C++ files under PATH. The search is
 # repeated at every build, so adding a file needs no edit here.
 function(find_sources result path)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" EXCEPT)
-  if(NOT path MATCHES "\\.cpp$")
-    string(APPEND path "/*.cpp")
-  endif()
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${path})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${path}/*.cpp)
   foreach(prefix IN LISTS arg_EXCEPT)
     list(FILTER files EXCLUDE REGEX "^${prefix}")
   endforeach()
@@ -16,13 +13,4 @@ endfunction()
 function(add_program name)
   add_executable(${name} ${ARGN})
   add_dependencies(${name} data)
-endfunction()
-
-# Links those of the named libraries that have sources.
-function(link_existing target scope)
-  foreach(library IN LISTS ARGN)
-    if(TARGET ${library})
-      target_link_libraries(${target} ${scope} ${library})
-    endif()
-  endforeach()
 endfunction()

@@ -3,16 +3,13 @@ include(GoogleTest)
 function(add_test_program name)
   add_program(${name} ${ARGN})
   target_include_directories(${name} PRIVATE tests)
-  target_link_libraries(${name} PRIVATE asset_headers GTest::gtest_main)
-  link_existing(${name} PRIVATE GTest::gmock)
+  target_link_libraries(${name} PRIVATE asset_headers GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
 find_sources(platform_tests tests/platform EXCEPT tests/platform/window/)
-if(platform_tests)
-  add_test_program(platform-tests ${platform_tests})
-  target_link_libraries(platform-tests PRIVATE platform host_libraries)
-endif()
+add_test_program(platform-tests ${platform_tests})
+target_link_libraries(platform-tests PRIVATE platform host_libraries)
 
 # A tiny game in a real window on a virtual display, worked from outside as a player would.
 add_program(window-probe tests/platform/window/probe.cpp)
@@ -23,10 +20,8 @@ set_tests_properties(platform.window
   PROPERTIES LABELS slow ENVIRONMENT WINDOW_PROBE=$<TARGET_FILE:window-probe>)
 
 find_sources(game_tests tests EXCEPT tests/platform/ tests/walkthrough/ tests/fuzz/)
-if(game_tests)
-  add_test_program(game-tests ${game_tests})
-  link_existing(game-tests PRIVATE drive game platform)
-endif()
+add_test_program(game-tests ${game_tests})
+target_link_libraries(game-tests PRIVATE drive game platform)
 
 # What the fuzzer does with an input. The ordinary tests replay the corpus through it.
 add_library(fuzz_targets STATIC

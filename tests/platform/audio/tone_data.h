@@ -9,7 +9,7 @@
 #include <sndfile.h>
 
 #include "platform/asset_id.h"
-#include "temporary_folder.h"
+#include "platform/host/temporary_folder.h"
 
 namespace platform {
 

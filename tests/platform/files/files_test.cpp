@@ -11,7 +11,7 @@
 
 #include "platform/data_error.h"
 #include "platform/files/disk.h"
-#include "temporary_folder.h"
+#include "platform/host/temporary_folder.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/data_error.h"
 #include "platform/graphics/sketch.h"
-#include "temporary_folder.h"
+#include "platform/host/temporary_folder.h"
 
 namespace platform {
 namespace {

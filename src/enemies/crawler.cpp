@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double half_cell = cell_size / 2;
+constexpr double half_cell = cell_size / 2.0;
 constexpr double edge_probe = 8;
 constexpr double edge_wrap = 9;
 

@@ -60,7 +60,7 @@ void obj_grass0::create() {
 
 void obj_grass0::room_start() {
     if (const auto* tube = touching<obj_lab_tube>())
-        move_to({tube->x + cell_size / 2, y - tube_lift});
+        move_to({tube->x + cell_size / 2.0, y - tube_lift});
 }
 
 void obj_grass0::settle() {
@@ -97,7 +97,7 @@ void obj_grass0::draw() {
         const Strip& strip = strips[i];
         const double sway = strip.sway * std::cos(ang + i * lag_per_strip);
         Vec2 at{x + strip.left + sway + strip.bend * xoffset,
-                y + (strip.top - cell_size / 2) * y_scale};
+                y + (strip.top - cell_size / 2.0) * y_scale};
         if (i == tip) at = at + Vec2{draw_offset_x, draw_offset_y};
 
         const double shown = i == offbeat_strip ? std::abs(std::floor(iindex) - 1) : iindex;

@@ -17,10 +17,10 @@ constexpr int band_height = 24;
 constexpr double stretch = 0.125;  // Bands a tick.
 constexpr double beam_gravity = 0.25;
 
-void scorch_floor(const obj_boss1_rail_bullet& beam) {
+void scorch_floor(const obj_boss1_rail_bullet& beam, double floor_y) {
     Game& game = beam.game();
     if (!game.exists<obj_shake>()) {
-        const Vec2 spot{beam.x + game.random.real(0, beam.breadth), *beam.endpt};
+        const Vec2 spot{beam.x + game.random.real(0, beam.breadth), floor_y};
         game.create(game.random.pick({kind<obj_bubble>, kind<obj_dustcloud>}), spot);
         shake_screen(game, 2);
     }
@@ -44,11 +44,11 @@ void obj_boss1_rail_bullet::tick() {
     iindex = approach(iindex, last_frame(), frame_speed);
 
     if (!endpt) {
-        if (const auto* wall = touching<obj_wall>()) endpt = wall->y - cell_size / 2;
+        if (const auto* wall = touching<obj_wall>()) endpt = wall->y - cell_size / 2.0;
     }
     if (!endpt) return;
     if (*endpt <= y) return remove();
-    scorch_floor(*this);
+    scorch_floor(*this, *endpt);
 }
 
 void obj_boss1_rail_bullet::draw() {

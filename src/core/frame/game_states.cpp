@@ -116,8 +116,11 @@ void gamestate_title(GAME_MANAGER& manager) {
 }
 
 void game_changestate_play(GAME_MANAGER& manager) {
-    const bool resuming = manager.state == gamestate_pause && manager.after_pause;
-    manager.state = resuming ? *std::exchange(manager.after_pause, std::nullopt) : gamestate_play;
+    if (manager.state == gamestate_pause) {
+        manager.state = std::exchange(manager.after_pause, std::nullopt).value_or(gamestate_play);
+    } else {
+        manager.state = gamestate_play;
+    }
 }
 
 void game_changestate_pause(GAME_MANAGER& manager) {

@@ -22,7 +22,7 @@ struct Steering {
 };
 
 Steering steer(const obj_menu_cat& cat) {
-    if (distance(cat.position(), cat.target) <= close_enough) return {};
+    if (!cat.grid || distance(cat.position(), cat.target) <= close_enough) return {};
     const auto path = cat.grid->find(cat.position(), cat.target, /*diagonals=*/true);
     if (!path || path->size() < 2) return {};
     const Vec2 next = (*path)[1];

@@ -78,6 +78,7 @@ void Channel::feed() {
 }
 
 void Channel::fill_queue() {
+    if (!stream_) return;
     Stream& stream = *stream_;
     for (int queued = query(AL_BUFFERS_QUEUED); queued < stream_buffers; ++queued) {
         if (!stream.has_more()) return;

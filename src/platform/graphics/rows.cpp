@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -97,7 +98,7 @@ void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t co
 
 Color faded(Color color, double alpha) {
     const double factor = alpha > 0 ? std::min(alpha, 1.0) : 0;
-    color.alpha = static_cast<std::uint8_t>(color.alpha * factor + 0.5);
+    color.alpha = static_cast<std::uint8_t>(std::lround(color.alpha * factor));
     return color;
 }
 

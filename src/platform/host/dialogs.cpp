@@ -93,7 +93,9 @@ void Dialogs::draw_box(Image& layer, std::string_view text) const {
     const int line_height = fonts_.line_height(graphics.font);
     const int height = static_cast<int>(lines.size()) * line_height;
 
-    Vec2 pen(layer.width() / 2, (layer.height() - height) / 2);
+    const int centre = layer.width() / 2;
+    const int top = (layer.height() - height) / 2;
+    Vec2 pen(centre, top);
     const Vec2 corner(margin, pen.y - margin);
     const Vec2 opposite(layer.width() - 1 - margin, pen.y + height + margin);
     const auto target = graphics.draw_to(layer);

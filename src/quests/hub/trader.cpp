@@ -82,7 +82,8 @@ Script::Action pilot_remarks(int line, int frame) {
 }
 
 /// With enough palettes, sets a story flag and jumps; otherwise the step goes on as usual.
-Script::Action skip_if_enough(int price, bool Progress::* flag, double step, Talk otherwise) {
+Script::Action skip_if_enough(int price, bool Progress::* flag, double step,
+                              const Talk& otherwise) {
     return [=](obj_controller& quest) {
         if (quest.palette_count < price) return otherwise(quest);
         quest.game().progress.*flag = true;

@@ -2,8 +2,8 @@
 
 #include "platform/data_error.h"
 #include "platform/graphics/sketch.h"
-#include "platform/utf8.h"
 #include "platform/host/temporary_folder.h"
+#include "platform/utf8.h"
 
 namespace platform {
 namespace {

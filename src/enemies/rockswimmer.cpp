@@ -97,7 +97,7 @@ void flip_over(obj_rockswimmer& swimmer, bool wrapped) {
 
 void dive_back_in(obj_rockswimmer& swimmer) {
     swimmer.mode = Mode::idling;
-    swimmer.y = cell_size * std::round(swimmer.y / cell_size) + cell_size / 2;
+    swimmer.y = cell_size * std::round(swimmer.y / cell_size) + cell_size / 2.0;
     swimmer.vspd = 0;
     swimmer.sprite = spr_rockswimmer;  // A short leap ends in the middle of the flip.
     swimmer.rotation = 0;

@@ -12,7 +12,7 @@ constexpr double shortest_leg_with_foot = 0.4;
 constexpr int puffs_from_a_tip = 4;
 constexpr int ring_ticks = 4;
 
-void break_off(Ref<LimbTip> tip, double scatter, bool quietly) {
+void break_off(const Ref<LimbTip>& tip, double scatter, bool quietly) {
     if (!tip) return;
     platform::Random& random = tip->random();
     for (int puff = 0; puff < puffs_from_a_tip && !quietly; ++puff) {

@@ -161,7 +161,7 @@ TEST_F(GameManager, DebugKeysCycleOnlyInATestPlay) {
         }
     }
 
-    for (const Key key : {'9', '0', '0'}) press(key);
+    for (const Key key : {Key{'9'}, Key{'0'}, Key{'0'}}) press(key);
     EXPECT_EQ(manager().palette_index, 2);
     press('0');
     EXPECT_EQ(manager().palette_index, 0);

@@ -54,7 +54,7 @@ TEST_F(Music, TheThemeGoesOnWhereItWasLeft) {
 
 TEST_F(Music, TheLevelToolWritesOnlyWhatChanged) {
     driver.spawn("obj_audio_reference_tool", {});
-    for (const Key key : {'A', 'S', 'S', 'T'}) press(key);
+    for (const Key key : {Key{'A'}, Key{'S'}, Key{'S'}, Key{'T'}}) press(key);
     const platform::Ini file(game().files.read("audio_file_levels.ini").bytes);
     const auto written = [&](SoundId sound) {
         return file.number("audio", std::string(audio().name(sound)));

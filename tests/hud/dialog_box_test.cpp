@@ -19,6 +19,7 @@ protected:
     void SetUp() override { start_as_cat(); }
 
     obj_hud& box() { return the<obj_hud>(); }
+    const dialog_text_style& box_style() { return box(); }
     std::string line() { return platform::encode_utf8(box().dialog); }
     void say(std::string_view text) { hud_text_set(game(), text, {portrait_mouse}); }
     int layer_pixels() { return lit_pixels(game().run.hudsurf, game().run.hudsurf.bounds()); }
@@ -116,9 +117,9 @@ TEST_F(DialogBox, AnUnclosedBracketIsPlainText) {
     choose_dialog_button(game(), controller_button::A);
     const Image plain = picture_of(game(), [&] { scr_draw_text_pos(game(), "a [ b", {20, 20}); });
     say("a [ b");
-    EXPECT_EQ(drawn(box().dialog, box()), plain);
+    EXPECT_EQ(drawn(box().dialog, box_style()), plain);
     say("a[jump]b");
-    EXPECT_NE(drawn(box().dialog, box()), plain);
+    EXPECT_NE(drawn(box().dialog, box_style()), plain);
 }
 
 TEST_F(DialogBox, CharactersMoveOnlyForAStyleOrAShake) {

@@ -41,7 +41,7 @@ inline std::string sketch_of(const Image& image) {
 
 /// What `draw` leaves on a clear image.
 template <class Draw>
-std::string drawn(Graphics& graphics, Size size, Draw draw) {
+std::string drawn(Graphics& graphics, Size size, const Draw& draw) {
     Image image(size);
     const auto target = graphics.draw_to(image);
     draw();

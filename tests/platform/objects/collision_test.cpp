@@ -90,7 +90,7 @@ TEST_F(Collision, BoundsFollowPositionMirrorScaleAndAngle) {
         {{0, 0}, {-1, 1}, 0, {-60, -1, -1, 1}}, {{0, 0}, {0.5, -2}, 0, {0, -4, 29, 1}},
         {{0, 0}, {1, 1}, 90, {-1, -60, 1, -1}}, {{0, 0}, {0, 1}, 0, {}},
     };
-    Thing& thing = engine->create<Thing>();
+    auto& thing = engine->create<Thing>();
     thing.sprite = hook;
     thing.mask = beam;
     for (const auto& [at, scale, rotation, expected] : cases) {
@@ -101,7 +101,7 @@ TEST_F(Collision, BoundsFollowPositionMirrorScaleAndAngle) {
 }
 
 TEST_F(Collision, AMaskCoversExactlyThePixelsThatAreDrawn) {
-    Thing& thing = engine->create<Thing>({30.4, 23.5});
+    auto& thing = engine->create<Thing>({30.4, 23.5});
     for (int round = 0; round < 200; ++round) {
         reshape(thing);
         thing.mask = SpriteId();
@@ -119,7 +119,8 @@ TEST_F(Collision, AMaskCoversExactlyThePixelsThatAreDrawn) {
 }
 
 TEST_F(Collision, ShapesMeetWhereTheyShareAPixel) {
-    Thing &a = engine->create<Thing>(), &b = engine->create<Thing>();
+    auto& a = engine->create<Thing>();
+    auto& b = engine->create<Thing>();
     int meetings = 0;
     for (int round = 0; round < 600; ++round) {
         reshape(a), reshape(b);
@@ -193,7 +194,7 @@ TEST_F(Collision, TheGridAnswersAsAPlainScanDoes) {
 TEST_F(Collision, AbsurdNumbersNeitherHangNorHideTheRest) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const Wall& sane = engine->create<Wall>({-5000, 40});
-    Thing& odd = engine->create<Thing>();
+    auto& odd = engine->create<Thing>();
     odd.sprite = hook;
     for (const double number : {1e7, -3e9, 1e300, 1e-300, infinity, -infinity, double{NAN}}) {
         for (Watched<double>* field : {&odd.x, &odd.y, &odd.x_scale, &odd.y_scale, &odd.rotation}) {
@@ -236,7 +237,7 @@ TEST_F(Collision, NearestAndGap) {
 }
 
 TEST_F(Collision, TheEventComesOnceForEachOverlappingMemberOldestFirst) {
-    Thing& thing = engine->create<Thing>();
+    auto& thing = engine->create<Thing>();
     thing.sprite = hook;
     Wall& wall = engine->create<Wall>({15, 0});
     engine->create<Wall>({-16, 0});

@@ -69,7 +69,7 @@ protected:
     ~Frame() override { engine.reset(); }
 
     Probe& probe(const std::string& label) {
-        Probe& made = engine->create<Probe>();
+        auto& made = engine->create<Probe>();
         made.label = label;
         return made;
     }
@@ -208,9 +208,9 @@ TEST_F(Frame, TimersWaitTheirFullTimeAndStandStillWhileInactive) {
 
 TEST_F(Frame, MotionSlowsFallsAndLeavesAPreviousPosition) {
     start();
-    Block& sliding = engine->create<Block>({10, 10});
+    auto& sliding = engine->create<Block>({10, 10});
     sliding.motion = {.direction = 180, .speed = 2.5, .friction = 1};
-    Block& falling = engine->create<Block>();
+    auto& falling = engine->create<Block>();
     falling.motion.gravity = 1;
     run(2);
     EXPECT_EQ(sliding.previous_position(), (Vec2{8.5, 10}));
@@ -385,7 +385,7 @@ TEST_F(Frame, TheViewIsStretchedOntoTheCanvasOrDrawnIntoItsTarget) {
 
 TEST_F(Frame, AnInstanceMovedIntoSightWhileDrawingShows) {
     start();
-    Block& far = engine->create<Block>({500, 0});
+    auto& far = engine->create<Block>({500, 0});
     Probe& mover = probe("a");
     mover.depth = 1;
     mover.react = [&](Probe&, const std::string& event) {

@@ -69,7 +69,7 @@ void lead_the_way(obj_barkley_ai& hound, const obj_player& player) {
         gallop(hound);
     } else if (lead < longest_lead) {
         gallop(hound);
-        hound.x_scale = 1;
+        if (hound.hspd != 0) hound.x_scale = sign(hound.hspd);
     } else {
         hound.hspd = approach(hound.hspd, 0, 0.1);
         if (hound.hspd == 0) look_back(hound);
@@ -95,7 +95,6 @@ void barkley_state_run_right(obj_barkley_ai& hound) {
 void obj_mouse::create() {
     x_scale = -1;
     float_y = y;
-    frame_speed = 0.1;
 }
 
 void obj_mouse::tick() {

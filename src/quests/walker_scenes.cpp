@@ -23,7 +23,8 @@ namespace {
 constexpr double middle = screen_width / 2.0;
 constexpr Vec2 lookout{screen_width - 60, screen_height - 16};
 constexpr Vec2 cockpit{middle - 4, screen_height / 2.0 - 4};
-constexpr double leap_share = 0.13;  // Of the way that is left, each tick.
+constexpr double pilot_idling = 0.1;  // Frame speed.
+constexpr double leap_share = 0.13;   // Of the way that is left, each tick.
 constexpr double throw_share = 0.1;
 constexpr double thrown_from_wall = 40;
 constexpr double pilot_gravity = 0.25;
@@ -73,6 +74,7 @@ void meet_mouse(obj_controller& quest) {
     take_control(quest);
     turn_player(quest, 1);
     obj_mouse& mouse = pilot(quest);
+    mouse.frame_speed = pilot_idling;
     slide_until(mouse, {0, -1}, [&] { return !mouse.blocked(); });
 }
 
@@ -200,7 +202,8 @@ const Script qu_boss1_outro{
             .then(freeze_on(falling_frame))
             .flash(0.6, 10)
             .shake(40)},
-    {1, once_pilot_lands(opening(57, mouse(3)).wait(10).shake(10).then(pose(spr_mouse_idle, 0.1)))},
+    {1, once_pilot_lands(
+            opening(57, mouse(3)).wait(10).shake(10).then(pose(spr_mouse_idle, pilot_idling)))},
     {2, say(58, mouse(0)).wait(10)},
     {3, say(59, cat(0)).wait(20)},
     {4, vanish},

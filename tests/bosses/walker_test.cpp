@@ -7,6 +7,7 @@
 #include "core/effects.h"
 #include "core/quest.h"
 #include "music.h"
+#include "quests/services.h"
 #include "quests/story_actors.h"
 #include "sounds/bosses/walker.h"
 
@@ -114,6 +115,23 @@ TEST_F(Walker, PilotThrownOverAPitStopsAtTheBottom) {
     wait(200);
     EXPECT_NEAR(the<obj_mouse>().y, 188, 8);
     EXPECT_EQ(the<obj_controller>().state_step, 2);
+}
+
+TEST_F(Walker, PilotIsThrownToTheFarSideAndTheMiddleCountsAsLeft) {
+    struct Case {
+        double player_x;
+        double thrown_to;
+        int player_facing;
+    };
+    ASSERT_TRUE(talk_through());
+    for (const auto [player_x, thrown_to, player_facing] : {Case{152, 264, 1}, {153, 40, -1}}) {
+        player().x = player_x;
+        qu_set(game(), qu_boss1_outro);
+        wait(1);
+        EXPECT_EQ(the<obj_mouse>().xtar, thrown_to) << player_x;
+        EXPECT_EQ(the<obj_mouse>().x_scale.get(), -player_facing) << player_x;
+        EXPECT_EQ(player().facing, player_facing) << player_x;
+    }
 }
 
 TEST_F(Walker, IsBeatenByKeysAndStaysBeatenAfterADeath) {

@@ -20,11 +20,9 @@ std::optional<std::string_view> unescape_nested(std::span<char> token) {
     if (token.size() < worthwhile || token.front() != '"' || token.back() != '"') return {};
     const std::span<char> inside = token.subspan(1, token.size() - 2);
 
-    unsigned char others = 0;
     for (std::size_t i = 0; i + 1 < inside.size(); ++i) {
-        others |= (inside[i] == '\\') & (inside[i + 1] != '\\') & (inside[i + 1] != '"');
+        if (inside[i] == '\\' && inside[i + 1] != '\\' && inside[i + 1] != '"') return {};
     }
-    if (others) return {};
 
     std::size_t length = 0;
     std::size_t keep = 1;

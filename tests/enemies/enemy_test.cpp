@@ -57,6 +57,20 @@ TEST_F(Enemy, HiddenOneIsHarmlessAndStartsOnlyWhenItsPuffHasCleared) {
     EXPECT_TRUE(enemy->state);
 }
 
+TEST_F(Enemy, AHitAsItsPuffClearsStillKillsIt) {
+    scr_hide_enemies(game());
+    scr_unhide_enemies(game());
+    const Ref<obj_hidecloud> cloud = the<obj_hidecloud>();
+    const auto about_to_clear = [&] {
+        return !cloud || cloud->iindex + 3 * cloud->frame_speed >= cloud->frame_count();
+    };
+    ASSERT_TRUE(wait_until(about_to_clear));
+    ASSERT_TRUE(cloud);
+    enemy_take_damage(*enemy, 5, 0, 0);
+    wait(16);
+    EXPECT_FALSE(enemy);
+}
+
 TEST_F(Enemy, HasOneMarkerAtMostAndTakesItAlong) {
     enemy_null(*enemy);
     enemy_null(*enemy);

@@ -132,7 +132,13 @@ void obj_rocketrail::timer(int slot) {
 
 void obj_hidecloud::tick() {
     OneShot::tick();
-    if (removed() && parent) parent->state = parent->init_state;
+    if (!removed() || !parent) return;
+    // A hit while the puff played has stunned it: the stun must run out, or it would never die.
+    if (parent->stunned()) {
+        parent->previous_state = parent->init_state;
+    } else {
+        parent->state = parent->init_state;
+    }
 }
 
 void add_one_shots(Catalogue& catalogue) {

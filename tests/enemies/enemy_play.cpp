@@ -35,20 +35,27 @@ void EnemyPlay::expect_hurts(obj_enemy& enemy) {
     shield_player();
 }
 
-int EnemyPlay::shoot_dead(obj_enemy& enemy, int most_frames) {
-    constexpr int frames_between_shots = 8;
+int EnemyPlay::strike_dead(obj_enemy& enemy, int frames_between,
+                           const std::function<void(obj_enemy&)>& strike, int most_frames) {
     const Ref<obj_enemy> target = enemy;
     shield_player();
 
     int counted = 0;
     double hp = enemy.hp;
     for (int frame = 0; target && frame < most_frames; ++frame) {
-        if (frame % frames_between_shots == 0) target->spawn<obj_bullet_sm>();
+        if (frame % frames_between == 0) strike(*target);
         wait(1);
         if (target && std::exchange(hp, target->hp) > target->hp) ++counted;
     }
-    EXPECT_FALSE(target) << "it outlived the shots";
+    EXPECT_FALSE(target) << "it outlived the strikes";
     return counted;
+}
+
+int EnemyPlay::shoot_dead(obj_enemy& enemy, int most_frames) {
+    constexpr int frames_between_shots = 8;
+    return strike_dead(
+        enemy, frames_between_shots, [](obj_enemy& target) { target.spawn<obj_bullet_sm>(); },
+        most_frames);
 }
 
 void EnemyPlay::expect_nothing_left() {

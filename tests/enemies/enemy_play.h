@@ -20,8 +20,11 @@ protected:
 
     /// Holds the player against it: that must cost a point. The player is then put back, shielded.
     void expect_hurts(obj_enemy& enemy);
-    /// Lands the gun's shots on it until it is gone; armour only delays that. Returns how many
-    /// counted.
+    /// Strikes it every so many frames until it is gone; armour only delays that. Returns how many
+    /// strikes counted.
+    int strike_dead(obj_enemy& enemy, int frames_between,
+                    const std::function<void(obj_enemy&)>& strike, int most_frames = 3000);
+    /// With the gun's shots.
     int shoot_dead(obj_enemy& enemy, int most_frames = 3000);
     /// Soon no enemy that a lock room would wait for is left, and no loop is playing.
     void expect_nothing_left();

@@ -40,6 +40,20 @@ TEST_F(Frog, HopsLowAndLongThenHighAndShortAndTurnsAtAWall) {
     EXPECT_EQ(frog.x_scale.get(), -1);
 }
 
+TEST_F(Frog, FrogsMadeTogetherHopHalfASecondApart) {
+    start_in_suit();
+    const auto& first = spawn<obj_frog>({100, 168});
+    const auto& second = spawn<obj_frog>({200, 168});
+    const SpriteId crouch = game().sprites.named("spr_frog_start_hop");
+    const auto frames_until_crouching = [&](const obj_frog& frog) {
+        int frames = 0;
+        for (; frog.sprite.get() != crouch && frames < 100; ++frames) wait(1);
+        return frames;
+    };
+    EXPECT_EQ(frames_until_crouching(first), 16);
+    EXPECT_EQ(frames_until_crouching(second), 30);
+}
+
 TEST_F(Frog, HurtsAndDies) {
     start_in_suit();
     expect_hurts_and_dies(place("obj_frog", {200, 160}));

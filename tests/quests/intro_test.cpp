@@ -1,5 +1,8 @@
 #include "sounds/intro.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/scenes.h"
 #include "hud/wrapping.h"
 #include "quests/cutscene.h"
@@ -20,7 +23,44 @@ struct Intro : Play {
     bool reaches_step(int step) {
         return wait_until([&] { return intro().current_step == step; }, 9000);
     }
+
+    /// How much ink the window shows of the pilot's mouth, at every frame while `going_on` holds.
+    /// His head bobs, but only an opening mouth changes the amount.
+    std::vector<int> mouths_while(const std::function<bool()>& going_on) {
+        constexpr Vec2 chin_in_picture{62, 57};
+        constexpr int chin_width = 12;
+        constexpr int chin_height = 9;
+        std::vector<int> seen;
+        while (going_on()) {
+            const Vec2 at =
+                intro().position() + chin_in_picture - Vec2{game().view().x, game().view().y};
+            const Image chin = game().display.window_picture().cut(
+                {static_cast<int>(at.x) * window_scale, static_cast<int>(at.y) * window_scale,
+                 chin_width * window_scale, chin_height * window_scale});
+            seen.push_back(ink_in(chin));
+            wait(1);
+        }
+        return seen;
+    }
+
+    /// The number of pixels of the darkest colour.
+    static int ink_in(const Image& picture) {
+        std::map<int, int> pixels_by_brightness;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Color color = picture.at(x, y);
+                ++pixels_by_brightness[color.red + color.green + color.blue];
+            }
+        }
+        return pixels_by_brightness.begin()->second;
+    }
 };
+
+std::size_t distinct(std::vector<int> amounts) {
+    std::ranges::sort(amounts);
+    return static_cast<std::size_t>(
+        std::ranges::distance(amounts.begin(), std::ranges::unique(amounts).begin()));
+}
 
 TEST_F(Intro, ACaptionTypesEveryThirdFrameAndHoldsItsStep) {
     ASSERT_TRUE(reaches_step(2));
@@ -40,6 +80,17 @@ TEST_F(Intro, ACaptionTypesEveryThirdFrameAndHoldsItsStep) {
     EXPECT_EQ(box().dialogtemp, caption);
     ASSERT_TRUE(reaches_step(4));
     EXPECT_EQ(box().dialogtemp, U"");
+}
+
+TEST_F(Intro, ThePilotMovesHisMouthOnlyWhileHisWordsAreTyped) {
+    ASSERT_TRUE(reaches_step(2));
+    const auto talking = mouths_while([&] { return box().typing(); });
+    EXPECT_GT(distinct(talking), 2U);
+
+    ASSERT_TRUE(reaches_step(3));  // Silence: the same picture plays on at half the speed.
+    const auto quiet = mouths_while([&] { return intro().current_step == 3; });
+    ASSERT_GT(quiet.size(), 30U);
+    EXPECT_EQ(distinct(quiet), 1U);
 }
 
 TEST_F(Intro, PlaysToItsEndAndTakesItsSoundsAlong) {

@@ -92,6 +92,16 @@ struct IntroPlayer : CutscenePlayer {
         game().view().y = view_at_rest.y + jolt(shake / 6.0, 1);
     }
 
+    /// The pilot's picture keeps his mouth shut, so that he is quiet between his lines. His talking
+    /// mouth is laid over it while his words are typed.
+    void draw() override {
+        GameObject::draw();
+        const obj_cutscene_dialog* box = dialog_controller.get();
+        if (sprite.get() == spr_intro_pilot && box && box->typing()) {
+            graphics().sprite(spr_intro_pilot_talk, frame, position());
+        }
+    }
+
     void leave_for(std::string_view scene) {
         game().audio.stop_all();
         go_to_scene_or_title(game(), scene);

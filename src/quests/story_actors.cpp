@@ -119,10 +119,6 @@ void obj_barkley_ai::room_start() {
     if (current_map(game()) == maps::lab && player && player->x > x) remove();
 }
 
-void barkley_state_stand(obj_barkley_ai& hound) {
-    hound.animate_actor();
-}
-
 void add_story_actors(Catalogue& catalogue) {
     catalogue.object<obj_mouse, ACTOR>("obj_mouse", spr_mouse_idle);
     catalogue.object<obj_barkley_ai, ACTOR>("obj_barkley_ai", spr_barkley_idle);

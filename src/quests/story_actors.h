@@ -31,6 +31,3 @@ struct obj_barkley_ai : ACTOR {
     void room_start() override;
     void tick() override { state(*this); }
 };
-
-/// Stays where he is.
-void barkley_state_stand(obj_barkley_ai& hound);

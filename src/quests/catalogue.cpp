@@ -6,6 +6,7 @@ void add_found_suit(Catalogue& catalogue);
 void add_hub_ride(Catalogue& catalogue);
 void add_intro(Catalogue& catalogue);
 void add_item_scenes(Catalogue& catalogue);
+void add_line_pager(Catalogue& catalogue);
 void add_logs(Catalogue& catalogue);
 void add_main_console_talks(Catalogue& catalogue);
 void add_room_hooks(Catalogue& catalogue);
@@ -23,6 +24,7 @@ void add_quests(Catalogue& catalogue) {
     add_hub_ride(catalogue);
     add_intro(catalogue);
     add_item_scenes(catalogue);
+    add_line_pager(catalogue);
     add_logs(catalogue);
     add_main_console_talks(catalogue);
     add_room_hooks(catalogue);

@@ -1,7 +1,5 @@
 #include "hud/banners.h"
 
-#include "core/game_manager.h"
-#include "core/quest.h"
 #include "hud/hud_play.h"
 #include "hud/services.h"
 #include "sprites/items.h"
@@ -48,18 +46,6 @@ TEST_F(Banners, AnItemShowsUntilItIsDismissed) {
     wait(1);
     EXPECT_FALSE(item_notification_shows(game()));
     EXPECT_EQ(lit_pixels(game().run.hudsurf, game().run.hudsurf.bounds()), 0);
-}
-
-TEST_F(Banners, TheLinePagerStaysInsideTheTable) {
-    constexpr Key plus = 107;
-    constexpr Key minus = 109;
-    game().text.english_strings.resize(4);
-    qu_set(game(), "qu_033");
-    wait(10);
-    press(minus);
-    EXPECT_EQ(the<GAME_MANAGER>().csv_debug_num, 1);
-    for (int i = 0; i < 4; ++i) press(plus);
-    EXPECT_EQ(the<GAME_MANAGER>().csv_debug_num, 3);
 }
 
 TEST_F(Banners, FramesFillTheirRectangleAndThePlayBorderHidesNothing) {

@@ -11,6 +11,7 @@
 #include "core/quest.h"
 #include "core/saves.h"
 #include "core/scenes.h"
+#include "core/stored_numbers.h"
 #include "player/player.h"
 #include "world/services.h"
 
@@ -56,8 +57,7 @@ constexpr auto plain_globals = std::to_array<Global>({
 });
 
 double number_between(std::string_view name, std::string_view text, double low, double high) {
-    const auto value = platform::parse_number(text);
-    if (value && *value >= low && *value <= high) return *value;
+    if (const auto value = real_within(platform::parse_number(text), low, high)) return *value;
     throw CommandError(fmt::format("{} takes a number from {} to {}", name, low, high));
 }
 

@@ -41,12 +41,17 @@ void obj_enemy::create() {
 }
 
 void obj_enemy::draw() {
+    draw_as(sprite, iindex, stun_sprite, iindex, look());
+}
+
+void obj_enemy::draw_as(SpriteId body, double body_frame, SpriteId stunned_body,
+                        double stunned_frame, Look drawn) const {
     if (!stunned()) {
-        draw_self_actor();
+        graphics().sprite(body, body_frame, position(), drawn);
     } else if (tint == colors::white) {
-        Look shaken = look();
-        shaken.rotation += random().real(-stun_wobble, stun_wobble);
-        graphics().sprite(stun_sprite, iindex, {x + draw_offset_x, y + draw_offset_y}, shaken);
+        drawn.rotation += random().real(-stun_wobble, stun_wobble);
+        graphics().sprite(stunned_body, stunned_frame, {x + draw_offset_x, y + draw_offset_y},
+                          drawn);
     }
 }
 

@@ -51,6 +51,9 @@ struct obj_enemy : ACTOR {
     /// Runs `state`. A member that must not, such as a bare hit box, overrides it.
     void tick() override { state(*this); }
     void draw() override;
+    /// What `draw` does, with other pictures: the body, or while stunned the stun picture, shaken.
+    void draw_as(SpriteId body, double body_frame, SpriteId stunned_body, double stunned_frame,
+                 Look drawn) const;
     void on_remove() override;
     /// A lock room has just revealed its enemies.
     virtual void revealed() {}

@@ -15,6 +15,7 @@ constexpr int contracts_below = 20;
 constexpr int contracted_frame = 0;
 constexpr int expanded_frame = 1;
 constexpr double big_scale = 4;
+constexpr int big_stunned_frame = 2;  ///< Of the big one's own picture.
 
 struct obj_sqoid : MovingEnemy {
     int push_timer = first_push;
@@ -28,6 +29,7 @@ struct obj_bigsqoid : obj_sqoid {
     void create() override;
     /// Again, because placing an instance gives it the map's scales.
     void room_start() override { x_scale = y_scale = big_scale; }
+    void draw() override;
 };
 
 void scr_sqoid_idle(obj_sqoid& sqoid) {
@@ -68,6 +70,16 @@ void obj_sqoid::draw() {
     rotation = lean;
     obj_enemy::draw();
     rotation = 0;
+}
+
+/// The small one's pixels four times over look coarse beside everything else, so the big one has
+/// a picture of its own at its size. Its scales stay at four for the box.
+void obj_bigsqoid::draw() {
+    Look drawn = look();
+    drawn.x_scale /= big_scale;
+    drawn.y_scale /= big_scale;
+    drawn.rotation = lean;
+    draw_as(spr_bigsqoid, iindex, spr_bigsqoid, big_stunned_frame, drawn);
 }
 
 void obj_bigsqoid::create() {

@@ -27,4 +27,24 @@ TEST_F(Sqoid, TheBigOneKeepsItsSizeInAMapAndSetsOffToTheRight) {
     EXPECT_EQ(big.y.get(), big.start_position().y);
 }
 
+TEST_F(Sqoid, TheBigOneIsDrawnAtItsSizeNotBlownUpAgain) {
+    start_in_suit();
+    auto& big = place("obj_bigsqoid", {100, 100});
+    Image image({200, 200});
+    {
+        const auto target = game().graphics.draw_to(image);
+        big.draw();
+    }
+    int left = image.size().width, right = -1;
+    for (int y = 0; y < image.size().height; ++y) {
+        for (int x = 0; x < image.size().width; ++x) {
+            if (image.at(x, y).alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    EXPECT_GT(right - left + 1, 40);  // not the small one
+    EXPECT_LE(right - left + 1, 72);
+}
+
 }  // namespace

@@ -8,12 +8,12 @@ from pathlib import Path
 from cache import Job, new_file, tool_files
 from errors import error_at, run_tool
 from midi import score_seconds
-from sounds import RATE
+from sounds import HEARING, RATE
 
 OPTIONS = ("number", "once", "level")
 GROUP = 1
 SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
-LOUDNESS_DB = -25  # over the whole song: well under the effects
+LOUDNESS_DB = -25  # over the whole song, as heard: well under the effects
 CEILING_DB = -4  # leaves room for the overshoot of lossy coding
 SILENCE_DB = -90
 OGG_QUALITY = 4
@@ -68,9 +68,15 @@ def _fold_tail(entry, played, looped, length):
 
 
 def _gain_db(entry, wav):
-    stats = _sox(entry, wav, "-n", "stats").stderr.decode()
-    found = [re.search(rf"{name} lev dB\s+(\S+)", stats) for name in ("RMS", "Pk")]
-    if not all(found) or float(found[0][1]) < SILENCE_DB:
+    rms, peak = _level_db(entry, wav, "RMS", *HEARING), _level_db(entry, wav, "Pk")
+    if rms < SILENCE_DB:
         raise entry.error("is silent")
-    rms, peak = (float(match[1]) for match in found)
     return round(min(LOUDNESS_DB + entry.real("level", 0) - rms, CEILING_DB - peak), 2)
+
+
+def _level_db(entry, wav, kind, *effects):
+    """The "RMS" or "Pk" level of all channels together, after `effects`."""
+    stats = _sox(entry, wav, "-n", *effects, "stats").stderr.decode()
+    if found := re.search(rf"^{kind} lev dB\s+(\S+)", stats, re.MULTILINE):
+        return float(found[1])
+    raise entry.error("is silent")

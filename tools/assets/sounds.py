@@ -1,6 +1,7 @@
 """Effects: layers synthesised by sox are mixed, levelled and written as mono WAV."""
 
 import math
+import tempfile
 import wave
 from array import array
 from functools import partial
@@ -13,7 +14,7 @@ OPTIONS = ("number", "loop", "level")
 GROUP = 0
 RATE = 44100
 LONGEST_SECONDS = 60  # also stops a `synth` that was given no length
-LOUDNESS_DB = -18  # of an effect's loudest tenth of a second
+LOUDNESS_DB = -18  # of an effect's loudest tenth of a second, as heard
 CEILING_DB = -2
 LOUDNESS_WINDOW = RATE // 10
 SILENCE = 1e-5
@@ -21,6 +22,9 @@ FADE_IN = RATE // 2000
 FADE_OUT = RATE // 200
 SEAM_LENGTHS = range(RATE // 100, RATE // 30)
 SEAM_PROBE = 128
+# The ear makes less of deep bass and more of the presence band than their power says: a rumble
+# and a whistle of one power are not equally loud. Loudness meters weigh sound so before they sum.
+HEARING = ("highpass", "-2", 38, "0.5q", "treble", 4, 1682, "0.707q")
 
 
 def job(entry):
@@ -75,6 +79,16 @@ def _join_ends(entry, samples):
     return seam + samples[overlap:-overlap]
 
 
+def heard(samples, fail):
+    """The samples weighed by pitch as the ear weighs them."""
+    with tempfile.NamedTemporaryFile(suffix=".f32") as raw:
+        raw.write(array("f", samples).tobytes())
+        raw.flush()
+        command = ["sox", "-V1", "-r", RATE, "-c", 1, "-t", "f32", raw.name,
+                   "-t", "f32", "-", *HEARING]
+        return array("f", run_tool(command, fail).stdout)
+
+
 def loudness(samples):
     """The root mean square of the loudest window. A click counts as quiet, as it does by ear."""
     energy = [0.0] * LOUDNESS_WINDOW + list(accumulate(sample * sample for sample in samples))
@@ -86,7 +100,8 @@ def _level(entry, samples):
     peak = max(map(abs, samples))
     if peak < SILENCE:
         raise entry.error("is silent")
-    wanted = amplitude(LOUDNESS_DB + entry.real("level", 0)) / loudness(samples)
+    heard_loudness = loudness(heard(samples, entry.error))
+    wanted = amplitude(LOUDNESS_DB + entry.real("level", 0)) / heard_loudness
     gain = min(wanted, amplitude(CEILING_DB) / peak)
     return [sample * gain for sample in samples]
 

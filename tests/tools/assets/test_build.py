@@ -15,6 +15,7 @@ from catalog import read_catalog
 from data import build_data
 from errors import AssetError
 from headers import write_headers
+from sounds import HEARING
 
 # Two bars at 120 beats a minute and one at 60: eight seconds, with a rest at either end.
 SCORE = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\nzDEF|GABc|\nQ:1/4=60\nz2CE|\n"
@@ -45,8 +46,9 @@ class BuildTest(unittest.TestCase):
     def index(self, name):
         return json.loads((self.data / name).read_text())
 
-    def samples(self, name):
-        command = ["sox", self.data / name, "-t", "f32", "-c", "1", "-"]
+    def samples(self, name, *effects, channels=1):
+        command = ["sox", self.data / name, "-t", "f32", "-c", channels, "-", *effects]
+        command = [str(word) for word in command]
         return array("f", subprocess.run(command, capture_output=True, check=True).stdout)
 
     def test_sprite_keeps_its_pixels_and_an_exact_mask_spans_all_frames(self):
@@ -123,6 +125,16 @@ snd_hum loop
         hum = self.samples("sounds/snd_hum.wav")
         self.assertLess(abs(hum[0] - hum[-1]), 0.005)
 
+    def test_deep_and_bright_effects_are_levelled_as_they_sound(self):
+        # The ear hears a 6 kHz whistle as some 4 dB louder, and a 50 Hz hum as some 4 dB quieter,
+        # than a 1 kHz tone of the same power.
+        self.build({"sounds/sounds.txt": "".join(
+            f"snd_{hertz}\n    synth 0.5 sine {hertz}\n" for hertz in (50, 1000, 6000))})
+        power = {hertz: decibels(self.samples(f"sounds/snd_{hertz}.wav"))
+                 for hertz in (50, 1000, 6000)}
+        self.assertAlmostEqual(power[50] - power[1000], 4, delta=1)
+        self.assertAlmostEqual(power[1000] - power[6000], 4, delta=1)
+
     def test_song_is_cut_at_its_last_bar_rings_on_into_its_first_and_is_reproducible(self):
         files = {"music/songs.txt": "mu_a\nmu_b once", "music/mu_a.abc": SCORE,
                  "music/mu_b.abc": SCORE}
@@ -133,6 +145,7 @@ snd_hum loop
         self.assertGreater(len(once), len(loop))
         self.assertAlmostEqual(decibels(loop[:2000]), decibels(loop[-2000:]), delta=6)
         self.assertLess(decibels(once[:2000]), -70)
+        self.assertAlmostEqual(decibels(self.samples("music/mu_a.ogg", *HEARING, channels=2)), -25, delta=0.5)
 
         first = (self.data / "music/mu_a.ogg").read_bytes()
         self.build(files, cache="another cache")

@@ -16,6 +16,9 @@ SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 LOUDNESS_DB = -25  # over the whole song, as heard: well under the effects
 CEILING_DB = -4  # leaves room for the overshoot of lossy coding
 SILENCE_DB = -90
+# Some of the soundfont's stereo instruments have left and right out of phase: on one speaker,
+# or on two near each other, they all but vanish. A song that loses more than this in mono is wrong.
+MONO_LOSS_DB = 3
 OGG_QUALITY = 4
 # abc2midi only warns of short bars and uneven voices, but either puts a loop out of time.
 SCORE_MISTAKE = re.compile(
@@ -71,6 +74,8 @@ def _gain_db(entry, wav):
     rms, peak = _level_db(entry, wav, "RMS", *HEARING), _level_db(entry, wav, "Pk")
     if rms < SILENCE_DB:
         raise entry.error("is silent")
+    if rms - _level_db(entry, wav, "RMS", *HEARING, "remix", "1v0.5,2v0.5") > MONO_LOSS_DB:
+        raise entry.error("cancels itself out in mono: an instrument's two sides are out of phase")
     return round(min(LOUDNESS_DB + entry.real("level", 0) - rms, CEILING_DB - peak), 2)
 
 

@@ -18,7 +18,7 @@ from headers import write_headers
 from sounds import HEARING
 
 # Two bars at 120 beats a minute and one at 60: eight seconds, with a rest at either end.
-SCORE = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\nzDEF|GABc|\nQ:1/4=60\nz2CE|\n"
+SCORE = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 49\nzDEF|GABc|\nQ:1/4=60\nz2CE|\n"
 
 
 def xpm(*rows, light="#ffffff"):
@@ -86,6 +86,9 @@ class BuildTest(unittest.TestCase):
             ({"sounds.txt": "a\n synth 0.1 sine 99\n synth 0.1 sine 99 bogus"}, "sounds.txt:3: "),
             ({"sounds.txt": "a\n synth sine 99"}, "sounds.txt:2: .*does not end"),
             ({"songs.txt": "a", "a.abc": SCORE.replace("GABc", "GAB")}, "a.abc:7: "),
+            # The soundfont's first strings: their left and right all but cancel.
+            ({"songs.txt": "a", "a.abc": SCORE.replace("program 49", "program 48")},
+             "songs.txt:1: .*mono"),
             ({"text/localization_full.csv": "0,a\n1,b,c\n"}, "localization_full.csv:2: "),
         ]
         for number, (files, message) in enumerate(cases):

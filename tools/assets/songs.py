@@ -13,7 +13,9 @@ from sounds import HEARING, RATE
 OPTIONS = ("number", "once", "level")
 GROUP = 1
 SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
-LOUDNESS_DB = -25  # over the whole song, as heard: well under the effects
+# Over the whole song, as heard. A song's loud passages then stay under an ordinary effect's
+# loudest tenth of a second.
+LOUDNESS_DB = -28
 CEILING_DB = -4  # leaves room for the overshoot of lossy coding
 SILENCE_DB = -90
 # Some of the soundfont's stereo instruments have left and right out of phase: on one speaker,

@@ -148,7 +148,8 @@ snd_hum loop
         self.assertGreater(len(once), len(loop))
         self.assertAlmostEqual(decibels(loop[:2000]), decibels(loop[-2000:]), delta=6)
         self.assertLess(decibels(once[:2000]), -70)
-        self.assertAlmostEqual(decibels(self.samples("music/mu_a.ogg", *HEARING, channels=2)), -25, delta=0.5)
+        heard = self.samples("music/mu_a.ogg", *HEARING, channels=2)
+        self.assertAlmostEqual(decibels(heard), -28, delta=0.5)
 
         first = (self.data / "music/mu_a.ogg").read_bytes()
         self.build(files, cache="another cache")

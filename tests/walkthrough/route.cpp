@@ -84,11 +84,11 @@ Route elevator_to_well() {
     };
 }
 
-Route elevator_to_well_by_the_chimney() {
+Route elevator_to_the_chimney_and_back() {
     return {
         {hollow, "1412", {walk_to(11, 11), spin_to(13, 6), shoot_through_to(16.5, 6)}},
-        {hollow, "1411", {spin_to(15, 11), spin_to(17, 8), spin_to(15, 5), take_item(), shoot_through_to(8, 5), walk_to(2, 10)}},
-        {hollow, "1311", {walk_to(16, 10), jump_to(12.5, 8), jump_to(10, 6)}},
+        {hollow, "1411", {spin_to(15, 11), spin_to(17, 8), spin_to(15, 5), take_item(), walk_to(17, 8), walk_to(15, 11), walk_to(16.5, 18)}},
+        {hollow, "1412", {shoot_through_to(11, 11)}},
     };
 }
 

@@ -11,8 +11,8 @@ Route main_road();
 
 Route console_to_hollow();
 Route elevator_to_well();
-/// The short cut, by a cartridge. It takes the spin jump.
-Route elevator_to_well_by_the_chimney();
+/// Up the chimney to the last cartridge, by the spin jump, and down again.
+Route elevator_to_the_chimney_and_back();
 Route well_to_wreck();
 /// Once the wreck has been cut open: by its log to the decoder, and out again.
 Route through_the_wreck();

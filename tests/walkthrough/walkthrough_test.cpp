@@ -141,8 +141,8 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     progress.decoder_discovered = true;
     ability_update(sitting.game());
 
-    for (const auto stretch :
-         {console_to_hollow, elevator_to_well_by_the_chimney, well_to_wreck, through_the_wreck}) {
+    for (const auto stretch : {console_to_hollow, elevator_to_the_chimney_and_back,
+                               elevator_to_well, well_to_wreck, through_the_wreck}) {
         sitting.follow(stretch());
     }
     EXPECT_TRUE(progress.palette_unlocked[3]);

@@ -27,4 +27,37 @@ TEST_F(ShippedMaps, BuildEveryRoomWithoutAComplaint) {
     EXPECT_GE(built, 24);
 }
 
+// With rockets alone, a suit that fires one down as it jumps and one into the wall rises about
+// six cells: high enough for the cartridge's shelf, whose chimney falls to the elevator.
+TEST_F(ShippedMaps, KeepTheWalkerOnTheOnlyRoadToTheElevator) {
+    constexpr Vec2 beside_the_wall{44, 150};
+    constexpr double shelf_door = 144;  // Where the well's side of the room ends.
+    constexpr double shelf_floor = 96;
+    drive::start_play(driver, {maps::hollow, {14, 11}, beside_the_wall}, [](Progress& fresh) {
+        fresh.hassuit = true;
+        fresh.vehicle = vehicle_kind::suit;
+        fresh.abilities = ability::rockets;
+    });
+    wait(20);
+
+    hold(jump_key);
+    wait(1);
+    hold(keys::down);
+    press(rocket_key);
+    release(keys::down);
+    wait(20);
+    hold(keys::left);
+    press(rocket_key);
+    release(keys::left);
+    hold(keys::right);
+    bool on_the_shelf = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame % 12 == 0) press(shoot_key);
+        wait(1);
+        on_the_shelf |= player().x > shelf_door && player().y < shelf_floor;
+    }
+    EXPECT_FALSE(on_the_shelf);
+    EXPECT_EQ(progress().current_room, (RoomId{14, 11}));
+}
+
 }  // namespace

@@ -59,6 +59,11 @@ FontId language_font(const Game& game) {
     return language_font(game.prefs.language);
 }
 
+int letter_drop(const Game& game) {
+    const platform::Fonts& fonts = game.host.fonts;
+    return fonts.middle(fnt_latin) - fonts.middle(language_font(game));
+}
+
 void process_define_font_settings(Game& game) {
     const Typeface face = typeface_of(game.prefs.language);
     game.graphics.font = face.font;

@@ -4,9 +4,7 @@
 #include "hud/button_prompts.h"
 
 void draw_menu_text(Game& game, std::string_view text, Vec2 at, Align align, FontId font) {
-    // Every font's letters sit this far above the middle of their line.
-    constexpr Vec2 letter_drop{0, 2};
-    game.graphics.text(text, at + letter_drop,
+    game.graphics.text(text, at,
                        {.font = font == FontId{} ? language_font(game) : font,
                         .horizontal = align,
                         .vertical = Align::center});

@@ -72,7 +72,7 @@ void obj_cutscene_dialog::create() {
 
 void obj_cutscene_dialog::draw() {
     if (type_on()) speak(*this);
-    scr_draw_dialog_pos(game(), *this, dialogtemp, {dpos, caption_place.y});
+    scr_draw_dialog_pos(game(), *this, dialogtemp, {dpos, caption_place.y + letter_drop(game())});
 }
 
 void process_cutscene_set_text(Game& game, const std::u32string& text, DialogStyle style) {

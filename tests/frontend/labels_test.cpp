@@ -1,7 +1,9 @@
 #include "core/text.h"
+#include "frontend/menu.h"
 #include "frontend/pause/pause_menu.h"
 #include "frontend/title/slot_card.h"
 #include "frontend/title/title_options.h"
+#include "hud/hud_play.h"
 #include "menus.h"
 #include "platform/utf8.h"
 
@@ -72,6 +74,33 @@ TEST_F(MenuLabels, EachLanguageIsNamedInItsOwnFont) {
     ASSERT_EQ(languages.size(), language_count);
     for (const options_choice& language : languages) expect_fits(language.name, language.font, 100);
     EXPECT_EQ(languages[static_cast<int>(Language::japanese) - 1].name, "日本語");
+}
+
+TEST_F(MenuLabels, StandLevelWithTheEnglishInEveryScript) {
+    constexpr Vec2 at{8, 40};
+    // A script's letters reach higher or lower than the Latin, but their weight is to lie level.
+    constexpr double within = 0.6;
+    open_title();
+    const auto middle_of_labels = [&](Language language) {
+        game().prefs.language = language;
+        double sum = 0;
+        int labels = 0;
+        for (const auto& [first, last, room] : all_labels) {
+            for (int line = first; line <= last; ++line) {
+                const std::string text = loc_read_line(game(), line);
+                sum += ink_middle(picture_of(game(), [&] { draw_menu_text(game(), text, at); }));
+                ++labels;
+            }
+        }
+        return sum / labels - at.y;
+    };
+    const double english = middle_of_labels(Language::english);
+    EXPECT_NEAR(english, 0, 1);
+    for (const Language language : {Language::russian, Language::japanese, Language::korean,
+                                    Language::chinese, Language::traditional_chinese}) {
+        EXPECT_NEAR(middle_of_labels(language), english, within)
+            << "language " << static_cast<int>(language);
+    }
 }
 
 }  // namespace

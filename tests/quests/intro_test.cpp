@@ -4,10 +4,10 @@
 #include <map>
 
 #include "core/scenes.h"
+#include "hud/hud_play.h"
 #include "hud/wrapping.h"
 #include "quests/cutscene.h"
 #include "sprites/intro.h"
-#include "support/play.h"
 
 namespace {
 
@@ -80,6 +80,29 @@ TEST_F(Intro, ACaptionTypesEveryThirdFrameAndHoldsItsStep) {
     EXPECT_EQ(box().dialogtemp, caption);
     ASSERT_TRUE(reaches_step(4));
     EXPECT_EQ(box().dialogtemp, U"");
+}
+
+TEST_F(Intro, CaptionsStandLevelWithTheEnglishInEveryScript) {
+    constexpr int first_caption = 2;
+    constexpr int last_caption = 15;
+    constexpr double within = 0.6;  // As menu labels do.
+    obj_cutscene_dialog& caption_box = box();
+    const auto middle_of_first_rows = [&](Language language) {
+        game().prefs.language = language;
+        double sum = 0;
+        for (int line = first_caption; line <= last_caption; ++line) {
+            const std::u32string caption = cutscene_parse_text(game(), line);
+            caption_box.dialog = caption_box.dialogtemp = caption.substr(0, caption.find(U'#'));
+            sum += ink_middle(picture_of(game(), [&] { caption_box.draw(); }));
+        }
+        return sum / (last_caption - first_caption + 1);
+    };
+    const double english = middle_of_first_rows(Language::english);
+    for (const Language language : {Language::russian, Language::japanese, Language::korean,
+                                    Language::chinese, Language::traditional_chinese}) {
+        EXPECT_NEAR(middle_of_first_rows(language), english, within)
+            << "language " << static_cast<int>(language);
+    }
 }
 
 TEST_F(Intro, ThePilotMovesHisMouthOnlyWhileHisWordsAreTyped) {

@@ -8,7 +8,7 @@ from pathlib import Path
 from cache import Job, new_file, tool_files
 from xpm import read_xpm
 
-OPTIONS = ("package", "file", "cell", "ascent", "line_height", "baseline")
+OPTIONS = ("package", "file", "cell", "ascent", "line_height", "baseline", "middle")
 SYSTEM_FONTS = Path("/usr/share/fonts/X11/misc")
 SYSTEM_DOCS = Path("/usr/share/doc")
 FIRST_CHARACTER = ord(" ")
@@ -29,9 +29,9 @@ def job(entry):
 
 
 def _record(entry, file):
-    record = {key: entry.integer(key) for key in ("line_height", "baseline")}
+    record = {key: entry.integer(key) for key in ("line_height", "baseline", "middle")}
     if None in record.values():
-        raise entry.error("needs line_height and baseline")
+        raise entry.error("needs line_height, baseline and middle")
     return {"file": file, **record}
 
 

@@ -23,6 +23,7 @@ struct Font {
     std::string file;
     int line_height = 0;
     int baseline = 0;  ///< Down from the top of the line.
+    int middle = 0;    ///< Of its letters, down from the top of the line.
     std::unique_ptr<FT_FaceRec_, FreeTypeDeleter> face;
     std::unordered_map<char32_t, Glyph> glyphs;
 };
@@ -90,6 +91,7 @@ Fonts::Fonts(const std::string& data_folder) : Fonts() {
         font.file = data_folder + "/" + fields.at("file").get<std::string>();
         font.line_height = fields.at("line_height");
         font.baseline = fields.at("baseline");
+        font.middle = fields.at("middle");
     });
 }
 
@@ -98,6 +100,11 @@ Fonts::~Fonts() = default;
 int Fonts::line_height(FontId font) const {
     const Font* found = state_->find(font);
     return found ? found->line_height : 0;
+}
+
+int Fonts::middle(FontId font) const {
+    const Font* found = state_->find(font);
+    return found ? found->middle : 0;
 }
 
 int Fonts::width(FontId font, std::string_view text) const {

@@ -33,6 +33,9 @@ public:
     ~Fonts();
 
     int line_height(FontId font) const;
+    /// The row that the middle of its letters lies on, down from the top of a line. Scripts sit
+    /// differently in their lines, so text is centred on this rather than on half the line.
+    int middle(FontId font) const;
     /// Of the widest line.
     int width(FontId font, std::string_view text) const;
     /// A break at the very end opens no further line, so "#" is one line high.

@@ -23,7 +23,7 @@ struct TextStyle {
     Color color = colors::white;
     double alpha = 1;
     Align horizontal = Align::start;
-    Align vertical = Align::start;
+    Align vertical = Align::start;  ///< Centred, on the middle of the letters.
     bool hash_breaks_line = true;
     int wrap_width = 0;   ///< Above 0, a word that would pass this width starts a new line.
     int line_height = 0;  ///< 0 takes the font's own.

@@ -24,7 +24,12 @@ void Graphics::text(std::string_view text, Vec2 at, const TextStyle& style) {
 
     const Vec2 anchor = on_target(at);
     Vec2 pen = anchor;
-    pen.y -= lead(style.vertical, static_cast<int>(lines.size()) * line_height);
+    if (style.vertical == Align::center) {
+        // On the middle of the letters, which in some scripts lies well above half the line.
+        pen.y -= (static_cast<int>(lines.size()) - 1) * line_height / 2 + fonts_.middle(face);
+    } else {
+        pen.y -= lead(style.vertical, static_cast<int>(lines.size()) * line_height);
+    }
     for (const std::u32string& characters : lines) {
         pen.x = anchor.x - lead(style.horizontal, fonts_.advance(face, characters));
         for (const char32_t character : characters) {

@@ -33,8 +33,8 @@ struct Text : testing::Test {
         std::ranges::replace(lines, '|', '\n');
         std::ofstream(data / "tiny.bdf") << lines;
         std::ofstream(data / "fonts.json") << R"({
-            "tiny": {"file": "tiny.bdf", "line_height": 3, "baseline": 2},
-            "lost": {"file": "lost.bdf", "line_height": 3, "baseline": 2}})";
+            "tiny": {"file": "tiny.bdf", "line_height": 3, "baseline": 2, "middle": 1},
+            "lost": {"file": "lost.bdf", "line_height": 3, "baseline": 2, "middle": 1}})";
         return data.path();
     }
 
@@ -58,6 +58,8 @@ TEST_F(Text, IsLaidOutLineByLine) {
         {"L#LL", {6, 0}, {.horizontal = Align::end}, "...w./...ww/...../w..w./ww.ww"},
         {"LL", {3, 3}, {.horizontal = Align::center, .vertical = Align::end}, "w..w./ww.ww"},
         {"L L L", {0, 0}, {.wrap_width = 7, .line_height = 2}, "w...w./ww..ww/w...../ww...."},
+        {"L", {0, 2}, {.vertical = Align::center}, ".../w../ww."},
+        {"L#L", {0, 3}, {.vertical = Align::center}, ".../w../ww./.../w../ww."},
     };
     graphics.font = tiny;
     for (const auto& one : cases) {

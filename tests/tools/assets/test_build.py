@@ -97,7 +97,7 @@ class BuildTest(unittest.TestCase):
                 self.build(files)
 
     def test_a_sheet_becomes_a_font_that_freetype_reads(self):
-        self.build({"fonts/fonts.txt": "fnt_a cell=3,2 line_height=4 baseline=3",
+        self.build({"fonts/fonts.txt": "fnt_a cell=3,2 line_height=4 baseline=3 middle=2",
                     "fonts/fnt_a.xpm": xpm("...@@.", "....@@")})
         font = ImageFont.truetype(str(self.data / self.index("fonts.json")["fnt_a"]["file"]), 2)
         self.assertEqual(bytes(font.getmask("!")), b"\xff\xff\0\0\xff\xff")

@@ -26,7 +26,8 @@ void Graphics::text(std::string_view text, Vec2 at, const TextStyle& style) {
     Vec2 pen = anchor;
     if (style.vertical == Align::center) {
         // On the middle of the letters, which in some scripts lies well above half the line.
-        pen.y -= (static_cast<int>(lines.size()) - 1) * line_height / 2 + fonts_.middle(face);
+        const int rows_above = (static_cast<int>(lines.size()) - 1) * line_height / 2;
+        pen.y -= rows_above + fonts_.middle(face);
     } else {
         pen.y -= lead(style.vertical, static_cast<int>(lines.size()) * line_height);
     }

@@ -145,7 +145,8 @@ void Engine::deliver_input() {
 
 void Engine::draw_view() {
     display.canvas.fill(colors::black);
-    display.interface_layer.fill(colors::black);
+    // Otherwise the game paints every pixel of the layer, and clearing it would only cost time.
+    if (display.draws_canvas) display.interface_layer.fill(colors::black);
 
     const View& view = display.views[0];
     const Size size{view.width, view.height};

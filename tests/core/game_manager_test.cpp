@@ -101,6 +101,23 @@ TEST_F(GameManager, TheBossBarHasATickForEachSixtyEighth) {
     EXPECT_EQ(ticks_at(0.5), 1);
 }
 
+TEST_F(GameManager, PlayIsBlackUntilItIsShown) {
+    start_as_cat();
+    const Image& layer = game().display.interface_layer;
+    const auto all_black = [&] {
+        for (int y = 0; y < layer.height(); y += 4) {
+            for (int x = 0; x < layer.width(); x += 4) {
+                if (layer.at(x, y) != colors::black) return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_FALSE(all_black());
+    manager().t_visible = false;
+    wait(1);
+    EXPECT_TRUE(all_black());
+}
+
 TEST_F(GameManager, ScenesWithoutOneShowTheFirstPaletteToo) {
     start_as_cat();
     const Color ink = game().display.interface_layer.at(0, 0);

@@ -96,8 +96,11 @@ void finish_picture(GAME_MANAGER& manager) {
         draw_play_border(graphics, play_corner, play_far_corner);
         if (manager.state == gamestate_debug_pause) draw_ability_readout(game);
     }
+    // The engine leaves the layer to the game, which covers all of it.
     if (manager.t_visible) {
         graphics.image(game.display.canvas, {}, palette_pass(game, manager.palette_index));
+    } else {
+        graphics.clear(colors::black);
     }
 }
 

@@ -62,18 +62,25 @@ void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const
     std::vector<int> columns(width);
     for (int x = across.covered.begin; int& column : columns) column = across.source_of(x++);
 
+    // The pixels of a source row that the columns reach, in either order.
+    const auto [first_used, last_used] = std::ranges::minmax(columns);
+    const auto shows = [](Color pixel) { return pixel.alpha > 0; };
+
     std::vector<Color> stretched(width);
     const Color* stretched_from = nullptr;
-    bool shows = false;  // The middle of a border is large, and all clear.
+    bool stretched_shows = false;
     for (int y = down.covered.begin; y < down.covered.end; ++y) {
         const Color* from = row_of(stamp, down.source_of(y));
         if (from != stretched_from) {
+            stretched_from = from;
+            // The middle of a border is large and all clear: it is seen so in a few pixels.
+            stretched_shows = std::any_of(from + first_used, from + last_used + 1, shows);
+            if (!stretched_shows) continue;
             for (std::size_t i = 0; i < width; ++i) stretched[i] = from[columns[i]];
             tint_row(stretched, tint);
-            stretched_from = from;
-            shows = std::ranges::any_of(stretched, [](Color pixel) { return pixel.alpha > 0; });
+            stretched_shows = std::ranges::any_of(stretched, shows);
         }
-        if (shows) blend_row(row_in(target, y, across.covered), stretched.data());
+        if (stretched_shows) blend_row(row_in(target, y, across.covered), stretched.data());
     }
 }
 
@@ -116,7 +123,7 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
 void blit(Image& target, const Stamp& stamp, Vec2 at, const Look& look) {
     const Color tint = faded(look.tint, look.alpha);
     if (tint.alpha == 0 || look.x_scale == 0 || look.y_scale == 0) return;
-    if (stamp.area.width <= 0 || stamp.area.height <= 0) return;
+    if (stamp.area.width <= 0 || stamp.area.height <= 0 || stamp.image.blank()) return;
     if (&stamp.image == &target)
         return blit(target, {Image(target), stamp.area, stamp.origin}, at, look);
     if (look.rotation != 0) return blit_turned(target, stamp, at, look, tint);

@@ -21,12 +21,14 @@ struct View {
 
 /// The road of a picture: views draw onto the canvas, the canvas is drawn on the interface layer,
 /// the interface passes draw over that, and the window shows the layer, enlarged.
-/// Both images are cleared to black at the start of each frame's drawing.
+/// The canvas is cleared to black at the start of each frame's drawing, and so is the layer when
+/// the engine draws the canvas on it.
 struct Display {
     std::array<View, 2> views;
     Image canvas;
     Image interface_layer;
-    /// Off: the game draws the canvas on the interface layer itself.
+    /// Off: the game draws the canvas on the interface layer itself, and paints every pixel of the
+    /// layer, which is left as the last frame left it.
     bool draws_canvas = true;
 
     // The host brings the real window into line with these after each frame.

@@ -22,11 +22,13 @@ Rect intersection(Rect one, Rect other) {
 
 Image::Image(Size size, Color fill)
     : size_{std::max(size.width, 0), std::max(size.height, 0)},
-      pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height),
-              fill) {}
+      pixels_(static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height), fill),
+      blank_(fill == colors::transparent) {}
 
 void Image::fill(Color color) {
+    if (blank_ && color == colors::transparent) return;
     fill_row(pixels_, color);
+    blank_ = color == colors::transparent;
 }
 
 Image Image::cut(Rect area) const {

@@ -45,19 +45,30 @@ public:
     int height() const { return size_.height; }
     Rect bounds() const { return {0, 0, size_.width, size_.height}; }
 
-    Color* row(int y) { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
+    /// Handing out a row for writing forgets that the image is blank.
+    Color* row(int y) {
+        blank_ = false;
+        return pixels_.data() + std::ptrdiff_t{y} * size_.width;
+    }
     const Color* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
     Color at(int x, int y) const { return row(y)[x]; }
 
+    /// Filling a blank image with transparency costs nothing.
     void fill(Color color);
+    /// Known to be all transparent: so made or filled, and no row written since. A layer that is
+    /// cleared every frame is usually left so, and is then neither cleared nor drawn.
+    bool blank() const { return blank_; }
     /// What lies outside the image comes out transparent.
     Image cut(Rect area) const;
 
-    bool operator==(const Image&) const = default;
+    bool operator==(const Image& other) const {
+        return size_ == other.size_ && pixels_ == other.pixels_;
+    }
 
 private:
     Size size_;
     std::vector<Color> pixels_;
+    bool blank_ = true;
 };
 
 }  // namespace platform

@@ -94,6 +94,27 @@ void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t co
     }
 }
 
+void recolor(Color* to, const Color* from, std::size_t count, const Palette& palette) {
+#pragma GCC unroll 4
+    for (std::size_t i = 0; i < count; ++i) to[i] = palette[from[i].red];
+}
+
+/// Much of a picture is runs of one grey, above all the black margins, and a run is filled
+/// faster than each of its pixels is looked up.
+void recolor_opaque(Row to, const Color* from, const Palette& palette) {
+    constexpr std::size_t run = 16;
+    const std::size_t count = to.size();
+    std::size_t i = 0;
+    for (; i + run <= count; i += run) {
+        if (Survey(from + i, run).one_color()) {
+            std::fill_n(to.data() + i, run, palette[from[i].red]);
+        } else {
+            recolor(to.data() + i, from + i, run, palette);
+        }
+    }
+    recolor(to.data() + i, from + i, count - i, palette);
+}
+
 }  // namespace
 
 Color faded(Color color, double alpha) {
@@ -172,11 +193,7 @@ void tint_row(Row row, Color tint) {
 void blend_row(Row to, const Color* from, const Palette& palette) {
     const Survey survey(from, to.size());
     if (survey.opaque() && survey.one_color()) return fill_row(to, palette[from->red]);
-    if (survey.opaque()) {
-#pragma GCC unroll 4
-        for (std::size_t i = 0; i < to.size(); ++i) to[i] = palette[from[i].red];
-        return;
-    }
+    if (survey.opaque()) return recolor_opaque(to, from, palette);
     for (std::size_t i = 0; i < to.size(); ++i) {
         Color color = palette[from[i].red];
         color.alpha = from[i].alpha;

@@ -106,6 +106,24 @@ TEST_F(Drawing, TranslucentPixelsKeepTheirColourOnAClearTarget) {
     EXPECT_EQ(image.at(2, 0), (Color{170, 0, 85, 192}));
 }
 
+TEST_F(Drawing, AnImageIsBlankUntilDrawnOnAndClearedAgain) {
+    Image layer({3, 1});
+    ASSERT_TRUE(layer.blank());
+    const auto target = graphics.draw_to(layer);
+    graphics.sprite(flag, 0, {1, 0});
+    EXPECT_FALSE(layer.blank());
+    graphics.clear();
+    EXPECT_TRUE(layer.blank());
+    EXPECT_EQ(sketch_of(layer), "...");
+
+    Image written({3, 1});
+    written.row(0)[0] = colors::transparent;
+    EXPECT_FALSE(written.blank());
+    EXPECT_TRUE(written == layer);
+    written.fill(colors::red);
+    EXPECT_FALSE(written.blank());
+}
+
 TEST_F(Drawing, TargetsNestAndAnImageCanBeDrawnOnItself) {
     Image outer = sketched("rg../....");
     Image inner({2, 1});
@@ -148,6 +166,19 @@ TEST_F(Drawing, ThePalettePassPicksARowAndBlendsBetweenItsColours) {
         EXPECT_EQ(sketch_of(image), "brgw?.");
         EXPECT_EQ(image.at(4, 0), (Color{102, 0, 153}));
     }
+
+    // Long enough for runs of one grey, and for pixels left over after them.
+    const std::string row =
+        std::string(16, 'r') + std::string(16, 'w') + "bwgrbwgrbwgrbwgr" + std::string(7, 'g');
+    constexpr std::string_view greys_for = "brgw";
+    Image wide({static_cast<int>(row.size()), 1});
+    for (int x = 0; const char letter : row) {
+        const auto grey = static_cast<std::uint8_t>(0x55 * greys_for.find(letter));
+        wide.row(0)[x++] = {grey, grey, grey};
+    }
+    EXPECT_EQ(drawn(graphics, wide.size(),
+                    [&] { graphics.image(wide, {}, shader_palswap{sheet, 1.0 / 3}); }),
+              row);
 }
 
 TEST_F(Drawing, TheHeatWaveSwaysRowsBothWaysAndLeavesNoGaps) {

@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
-
-/// A depth that is not a number would leave the order undefined.
-double depth_of(const Instance& instance) {
-    return std::isnan(instance.depth.get()) ? 0 : instance.depth.get();
-}
 
 bool behind(const DepthOrder::Entry& a, const DepthOrder::Entry& b) {
     return a.depth != b.depth ? a.depth > b.depth : a.instance->serial() < b.instance->serial();
@@ -17,18 +13,36 @@ bool behind(const DepthOrder::Entry& a, const DepthOrder::Entry& b) {
 
 }  // namespace
 
+// A depth that is not a number would leave the order undefined.
+double DepthOrder::depth_of(const Instance& instance) {
+    return std::isnan(instance.depth.get()) ? 0 : instance.depth.get();
+}
+
 void DepthOrder::drop_removed() {
     const auto removed = [](const Entry& entry) { return entry.instance->removed(); };
     std::erase_if(sorted_, removed);
     std::erase_if(unsorted_, removed);
+    std::erase_if(displaced_, removed);
 }
 
 const std::vector<DepthOrder::Entry>& DepthOrder::sorted() {
-    std::erase_if(sorted_, [&](const Entry& entry) {
-        const bool displaced = entry.depth != depth_of(*entry.instance);
-        if (displaced) unsorted_.push_back(entry);
-        return displaced;
-    });
+    // Each is found where its old depth put it; one that is not there is still unsorted.
+    std::vector<std::size_t> found;
+    for (const Entry& displaced : std::exchange(displaced_, {})) {
+        const auto place = std::ranges::lower_bound(sorted_, displaced, behind);
+        if (place != sorted_.end() && place->instance == displaced.instance) {
+            found.push_back(static_cast<std::size_t>(place - sorted_.begin()));
+        }
+    }
+    if (!found.empty()) {
+        std::ranges::sort(found);
+        const auto [repeated, end] = std::ranges::unique(found);
+        found.erase(repeated, end);
+        for (const std::size_t index : found)
+            unsorted_.push_back(std::exchange(sorted_[index], {}));
+        std::erase_if(sorted_, [](const Entry& entry) { return !entry.instance; });
+    }
+
     for (Entry& entry : unsorted_) entry.depth = depth_of(*entry.instance);
     std::ranges::sort(unsorted_, behind);
     const auto newcomers = sorted_.insert(sorted_.end(), unsorted_.begin(), unsorted_.end());

@@ -8,6 +8,7 @@ namespace platform {
 
 /// Instances from back to front: the greatest depth first, and the oldest first within a depth.
 /// The order is kept between frames; only newcomers and those whose depth has changed are sorted.
+/// Depths that are not numbers count as 0.
 class DepthOrder {
 public:
     struct Entry {
@@ -15,7 +16,13 @@ public:
         Instance* instance;
     };
 
+    static double depth_of(const Instance& instance);
+
     void add(Instance& instance) { unsorted_.push_back({0, &instance}); }
+    /// The instance's depth is no longer `old_depth`. Nothing else is looked at for changes.
+    void displace(Instance& instance, double old_depth) {
+        displaced_.push_back({old_depth, &instance});
+    }
     void drop_removed();
     /// Stays as it is until the next call or `drop_removed`, whatever is added or changed.
     const std::vector<Entry>& sorted();
@@ -23,6 +30,7 @@ public:
 private:
     std::vector<Entry> sorted_;
     std::vector<Entry> unsorted_;
+    std::vector<Entry> displaced_;  ///< At the depths they were sorted by.
 };
 
 }  // namespace platform

@@ -180,14 +180,15 @@ private:
 
     // The stage's bookkeeping. What it reads of every instance in every frame comes first.
     Life life_ = Life::inactive;
-    bool stale_ = false;    ///< A watched field has changed since the stage last looked.
-    bool culled_ = false;   ///< A copy of its type's.
-    bool moved_ = false;    ///< On the stage's list of those that left their previous position.
-    bool timed_ = false;    ///< On the stage's list of those with a running timer.
-    bool leaving_ = false;  ///< `remove` has begun.
-    int frames_ = 0;        ///< Of its sprite; 0 without one.
-    Box painted_;           ///< The pixels that its sprite can reach.
-    Box filed_;             ///< Its bounds as the grid knows them; empty while it is not there.
+    bool stale_ = false;        ///< A watched field has changed since the stage last looked.
+    bool culled_ = false;       ///< A copy of its type's.
+    bool moved_ = false;        ///< On the stage's list of those that left their previous position.
+    bool timed_ = false;        ///< On the stage's list of those with a running timer.
+    bool leaving_ = false;      ///< `remove` has begun.
+    int frames_ = 0;            ///< Of its sprite; 0 without one.
+    Box painted_;               ///< The pixels that its sprite can reach.
+    Box filed_;                 ///< Its bounds as the grid knows them; empty while it is not there.
+    double ordered_depth_ = 0;  ///< Its depth as the depth orders know it.
     std::uint64_t serial_ = 0;
     Engine* engine_ = nullptr;
     const ObjectType* type_ = nullptr;

@@ -72,6 +72,13 @@ void Stage::State::refresh_stale() {
     for (Instance* instance : stale) {
         instance->stale_ = false;
         if (instance->removed()) continue;
+        if (const double depth = DepthOrder::depth_of(*instance);
+            depth != instance->ordered_depth_) {
+            for (DepthOrder* order : lineage_of(*instance).orders) {
+                order->displace(*instance, instance->ordered_depth_);
+            }
+            instance->ordered_depth_ = depth;
+        }
         if (instance->active()) file(*instance, Mask(sprites, *instance).bounds());
 
         const Sprite& sprite = sprites[instance->sprite];

@@ -94,6 +94,7 @@ void Stage::draw_instances(const Box& in_sight) {
 }
 
 void Stage::run_by_depth(Event event, void (Instance::*handler)()) {
+    state_->catch_up();  // The order learns of changed depths from it.
     for (const auto& entry : state_->orders[static_cast<std::size_t>(event)].sorted()) {
         if (entry.instance->active() && entry.instance->visible) (entry.instance->*handler)();
     }

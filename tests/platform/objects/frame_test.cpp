@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -181,6 +183,36 @@ TEST_F(Frame, DrawingOrderFollowsChangesOfDepth) {
     probe("d").depth = 1;
     run();
     EXPECT_EQ(who_got("draw"), "cdb");
+}
+
+// Depths change back and forth, during drawing too, and the order must always be a full sort's.
+TEST_F(Frame, TheDrawingOrderIsAlwaysThatOfAFreshSort) {
+    start();
+    Random random;
+    const std::string labels = "abcdefghijklmnop";
+    std::vector<Probe*> probes;
+    for (const char label : labels) probes.push_back(&probe(std::string(1, label)));
+    const auto shuffle_depths = [&](int changes) {
+        for (; changes > 0; --changes) {
+            Probe& one = *probes[random.whole(0, static_cast<int>(probes.size()) - 1)];
+            one.depth = random.one_in(9) ? NAN : random.whole(-2, 2);
+        }
+    };
+    probes[0]->react = [&](Probe&, const std::string& event) {
+        if (event == "draw_begin") shuffle_depths(3);
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        shuffle_depths(random.whole(0, 4));
+        run();
+        // The depths as they stood for the draw pass, which came after its beginning.
+        std::vector<Probe*> expected = probes;
+        std::ranges::stable_sort(expected, std::greater(), [](const Probe* probe) {
+            return std::isnan(probe->depth.get()) ? 0 : probe->depth.get();
+        });
+        std::string order;
+        for (const Probe* probe : expected) order += probe->label;
+        ASSERT_EQ(who_got("draw"), order) << "frame " << frame;
+    }
 }
 
 TEST_F(Frame, TimersWaitTheirFullTimeAndStandStillWhileInactive) {

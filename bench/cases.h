@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
+
 namespace benchmark {
 class State;
 }
@@ -26,3 +28,7 @@ struct SlowFrame {
 
 /// Of the walkthrough followed by a pause and a respawn, the slowest first.
 std::vector<SlowFrame> slowest_frames(int count);
+
+/// The slowest of the frames that first draw in a language, its font still unopened: a line of
+/// dialogue as it types itself, then the pause menu.
+double first_words(Language language);

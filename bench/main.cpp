@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -84,6 +85,14 @@ void print_table() {
     print_time("The walkthrough's slowest frame", slowest.front().milliseconds, 8);
     for (const SlowFrame& frame : slowest) {
         fmt::print("  {:.2f} ms, {}\n", frame.milliseconds, frame.happenings);
+    }
+    using enum Language;
+    for (const auto& [language, name] : {std::pair{russian, "Russian"},
+                                         {japanese, "Japanese"},
+                                         {korean, "Korean"},
+                                         {chinese, "Chinese"}}) {
+        print_time(fmt::format("First words in {}: dialogue, pause", name), first_words(language),
+                   8);
     }
 }
 

@@ -6,15 +6,19 @@
 
 #include "app/game_factory.h"
 #include "cases.h"
+#include "core/game_manager.h"
 #include "core/quest.h"
+#include "core/text.h"
 #include "drive/game_commands.h"
 #include "frontend/services.h"
+#include "hud/services.h"
 #include "walkthrough/route.h"
 #include "world/services.h"
 
 namespace {
 
 constexpr int plays = 3;
+constexpr int spoken_line = 16;  // Of the crash, and long enough to type for a second.
 
 double thread_milliseconds() {
     timespec time{};
@@ -87,7 +91,38 @@ std::vector<SlowFrame> play() {
     return frames;
 }
 
+/// From a game begun in English, so that only the new language's font is still to open.
+double first_words_once(Language language) {
+    drive::Driver driver(make_game, {.data = platform::find_data_folder()});
+    driver.host().log.sink = [](std::string_view) {};
+    drive::start_play(driver, {.room = {8, 10}, .position = {104, 160}});
+    Game& game = drive::game_of(driver);
+    game.prefs.language = language;
+    process_define_font_settings(game);
+
+    double slowest = 0;
+    const auto time_frames = [&](int frames) {
+        for (; frames > 0; --frames) {
+            const double began = thread_milliseconds();
+            driver.wait(1);
+            slowest = std::max(slowest, thread_milliseconds() - began);
+        }
+    };
+    hud_text_set(game, spoken_line, {});
+    time_frames(full_speed);
+    game_changestate_pause(*game.first<GAME_MANAGER>());
+    time_frames(full_speed / 2);
+    if (!pause_menu_is_open(game)) throw walkthrough::Stuck("no pause menu");
+    return slowest;
+}
+
 }  // namespace
+
+double first_words(Language language) {
+    double least = first_words_once(language);
+    for (int again = 1; again < plays; ++again) least = std::min(least, first_words_once(language));
+    return least;
+}
 
 // Each play is the same, frame for frame, so a frame's least time is its own and not the machine's.
 std::vector<SlowFrame> slowest_frames(int count) {

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 bool behind(const DepthOrder::Entry& a, const DepthOrder::Entry& b) {
-    return a.depth != b.depth ? a.depth > b.depth : a.instance->serial() < b.instance->serial();
+    return a.depth != b.depth ? a.depth > b.depth : a.serial < b.serial;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/objects/instance.h"
@@ -13,15 +14,16 @@ class DepthOrder {
 public:
     struct Entry {
         double depth;
+        std::uint64_t serial;  ///< A copy, which spares the sort a visit to every instance.
         Instance* instance;
     };
 
     static double depth_of(const Instance& instance);
 
-    void add(Instance& instance) { unsorted_.push_back({0, &instance}); }
+    void add(Instance& instance) { unsorted_.push_back({0, instance.serial(), &instance}); }
     /// The instance's depth is no longer `old_depth`. Nothing else is looked at for changes.
     void displace(Instance& instance, double old_depth) {
-        displaced_.push_back({old_depth, &instance});
+        displaced_.push_back({old_depth, instance.serial(), &instance});
     }
     void drop_removed();
     /// Stays as it is until the next call or `drop_removed`, whatever is added or changed.

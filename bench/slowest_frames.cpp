@@ -101,17 +101,19 @@ double first_words_once(Language language) {
     process_define_font_settings(game);
 
     double slowest = 0;
-    const auto time_frames = [&](int frames) {
+    // What starts the frames is timed with the first of them: in play a quest step does it
+    // during a frame, and setting the line is what opens the font.
+    const auto time_frames = [&](int frames, const auto& start) {
+        double began = thread_milliseconds();
+        start();
         for (; frames > 0; --frames) {
-            const double began = thread_milliseconds();
             driver.wait(1);
             slowest = std::max(slowest, thread_milliseconds() - began);
+            began = thread_milliseconds();
         }
     };
-    hud_text_set(game, spoken_line, {});
-    time_frames(full_speed);
-    game_changestate_pause(*game.first<GAME_MANAGER>());
-    time_frames(full_speed / 2);
+    time_frames(full_speed, [&] { hud_text_set(game, spoken_line, {}); });
+    time_frames(full_speed / 2, [&] { game_changestate_pause(*game.first<GAME_MANAGER>()); });
     if (!pause_menu_is_open(game)) throw walkthrough::Stuck("no pause menu");
     return slowest;
 }

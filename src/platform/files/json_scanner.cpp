@@ -1,7 +1,16 @@
 #include "platform/files/json_scanner.h"
 
-#include <span>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <simdjson.h>
 
@@ -12,37 +21,130 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
-/// JSON held as text within JSON has an escape every few bytes, and the parser is slow over each.
-/// This takes a text as it stands in the file, quotes and all, and undoes those escapes where they
-/// lie. It leaves alone a text that is short or may have other escapes.
-std::optional<std::string_view> unescape_nested(std::span<char> token) {
-    constexpr std::size_t worthwhile = 64;
-    if (token.size() < worthwhile || token.front() != '"' || token.back() != '"') return {};
-    const std::span<char> inside = token.subspan(1, token.size() - 2);
+constexpr std::size_t block_size = 64;
+/// What a copy may write past the end of what it copies.
+constexpr std::size_t overrun = 16;
 
-    for (std::size_t i = 0; i + 1 < inside.size(); ++i) {
-        if (inside[i] == '\\' && inside[i + 1] != '\\' && inside[i + 1] != '"') return {};
+/// Bit i tells whether byte i of the block is `wanted`.
+std::uint64_t bits_equal(const char* block, char wanted) {
+    std::uint64_t bits = 0;
+#ifdef __SSE2__
+    constexpr int lanes = 16;
+    const __m128i pattern = _mm_set1_epi8(wanted);
+    for (int part = 0; part < static_cast<int>(block_size) / lanes; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + lanes * part));
+        const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
+        bits |= std::uint64_t{found} << (lanes * part);
     }
-
-    std::size_t length = 0;
-    std::size_t keep = 1;
-    for (const char byte : inside) {
-        keep = (keep ^ 1) | (byte != '\\');  // What follows a dropped backslash is always kept.
-        inside[length] = byte;
-        length += keep;
-    }
-    return std::string_view(inside.data(), length);
+#else
+    for (std::size_t i = 0; i < block_size; ++i) bits |= std::uint64_t{block[i] == wanted} << i;
+#endif
+    return bits;
 }
+
+/// Follows the runs of backslashes through a text, a block at a time: in a run, the first escapes
+/// the second, the third the fourth, and one left over escapes what follows the run. Working on a
+/// whole block's bits at once keeps the copying free of a test at every byte.
+class Escapes {
+public:
+    struct Found {
+        std::uint64_t escapes;  ///< The backslashes that escape the byte after them.
+        std::uint64_t escaped;  ///< Those bytes.
+    };
+
+    Found next(std::uint64_t backslashes) {
+        constexpr std::uint64_t odd_bits = 0xaaaa'aaaa'aaaa'aaaa;
+        const std::uint64_t may_escape = backslashes & ~carried_;
+        // Subtracting each run's first bit carries through the run, which sets the even bytes of a
+        // run that starts on an odd byte and the odd bytes of one that starts on an even byte.
+        const std::uint64_t codes = (((may_escape << 1) | odd_bits) - may_escape) ^ odd_bits;
+        const Found found{codes & backslashes, codes ^ (backslashes | carried_)};
+        carried_ = found.escapes >> (block_size - 1);
+        return found;
+    }
+
+    bool escape_pending() const { return carried_ != 0; }
+
+private:
+    std::uint64_t carried_ = 0;  ///< Whether the next block's first byte is escaped.
+};
+
+/// Copies the runs of kept bytes, the set bits of `keep`, and gives the end of the copy. Each run
+/// goes in pieces of `overrun` bytes, so it may read and write that much past its end.
+char* copy_runs(const char* block, std::uint64_t keep, char* out) {
+    while (keep != 0) {
+        const int start = std::countr_zero(keep);
+        const int length = std::countr_one(keep >> start);
+        for (int done = 0; done < length; done += static_cast<int>(overrun)) {
+            std::memcpy(out + done, block + start + done, overrun);
+        }
+        out += length;
+        const int end = start + length;
+        keep = end == static_cast<int>(block_size) ? 0 : keep & (~std::uint64_t{0} << end);
+    }
+    return out;
+}
+
+/// JSON held as text within JSON has an escape every few bytes, and the parser is slow over each.
+/// This copies what lies between the quotes of such a text to `out`, undoing escapes of
+/// backslashes and quotes, and gives the length of the copy. It needs room for `overrun` bytes
+/// more than the text. It gives nothing for a text with any other escape.
+std::optional<std::size_t> unescape_nested(std::string_view inside, char* out) {
+    Escapes escapes;
+    std::uint64_t others = 0;
+    char* const start = out;
+    // Near the end, a block is copied out and filled with zeros, so as to read nothing past it.
+    std::array<char, block_size + overrun> last{};
+    for (std::size_t at = 0; at < inside.size(); at += block_size) {
+        const std::size_t count = std::min(block_size, inside.size() - at);
+        const char* block = &inside[at];
+        std::uint64_t within = ~std::uint64_t{0};
+        if (at + block_size + overrun > inside.size()) {
+            last.fill(0);
+            std::memcpy(last.data(), block, count);
+            block = last.data();
+            if (count < block_size) within = (std::uint64_t{1} << count) - 1;
+        }
+        const std::uint64_t backslashes = bits_equal(block, '\\');
+        const Escapes::Found found = escapes.next(backslashes);
+        others |= found.escaped & ~(backslashes | bits_equal(block, '"')) & within;
+        out = copy_runs(block, ~found.escapes & within, out);
+    }
+    if (others != 0 || escapes.escape_pending()) return std::nullopt;
+    return static_cast<std::size_t>(out - start);
+}
+
+/// The scanner's own copy of its text, and room for the texts that it unescapes.
+struct ScanBuffers {
+    std::string padded;  ///< The parser reads a little past the end of its text.
+    std::unique_ptr<char[]> unescaped;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+
+    /// The texts of one scan take no more room than the scan's text.
+    void prepare(std::size_t text_size) {
+        used = 0;
+        const std::size_t needed = text_size + overrun;
+        if (capacity >= needed) return;
+        unescaped = std::make_unique_for_overwrite<char[]>(needed);
+        capacity = needed;
+    }
+};
 
 class ScannedValue final : public JsonScanner::Value {
 public:
-    ScannedValue(ondemand::value& value, std::string& source) : value_(value), source_(source) {}
+    ScannedValue(ondemand::value& value, ScanBuffers& buffers) : value_(value), buffers_(buffers) {}
 
     std::optional<std::string_view> text() override {
+        constexpr std::size_t worthwhile = 64;
         const std::string_view token = value_.raw_json_token();
-        char* const place = source_.data() + (token.data() - source_.data());
-        if (const auto nested = unescape_nested({place, token.size()})) return nested;
-
+        if (token.size() >= worthwhile && token.front() == '"' && token.back() == '"') {
+            char* const out = buffers_.unescaped.get() + buffers_.used;
+            if (const auto length = unescape_nested(token.substr(1, token.size() - 2), out)) {
+                buffers_.used += *length;
+                return std::string_view(out, *length);
+            }
+        }
         std::string_view found;
         if (value_.get_string().get(found)) return std::nullopt;
         return found;
@@ -51,22 +153,26 @@ public:
     std::optional<double> number() override {
         ondemand::json_type type{};
         if (value_.type().get(type)) return std::nullopt;
-        if (type == ondemand::json_type::string) return parse_number(text().value_or(""));
         double found = 0;
+        if (type == ondemand::json_type::string) {
+            // The parser reads most such numbers at once; the rest go the slow way.
+            if (!value_.get_double_in_string().get(found)) return found;
+            return parse_number(text().value_or(""));
+        }
         if (value_.get_double().get(found)) return std::nullopt;
         return found;
     }
 
 private:
     ondemand::value& value_;
-    std::string& source_;  ///< The scanner's own copy of the text.
+    ScanBuffers& buffers_;
 };
 
 }  // namespace
 
 struct JsonScanner::State {
     ondemand::parser parser;
-    std::string padded;  ///< The parser reads a little past the end of its text.
+    ScanBuffers buffers;
 };
 
 JsonScanner::JsonScanner() : state_(std::make_unique<State>()) {}
@@ -75,7 +181,8 @@ JsonScanner::~JsonScanner() = default;
 
 bool JsonScanner::scan(std::string_view text, const Visitor& visit) {
     text = text.substr(0, text.find('\0'));
-    std::string& padded = state_->padded;
+    state_->buffers.prepare(text.size());
+    std::string& padded = state_->buffers.padded;
     padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
     padded.assign(text).append(simdjson::SIMDJSON_PADDING, ' ');
 
@@ -89,7 +196,7 @@ bool JsonScanner::scan(std::string_view text, const Visitor& visit) {
         ondemand::field field;
         std::string_view key;
         if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
-        ScannedValue value(field.value(), padded);
+        ScannedValue value(field.value(), state_->buffers);
         visit(key, value);
     }
     return true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -22,8 +21,6 @@ namespace {
 namespace ondemand = simdjson::ondemand;
 
 constexpr std::size_t block_size = 64;
-/// What a copy may write past the end of what it copies.
-constexpr std::size_t overrun = 16;
 
 /// Bit i tells whether byte i of the block is `wanted`.
 std::uint64_t bits_equal(const char* block, char wanted) {
@@ -69,46 +66,42 @@ private:
     std::uint64_t carried_ = 0;  ///< Whether the next block's first byte is escaped.
 };
 
-/// Copies the runs of kept bytes, the set bits of `keep`, and gives the end of the copy. Each run
-/// goes in pieces of `overrun` bytes, so it may read and write that much past its end.
-char* copy_runs(const char* block, std::uint64_t keep, char* out) {
-    while (keep != 0) {
-        const int start = std::countr_zero(keep);
-        const int length = std::countr_one(keep >> start);
-        for (int done = 0; done < length; done += static_cast<int>(overrun)) {
-            std::memcpy(out + done, block + start + done, overrun);
-        }
-        out += length;
-        const int end = start + length;
-        keep = end == static_cast<int>(block_size) ? 0 : keep & (~std::uint64_t{0} << end);
+/// Copies the bytes of a block that `keep` has set bits for, and gives the end of the copy. The
+/// escapes in a map come every few bytes, too often to copy the runs between them by the run. It
+/// writes one byte past the end of its copy.
+char* copy_kept(const char* block, std::uint64_t keep, char* out) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < block_size; ++i) {
+        out[kept] = block[i];
+        kept += (keep >> i) & 1;
     }
-    return out;
+    return out + kept;
 }
 
 /// JSON held as text within JSON has an escape every few bytes, and the parser is slow over each.
 /// This copies what lies between the quotes of such a text to `out`, undoing escapes of
-/// backslashes and quotes, and gives the length of the copy. It needs room for `overrun` bytes
-/// more than the text. It gives nothing for a text with any other escape.
+/// backslashes and quotes, and gives the length of the copy. It needs room for a byte more than
+/// the text. It gives nothing for a text with any other escape.
 std::optional<std::size_t> unescape_nested(std::string_view inside, char* out) {
     Escapes escapes;
     std::uint64_t others = 0;
     char* const start = out;
-    // Near the end, a block is copied out and filled with zeros, so as to read nothing past it.
-    std::array<char, block_size + overrun> last{};
+    // The last block is copied out and filled with zeros, so as to read nothing past the text.
+    std::array<char, block_size> last{};
     for (std::size_t at = 0; at < inside.size(); at += block_size) {
         const std::size_t count = std::min(block_size, inside.size() - at);
         const char* block = &inside[at];
         std::uint64_t within = ~std::uint64_t{0};
-        if (at + block_size + overrun > inside.size()) {
+        if (count < block_size) {
             last.fill(0);
             std::memcpy(last.data(), block, count);
             block = last.data();
-            if (count < block_size) within = (std::uint64_t{1} << count) - 1;
+            within = (std::uint64_t{1} << count) - 1;
         }
         const std::uint64_t backslashes = bits_equal(block, '\\');
         const Escapes::Found found = escapes.next(backslashes);
         others |= found.escaped & ~(backslashes | bits_equal(block, '"')) & within;
-        out = copy_runs(block, ~found.escapes & within, out);
+        out = copy_kept(block, ~found.escapes & within, out);
     }
     if (others != 0 || escapes.escape_pending()) return std::nullopt;
     return static_cast<std::size_t>(out - start);
@@ -124,7 +117,7 @@ struct ScanBuffers {
     /// The texts of one scan take no more room than the scan's text.
     void prepare(std::size_t text_size) {
         used = 0;
-        const std::size_t needed = text_size + overrun;
+        const std::size_t needed = text_size + 1;
         if (capacity >= needed) return;
         unescaped = std::make_unique_for_overwrite<char[]>(needed);
         capacity = needed;

@@ -159,11 +159,16 @@ void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdif
     };
     const std::size_t width = to.size();
 
-    // Most of what is drawn is tiles, and a loop of known length needs no setting up.
+    // Most of what is drawn is tiles, and a loop of known length needs no setting up. Most of
+    // their rows are wholly opaque, and copying one is cheaper than choosing pixel by pixel.
     if (width == tile_width) {
         Word others = 0;
         for_rows([&](Color* below, const Color* above) {
-            others |= copy_opaque<1>(below, above, tile_width);
+            if (Survey(above, tile_width).opaque()) {
+                std::copy_n(above, tile_width, below);
+            } else {
+                others |= copy_opaque<1>(below, above, tile_width);
+            }
         });
         if (others == 0) return;
     }

@@ -72,13 +72,17 @@ struct Survey {
 template <int step>
 Word copy_opaque(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
     Word others = 0;
+    // Unrolled whole, as a tile's row of known length would be, the loop keeps its choice in
+    // vector code but counts what it left out pixel by pixel.
+#pragma GCC unroll 1
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const Word above = load(from + i * step);
-        const Word opaque = (above & alpha_bits) == alpha_bits ? ~Word{0} : 0;
+        const Word alpha = above & alpha_bits;
+        const Word opaque = Word{0} - static_cast<Word>(alpha == alpha_bits);
         store(to + i, (above & opaque) | (load(to + i) & ~opaque));
-        others |= above & ~opaque;
+        others |= alpha & ~opaque;
     }
-    return others & alpha_bits;
+    return others;
 }
 
 /// Nearly every pixel is either opaque or clear, and those need no arithmetic. So the opaque ones

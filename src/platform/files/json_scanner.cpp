@@ -29,8 +29,10 @@ std::uint64_t bits_equal(const char* block, char wanted) {
     constexpr int lanes = 16;
     const __m128i pattern = _mm_set1_epi8(wanted);
     for (int part = 0; part < static_cast<int>(block_size) / lanes; ++part) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + lanes * part));
-        const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
+        const __m128i bytes =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + lanes * part));
+        const auto found =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)));
         bits |= std::uint64_t{found} << (lanes * part);
     }
 #else

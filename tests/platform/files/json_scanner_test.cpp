@@ -36,7 +36,8 @@ TEST(JsonScanner, TextsOfManyEscapesComeOutAsTheyWentIn) {
         std::string text;
         const int length = std::uniform_int_distribution(0, 300)(chance);
         while (std::ssize(text) < length) {
-            text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(chance)];
+            text += pieces[std::uniform_int_distribution<std::size_t>(
+                0, std::size(pieces) - 1)(chance)];
         }
         return text;
     };

@@ -112,6 +112,10 @@ Talk& Talk::stab() {
     return then(play_stab);
 }
 
+Talk& Talk::plain_stab() {
+    return then([](obj_controller& quest) { quest.game().play_sound(bgm_boss_stab, 100); });
+}
+
 void Talk::operator()(obj_controller& quest) const {
     run_all(meanwhile_, quest);
     if (needs_confirm_ && !qu_trigger(quest)) return;

@@ -71,6 +71,8 @@ public:
     Talk& flash(double speed, int repeats);
     /// A low chord, for a shock.
     Talk& stab();
+    /// The same chord at the pitch it was recorded at.
+    Talk& plain_stab();
 
     void operator()(obj_controller& quest) const;
 

@@ -181,13 +181,18 @@ const Script qu_boss1_intro{
             .then(pose(spr_mouse_idle, 0.2))
             .then(advance)},
     {3.5, scurry(1)},
-    {4, say(53, gary(3)).wait(20).meanwhile(halt).stab().flash(0.25, 1).shake(10)},
-    {5, say(52, mouse(2)).wait(20).then(pose(spr_mouse_idle, 0.25)).stab().flash(0.3, 2).shake(15)},
-    {6, say(54, gary(1)).wait(20).stab().flash(0.5, 6).shake(20)},
+    {4, say(53, gary(3)).wait(20).meanwhile(halt).plain_stab().flash(0.25, 1).shake(10)},
+    {5, say(52, mouse(2))
+            .wait(20)
+            .then(pose(spr_mouse_idle, 0.25))
+            .plain_stab()
+            .flash(0.3, 2)
+            .shake(15)},
+    {6, say(54, gary(1)).wait(20).plain_stab().flash(0.5, 6).shake(20)},
     {7, say(55, mouse(3))
             .wait(10)
             .then(freeze_on(leaping_frame))
-            .stab()
+            .plain_stab()
             .flash(0.2, 8)
             .shake(25)
             .then(advance)},

@@ -7,6 +7,8 @@
 #include "core/effects.h"
 #include "core/quest.h"
 #include "music.h"
+#include "player/rocket.h"
+#include "player/shot.h"
 #include "quests/services.h"
 #include "quests/story_actors.h"
 #include "sounds/bosses/walker.h"
@@ -100,10 +102,14 @@ TEST_F(Walker, HeadIgnoresHitsForSixTicksAndGivesUpAtOnePoint) {
     }
     wait(6);
     EXPECT_FALSE(running_quest(game()));
+    player().spawn<obj_bullet_sm>();
+    player().spawn<obj_rocket_new>();
     enemy_take_damage(head(), 1, 0, 0);
     wait(2);
     EXPECT_EQ(running_quest(game()), "qu_boss1_outro");
     EXPECT_FALSE(game().run.boss_hud_active);
+    EXPECT_FALSE(game().exists<obj_bullet_sm>() || game().exists<obj_rocket_new>())
+        << "shots in the air at the end";
 }
 
 TEST_F(Walker, PilotThrownOverAPitStopsAtTheBottom) {

@@ -3,6 +3,8 @@
 #include "bosses/life_bar.h"
 #include "bosses/walker/walker.h"
 #include "core/effects.h"
+#include "player/rocket.h"
+#include "player/shot.h"
 #include "quests/services.h"
 #include "sounds/bosses/walker.h"
 #include "sprites/bosses/walker.h"
@@ -32,7 +34,13 @@ void answer_damage(obj_boss1_head& head) {
     head.hpold = head.hp;
     if (head.hp > head.beaten_at) {
         head.iindex = walker_face::hurt;
-    } else if (auto* body = head.game().first<obj_boss1>()) {
+        return;
+    }
+    // Shots still in the air would only strike a walker that has given up.
+    head.game().remove_all<obj_bullet_sm>();
+    head.game().remove_all<obj_bullet_lg>();
+    head.game().remove_all<obj_rocket_new>();
+    if (auto* body = head.game().first<obj_boss1>()) {
         body->state = scr_none;
         qu_set(head.game(), qu_boss1_outro);
     }

@@ -153,4 +153,16 @@ TEST_F(Elevators, ADashAsTheScreenSettlesDoesNotOutlastTheRide) {
     EXPECT_TRUE(player().touching<Lift>(0, 1));
 }
 
+TEST_F(Elevators, ATopStationWithNoHeadroomLeavesThePlayerBelowIt) {
+    const TestRoom room{{"###################", "#.E...............#", "#.................#",
+                         "#.................#", "#...@.............#", "###################"},
+                        {{'E', {"obj_demo_end_elevator"}}},
+                        {8, 8},
+                        maps::hollow};
+    start_as_cat({room});
+    wait(120);
+    EXPECT_FALSE(player().blocked());
+    EXPECT_TRUE(player().under_manual_control());
+}
+
 }  // namespace

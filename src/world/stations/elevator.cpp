@@ -104,9 +104,14 @@ void keep_under_ceiling(obj_player& player) {
     if (camera && player.y < camera->ymin) player.y = camera->ymin;
 }
 
+/// A top station lifts its rider to where it stands now, which needs room for the rider above it.
+bool has_headroom(const Lift& lift, const obj_player& player) {
+    return lift.enterOnly || !player.blocked(0, lift.bounds().top - 1 - player.bounds().bottom);
+}
+
 bool comes_through_shaft(const Lift& lift, const obj_player& player) {
     const bool beyond = lift.enterOnly ? player.y < lift.y : player.y > lift.bounds().top;
-    return beyond && lift.overlaps(player, 0, player.y - lift.y);
+    return beyond && lift.overlaps(player, 0, player.y - lift.y) && has_headroom(lift, player);
 }
 
 void catch_rider(Lift& lift, obj_player& rider) {

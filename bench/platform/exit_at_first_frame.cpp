@@ -8,6 +8,9 @@ constexpr int first_frame_status = 60;  // measure.py looks for it.
 
 }  // namespace
 
+// They stand in for SDL's own, and so carry its names.
+// NOLINTBEGIN(readability-identifier-naming)
+
 extern "C" void SDL_RenderPresent() {
     std::_Exit(first_frame_status);
 }
@@ -19,3 +22,5 @@ extern "C" void SDL_UpdateWindowSurface() {
 extern "C" void SDL_UpdateWindowSurfaceRects() {
     std::_Exit(first_frame_status);
 }
+
+// NOLINTEND(readability-identifier-naming)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -76,6 +77,40 @@ private:
     Texture enlarged_{SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear};
 };
 
+/// Puts each channel where a window whose channels are whole bytes keeps it. SDL's own conversion
+/// would set up, and throw away, a blitter for every row.
+class ChannelPlaces {
+public:
+    explicit ChannelPlaces(const SDL_PixelFormat& format)
+        : red_(format.Rshift),
+          green_(format.Gshift),
+          blue_(format.Bshift),
+          alpha_(format.Ashift),
+          alpha_mask_(format.Amask) {}
+
+    Uint32 operator()(Color color) const {
+        return Uint32{color.red} << red_ | Uint32{color.green} << green_ |
+               Uint32{color.blue} << blue_ | (Uint32{color.alpha} << alpha_ & alpha_mask_);
+    }
+
+private:
+    int red_;
+    int green_;
+    int blue_;
+    int alpha_;
+    Uint32 alpha_mask_;  ///< None where the window has no alpha.
+};
+
+/// Of a surface with four bytes to a pixel, in the surface's own format.
+Uint32* pixels_of(SDL_Surface& surface, int y) {
+    return static_cast<Uint32*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch / 4;
+}
+
+bool has_byte_channels(Uint32 format) {
+    return SDL_PIXELTYPE(format) == SDL_PIXELTYPE_PACKED32 &&
+           SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
+}
+
 /// With no graphics card, SDL's own enlarging would cost several times what the whole game does.
 /// This widens each row once, copies it downward, and leaves alone the rows that have not changed.
 class SurfacePresenter : public Presenter {
@@ -112,6 +147,7 @@ private:
 
     void lay_out(SDL_Surface& surface, Size picture, Rect place) {
         SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
+        places_.emplace(*surface.format);
         place_ = place;
         shown_ = Image(picture);
         converted_.resize(picture.width);
@@ -127,14 +163,12 @@ private:
         const int bottom = place_.y + start_of(y + 1, shown_.height(), place_.height);
         if (top == bottom) return {};
 
-        const int pitch = shown_.width() * bytes_per_pixel;
-        SDL_ConvertPixels(shown_.width(), 1, SDL_PIXELFORMAT_RGBA32, shown_.row(y), pitch,
-                          surface.format->format, converted_.data(), pitch);
-        Color* const widened = row_of(surface, top) + place_.x;
+        std::transform(shown_.row(y), shown_.row(y) + shown_.width(), converted_.begin(), *places_);
+        Uint32* const widened = pixels_of(surface, top) + place_.x;
         std::transform(columns_.begin(), columns_.end(), widened,
                        [row = converted_.data()](int column) { return row[column]; });
         for (int below = top + 1; below < bottom; ++below) {
-            std::copy_n(widened, place_.width, row_of(surface, below) + place_.x);
+            std::copy_n(widened, place_.width, pixels_of(surface, below) + place_.x);
         }
         return {place_.x, top, place_.width, bottom - top};
     }
@@ -142,8 +176,9 @@ private:
     SDL_Window& window_;
     Rect place_;
     Image shown_;
-    std::vector<int> columns_;      ///< Of the picture, for each of the window's.
-    std::vector<Color> converted_;  ///< One row, its channels in the window's order.
+    std::optional<ChannelPlaces> places_;  ///< Of the surface at the last lay-out.
+    std::vector<int> columns_;             ///< Of the picture, for each of the window's.
+    std::vector<Uint32> converted_;        ///< One row, in the window's format.
 };
 
 bool is_software(SDL_Renderer& renderer) {
@@ -163,7 +198,7 @@ std::unique_ptr<Presenter> make_presenter(SDL_Window& window) {
         throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError());
     }
     const Uint32 format = SDL_GetWindowPixelFormat(&window);
-    if (is_software(*renderer) && SDL_BYTESPERPIXEL(format) == bytes_per_pixel) {
+    if (is_software(*renderer) && has_byte_channels(format)) {
         return std::make_unique<SurfacePresenter>(window);
     }
     return std::make_unique<TexturePresenter>(std::move(renderer));

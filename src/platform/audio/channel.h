@@ -41,6 +41,7 @@ public:
     /// Keeps a stream's queue full.
     void feed();
     bool finished() const;
+    bool streams() const { return stream_.has_value(); }
 
 private:
     /// Together about three quarters of a second: what the disk may stall unheard.

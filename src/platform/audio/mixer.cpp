@@ -4,11 +4,23 @@
 
 #include <AL/alext.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 
 /// Well within what a stream has queued.
 constexpr std::size_t samples_between_feeds = 2048;
+
+/// A song's decoder and buffers come and go with every crossfade, and what they leave free is
+/// scattered through this thread's heap: kept, its pages would add up to a slow growth.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 template <class Function>
 Function extension(const char* name) {
@@ -53,9 +65,10 @@ void Mixer::Close::operator()(ALCcontext* context) const {
 }
 
 void Mixer::follow(const Cues& cues) {
+    bool song_closed = false;
     for (const auto& [serial, cue] : cues) {
         if (cue.stopped) {
-            channels_.erase(serial);
+            song_closed |= close(serial);
             continue;
         }
         // A slow game still cues a sound that has played out here; it must not begin again.
@@ -64,6 +77,15 @@ void Mixer::follow(const Cues& cues) {
             found->second.follow(cue);
         }
     }
+    if (song_closed) give_back_freed_memory();
+}
+
+bool Mixer::close(std::uint32_t serial) {
+    const auto found = channels_.find(serial);
+    if (found == channels_.end()) return false;
+    const bool song = found->second.streams();
+    channels_.erase(found);
+    return song;
 }
 
 void Mixer::start(std::uint32_t serial, const Cue& cue) {
@@ -86,7 +108,13 @@ const SampleBuffer& Mixer::effect(const SoundInfo& sound) {
 
 void Mixer::feed() {
     for (auto& [serial, channel] : channels_) channel.feed();
-    std::erase_if(channels_, [](const auto& entry) { return entry.second.finished(); });
+    bool song_closed = false;
+    std::erase_if(channels_, [&song_closed](const auto& entry) {
+        const bool ended = entry.second.finished();
+        song_closed |= ended && entry.second.streams();
+        return ended;
+    });
+    if (song_closed) give_back_freed_memory();
 }
 
 void Mixer::render(std::span<float> samples) {

@@ -35,6 +35,8 @@ private:
 
     static std::unique_ptr<Mixer> open(ALCdevice* device, const ALCint* attributes);
     void start(std::uint32_t serial, const Cue& cue);
+    /// Whether it was a song.
+    bool close(std::uint32_t serial);
     const SampleBuffer& effect(const SoundInfo& sound);
 
     // Each of these needs the ones above it while it is being destroyed.

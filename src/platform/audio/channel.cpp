@@ -43,8 +43,9 @@ void Channel::open_source() {
 }
 
 void Channel::follow(const Cue& cue) {
-    alSourcef(source_, AL_GAIN, static_cast<float>(cue.gain));
-    alSourcef(source_, AL_PITCH, static_cast<float>(cue.pitch));
+    // Every change makes the mixer work out the source anew, and most frames change nothing.
+    set_if_changed(AL_GAIN, cue.gain, gain_);
+    set_if_changed(AL_PITCH, cue.pitch, pitch_);
     if (seeks_followed_ != cue.seeks) {
         seeks_followed_ = cue.seeks;
         jump_to(entry_point(cue));
@@ -55,6 +56,13 @@ void Channel::follow(const Cue& cue) {
     } else if (state == AL_INITIAL || state == AL_PAUSED) {
         alSourcePlay(source_);
     }
+}
+
+void Channel::set_if_changed(ALenum property, double wanted, std::optional<float>& held) {
+    const auto value = static_cast<float>(wanted);
+    if (held == value) return;
+    held = value;
+    alSourcef(source_, property, value);
 }
 
 void Channel::jump_to(double seconds) {

@@ -60,6 +60,7 @@ private:
     };
 
     void open_source();
+    void set_if_changed(ALenum property, double wanted, std::optional<float>& held);
     void jump_to(double seconds);
     void fill_queue();
     ALint query(ALenum property) const;
@@ -67,6 +68,8 @@ private:
     std::optional<Stream> stream_;
     ALuint source_ = 0;
     std::optional<int> seeks_followed_;
+    std::optional<float> gain_;
+    std::optional<float> pitch_;
 };
 
 }  // namespace platform

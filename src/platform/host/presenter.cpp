@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -150,10 +151,34 @@ private:
         places_.emplace(*surface.format);
         place_ = place;
         shown_ = Image(picture);
-        converted_.resize(picture.width);
-        columns_.resize(place.width);
+        // Each column of the window shows the picture's column under its middle.
+        run_ends_.assign(picture.width, 0);
         for (int x = 0; x < place.width; ++x) {
-            columns_[x] = (2 * x + 1) * picture.width / (2 * place.width);
+            ++run_ends_[(2 * x + 1) * picture.width / (2 * place.width)];
+        }
+        std::partial_sum(run_ends_.begin(), run_ends_.end(), run_ends_.begin());
+    }
+
+    /// This is most of the work. A whole scale that the compiler knows is twice as fast as runs.
+    void widen(const Color* row, Uint32* widened) const {
+        switch (place_.width % shown_.width() == 0 ? place_.width / shown_.width() : 0) {
+            case 2: return widen_by<2>(row, widened);
+            case 3: return widen_by<3>(row, widened);
+            case 4: return widen_by<4>(row, widened);
+            default: break;
+        }
+        Uint32* run = widened;
+        for (int x = 0; x < shown_.width(); ++x) {
+            Uint32* const run_end = widened + run_ends_[x];
+            std::fill(run, run_end, (*places_)(row[x]));
+            run = run_end;
+        }
+    }
+
+    template <int scale>
+    void widen_by(const Color* row, Uint32* widened) const {
+        for (int x = 0; x < shown_.width(); ++x) {
+            widened = std::fill_n(widened, scale, (*places_)(row[x]));
         }
     }
 
@@ -163,10 +188,8 @@ private:
         const int bottom = place_.y + start_of(y + 1, shown_.height(), place_.height);
         if (top == bottom) return {};
 
-        std::transform(shown_.row(y), shown_.row(y) + shown_.width(), converted_.begin(), *places_);
         Uint32* const widened = pixels_of(surface, top) + place_.x;
-        std::transform(columns_.begin(), columns_.end(), widened,
-                       [row = converted_.data()](int column) { return row[column]; });
+        widen(shown_.row(y), widened);
         for (int below = top + 1; below < bottom; ++below) {
             std::copy_n(widened, place_.width, pixels_of(surface, below) + place_.x);
         }
@@ -177,8 +200,8 @@ private:
     Rect place_;
     Image shown_;
     std::optional<ChannelPlaces> places_;  ///< Of the surface at the last lay-out.
-    std::vector<int> columns_;             ///< Of the picture, for each of the window's.
-    std::vector<Uint32> converted_;        ///< One row, in the window's format.
+    /// For each column of the picture, the first window column after the run that shows it.
+    std::vector<int> run_ends_;
 };
 
 bool is_software(SDL_Renderer& renderer) {

@@ -13,7 +13,9 @@ from pathlib import Path
 LAUNCHES = 15
 FIRST_FRAME_STATUS = 60
 SAVED_GAME = "start map0 0810 104 160 hassuit=yes\n"
-WARM_UP_ROUNDS = 3
+# Growth is judged after this much play: by then each sound and song of the rounds has been loaded,
+# and the song streams of a crossfade have overlapped, so their buffers stand at their full size.
+WARM_UP_SECONDS = 120
 
 
 def print_row(work, measured, target, met):
@@ -72,7 +74,8 @@ def measure_play(build, saves, minutes):
     with subprocess.Popen([build / "mechtrel"], stderr=subprocess.DEVNULL) as game:
         try:
             load_first_slot()
-            for _ in range(WARM_UP_ROUNDS):
+            warming = time.monotonic()
+            while time.monotonic() - warming < WARM_UP_SECONDS:
                 play_a_round()
             began, cpu_before, sizes = time.monotonic(), cpu_seconds(game), []
             while len(sizes) < 2 or time.monotonic() - began < 60 * minutes:

@@ -246,4 +246,19 @@ TEST_F(RoomBuilder, ASaveRoomInterruptsTheThemeWhichThenGoesOn) {
     EXPECT_NEAR(game().audio.position(music.current_song), left_at, 0.05);
 }
 
+// A map may name any type, a family's head among them: each is made or refused, and plays on.
+TEST_F(RoomBuilder, EveryTypeThatAMapCanNameIsMadeOrRefusedWithoutHarm) {
+    start_in_suit();
+    std::vector<std::string> names;
+    for (const platform::ObjectType* type : game().types().all()) {
+        if (game().types().belongs_to(type->kind, kind<GameObject>)) names.push_back(type->name);
+    }
+    for (const std::string& name : names) {
+        EXPECT_NO_THROW({
+            start_in_suit({room_with({name})});
+            wait(5);
+        }) << name;
+    }
+}
+
 }  // namespace

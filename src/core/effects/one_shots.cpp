@@ -142,7 +142,8 @@ void obj_hidecloud::tick() {
 }
 
 void add_one_shots(Catalogue& catalogue) {
-    catalogue.object<OneShot, ACTOR>("OneShot");
+    // Only its kinds are made: one of its own would have no style to play in.
+    catalogue.object<OneShot, ACTOR>("OneShot").make = nullptr;
     catalogue.object<obj_bulimp, OneShot>("obj_bulimp", spr_bulimp);
     catalogue.object<obj_bulimp_sm, OneShot>("obj_bulimp_sm", spr_bulimp_sm);
     catalogue.object<obj_drip_splash, OneShot>("obj_drip_splash", spr_drip_splash);

@@ -127,7 +127,8 @@ void obj_bubble::step() {
 }
 
 void add_puffs(Catalogue& catalogue) {
-    catalogue.object<DustPuff, Particle>("DustPuff");
+    // Only its kinds are made: one of its own would have no dust to be.
+    catalogue.object<DustPuff, Particle>("DustPuff").make = nullptr;
     catalogue.object<obj_dust_cloud_jump, DustPuff>("obj_dust_cloud_jump", spr_dust_cloud_jump);
     catalogue.object<obj_dust_cloud_land, DustPuff>("obj_dust_cloud_land", spr_dust_cloud_land);
     catalogue.object<obj_dust_cloud_walk, DustPuff>("obj_dust_cloud_walk", spr_dust_cloud_walk);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,6 +81,7 @@ private:
 /// would set up, and throw away, a blitter for every row.
 class ChannelPlaces {
 public:
+    ChannelPlaces() = default;
     explicit ChannelPlaces(const SDL_PixelFormat& format)
         : red_(format.Rshift),
           green_(format.Gshift),
@@ -95,11 +95,11 @@ public:
     }
 
 private:
-    int red_;
-    int green_;
-    int blue_;
-    int alpha_;
-    Uint32 alpha_mask_;  ///< None where the window has no alpha.
+    int red_ = 0;
+    int green_ = 0;
+    int blue_ = 0;
+    int alpha_ = 0;
+    Uint32 alpha_mask_ = 0;  ///< None where the window has no alpha.
 };
 
 /// Of a surface with four bytes to a pixel, in the surface's own format.
@@ -148,7 +148,7 @@ private:
 
     void lay_out(SDL_Surface& surface, Size picture, Rect place) {
         SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
-        places_.emplace(*surface.format);
+        places_ = ChannelPlaces(*surface.format);
         place_ = place;
         shown_ = Image(picture);
         // Each column of the window shows the picture's column under its middle.
@@ -170,7 +170,7 @@ private:
         Uint32* run = widened;
         for (int x = 0; x < shown_.width(); ++x) {
             Uint32* const run_end = widened + run_ends_[x];
-            std::fill(run, run_end, (*places_)(row[x]));
+            std::fill(run, run_end, places_(row[x]));
             run = run_end;
         }
     }
@@ -178,7 +178,7 @@ private:
     template <int scale>
     void widen_by(const Color* row, Uint32* widened) const {
         for (int x = 0; x < shown_.width(); ++x) {
-            widened = std::fill_n(widened, scale, (*places_)(row[x]));
+            widened = std::fill_n(widened, scale, places_(row[x]));
         }
     }
 
@@ -199,7 +199,7 @@ private:
     SDL_Window& window_;
     Rect place_;
     Image shown_;
-    std::optional<ChannelPlaces> places_;  ///< Of the surface at the last lay-out.
+    ChannelPlaces places_;  ///< Of the surface at the last lay-out.
     /// For each column of the picture, the first window column after the run that shows it.
     std::vector<int> run_ends_;
 };

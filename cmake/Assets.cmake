@@ -22,10 +22,11 @@ file(CONFIGURE OUTPUT manifests.list CONTENT "${manifests}")
 # As byproducts, the headers that come out unchanged recompile nothing.
 add_custom_command(
   OUTPUT asset_headers.stamp
-  BYPRODUCTS ${headers}
+  BYPRODUCTS ${headers} ${generated_dir}/object_table.inc
   COMMAND ${build_assets} headers ${assets_dir} ${generated_dir}
   COMMAND ${CMAKE_COMMAND} -E touch asset_headers.stamp
-  DEPENDS ${PROJECT_BINARY_DIR}/manifests.list ${manifests} ${asset_tools}
+  DEPENDS ${PROJECT_BINARY_DIR}/manifests.list ${manifests} ${asset_tools} ${assets_dir}/objects.txt
+    ${PROJECT_SOURCE_DIR}/tools/maps/objects.py
   COMMENT "Naming assets"
   VERBATIM)
 add_custom_target(name_assets DEPENDS asset_headers.stamp)

@@ -35,7 +35,6 @@ target_compile_definitions(corpus-tests PRIVATE CORPUS="${PROJECT_SOURCE_DIR}/te
 find_sources(random_play_sources tests/fuzz/random_play)
 add_program(random-play ${random_play_sources})
 target_link_libraries(random-play PRIVATE fuzz_targets)
-target_compile_definitions(random-play PRIVATE OBJECT_TABLE="${assets_dir}/maps/objects.txt")
 add_test(NAME random_play.shipped COMMAND random-play shipped 150 0 0)
 add_test(NAME random_play.generated COMMAND random-play generated 300 0 0)
 set_tests_properties(random_play.shipped random_play.generated PROPERTIES LABELS slow)

@@ -20,6 +20,7 @@ std::unique_ptr<platform::Engine> make_game(platform::Host& host) {
                                   add_quests, add_frontend}) {
         add_folder(catalogue);
     }
+    catalogue.check_against_table();
 
     auto scenes = make_scenes(catalogue.types);
     platform::Blueprint blueprint{

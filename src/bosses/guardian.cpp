@@ -365,5 +365,5 @@ void obj_rail_guardian::draw() {
 }
 
 void add_guardian(Catalogue& catalogue) {
-    catalogue.object<obj_rail_guardian, obj_enemy>("obj_rail_guardian", spr_guardian_turning_on);
+    catalogue.object<obj_rail_guardian, obj_enemy>("obj_rail_guardian");
 }

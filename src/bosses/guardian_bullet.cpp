@@ -66,8 +66,6 @@ void obj_guardian_bullet_h::create() {
 
 void add_guardian_bullets(Catalogue& catalogue) {
     catalogue.object<GuardianBullet, obj_enemy>("GuardianBullet");
-    catalogue.object<obj_guardian_bullet, GuardianBullet>("obj_guardian_bullet",
-                                                          spr_guardian_bullet);
-    catalogue.object<obj_guardian_bullet_h, GuardianBullet>("obj_guardian_bullet_h",
-                                                            spr_guardian_bullet_h);
+    catalogue.object<obj_guardian_bullet, GuardianBullet>("obj_guardian_bullet");
+    catalogue.object<obj_guardian_bullet_h, GuardianBullet>("obj_guardian_bullet_h");
 }

@@ -1,6 +1,34 @@
 #include "core/catalogue.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "core/actor.h"
+
+const ObjectRow& table_row(std::string_view name) {
+    const ObjectRow* row = object_row(name);
+    if (row == nullptr) throw std::logic_error(fmt::format("{} has no row in objects.txt", name));
+    return *row;
+}
+
+void Catalogue::check_against_table() const {
+    for (const platform::ObjectType* type : types.all()) {
+        const std::string_view parent =
+            type->parent ? std::string_view{types[type->parent].name} : std::string_view{};
+        if (table_row(type->name).parent != parent) {
+            throw std::logic_error(
+                fmt::format("{} derives from {} in the code, from {} in objects.txt", type->name,
+                            parent, table_row(type->name).parent));
+        }
+    }
+    for (const ObjectRow& row : object_rows()) {
+        if (types.named(row.name) == nullptr) {
+            throw std::logic_error(
+                fmt::format("{} has a row in objects.txt but no type", row.name));
+        }
+    }
+}
 
 void add_boot(Catalogue& catalogue);
 void add_camera(Catalogue& catalogue);

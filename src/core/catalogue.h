@@ -5,8 +5,12 @@
 #include <string_view>
 
 #include "core/base.h"
+#include "core/object_table.h"
 
 class Script;
+
+/// The row of a type that is about to be registered; throws std::logic_error when there is none.
+const ObjectRow& table_row(std::string_view name);
 
 /// Adjusts one placed instance. Map files name it.
 struct RoomMethod {
@@ -26,10 +30,16 @@ struct Catalogue {
     platform::ObjectTypes types;
     NamedRoutines routines;
 
+    /// Enters a type under its row of assets/objects.txt, which gives its default sprite. Throws
+    /// std::logic_error for a name the table lacks.
     template <class T, class Parent>
-    platform::ObjectType& object(std::string_view name, SpriteId sprite = {}) {
-        return types.add<T, Parent>(name, sprite);
+    platform::ObjectType& object(std::string_view name) {
+        return types.add<T, Parent>(name, table_row(name).default_sprite());
     }
+
+    /// Throws std::logic_error unless every type is registered under the parent its row names, and
+    /// every row of the table is registered.
+    void check_against_table() const;
 
     template <class T>
     void method(const std::string& name, void (*routine)(T&)) {

@@ -216,5 +216,5 @@ void obj_driller_new::room_start() {
 }  // namespace
 
 void add_armoured_driller(Catalogue& catalogue) {
-    catalogue.object<obj_driller_new, obj_enemy>("obj_driller_new", spr_armoured_driller_patrol);
+    catalogue.object<obj_driller_new, obj_enemy>("obj_driller_new");
 }

@@ -143,7 +143,7 @@ void obj_bombflame_top::tick() {
 }
 
 void add_bomb(Catalogue& catalogue) {
-    catalogue.object<obj_carrybot_bomb, ACTOR>("obj_carrybot_bomb", spr_carrybot_bomb_open);
-    catalogue.object<obj_bombflame, obj_enemy>("obj_bombflame", spr_bombflame);
-    catalogue.object<obj_bombflame_top, obj_enemy>("obj_bombflame_top", spr_bombflame_top);
+    catalogue.object<obj_carrybot_bomb, ACTOR>("obj_carrybot_bomb");
+    catalogue.object<obj_bombflame, obj_enemy>("obj_bombflame");
+    catalogue.object<obj_bombflame_top, obj_enemy>("obj_bombflame_top");
 }

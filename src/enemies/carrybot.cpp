@@ -217,6 +217,6 @@ void obj_carrybot_fan::tick() {
 }
 
 void add_carrybot(Catalogue& catalogue) {
-    catalogue.object<obj_carrybot, obj_enemy>("obj_carrybot", spr_carrybot_holding);
-    catalogue.object<obj_carrybot_fan, obj_enemy>("obj_carrybot_fan", spr_carrybot_fan);
+    catalogue.object<obj_carrybot, obj_enemy>("obj_carrybot");
+    catalogue.object<obj_carrybot_fan, obj_enemy>("obj_carrybot_fan");
 }

@@ -81,5 +81,5 @@ void obj_crawler::room_start() {
 }  // namespace
 
 void add_crawler(Catalogue& catalogue) {
-    catalogue.object<obj_crawler, obj_enemy>("obj_crawler", spr_crawler);
+    catalogue.object<obj_crawler, obj_enemy>("obj_crawler");
 }

@@ -162,5 +162,5 @@ void obj_dilla::room_start() {
 }  // namespace
 
 void add_dilla(Catalogue& catalogue) {
-    catalogue.object<obj_dilla, obj_enemy>("obj_dilla", spr_dilla_walk);
+    catalogue.object<obj_dilla, obj_enemy>("obj_dilla");
 }

@@ -164,5 +164,5 @@ void obj_driller::tick() {
 }  // namespace
 
 void add_driller(Catalogue& catalogue) {
-    catalogue.object<obj_driller, obj_enemy>("obj_driller", spr_driller_patrol);
+    catalogue.object<obj_driller, obj_enemy>("obj_driller");
 }

@@ -129,5 +129,5 @@ void obj_drone::tick() {
 }
 
 void add_drone(Catalogue& catalogue) {
-    catalogue.object<obj_drone, obj_enemy>("obj_drone", spr_drone_idle);
+    catalogue.object<obj_drone, obj_enemy>("obj_drone");
 }

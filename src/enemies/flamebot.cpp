@@ -169,6 +169,6 @@ void obj_flamebot_flame::tick() {
 }
 
 void add_flamebot(Catalogue& catalogue) {
-    catalogue.object<obj_flamebot, obj_enemy>("obj_flamebot", spr_flamebot_idle);
-    catalogue.object<obj_flamebot_flame, obj_enemy>("obj_flamebot_flame", spr_flamebot_flame);
+    catalogue.object<obj_flamebot, obj_enemy>("obj_flamebot");
+    catalogue.object<obj_flamebot_flame, obj_enemy>("obj_flamebot_flame");
 }

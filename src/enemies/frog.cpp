@@ -236,5 +236,5 @@ void obj_frog::room_start() {
 }
 
 void add_frog(Catalogue& catalogue) {
-    catalogue.object<obj_frog, obj_enemy>("obj_frog", spr_frog_idle);
+    catalogue.object<obj_frog, obj_enemy>("obj_frog");
 }

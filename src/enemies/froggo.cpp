@@ -183,7 +183,7 @@ void froggo_down(obj_froggo& froggo) {
 }  // namespace
 
 void add_froggo(Catalogue& catalogue) {
-    catalogue.object<obj_froggo, obj_enemy>("obj_froggo", spr_froggo_bubble);
+    catalogue.object<obj_froggo, obj_enemy>("obj_froggo");
     catalogue.method("froggo_down", froggo_down);
     catalogue.method("froggo_left", froggo_left);
     catalogue.method("froggo_up", froggo_up);

@@ -109,5 +109,5 @@ void obj_grass0::draw() {
 }  // namespace
 
 void add_grass(Catalogue& catalogue) {
-    catalogue.object<obj_grass0, obj_enemy>("obj_grass0", spr_grass0);
+    catalogue.object<obj_grass0, obj_enemy>("obj_grass0");
 }

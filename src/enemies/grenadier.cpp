@@ -107,7 +107,6 @@ void HeavyGrenade::on_remove() {
 }
 
 void add_grenadier(Catalogue& catalogue) {
-    catalogue.object<obj_grenadier, obj_enemy>("obj_grenadier", spr_grenadier_walk);
-    catalogue.object<obj_grenade_grenadier, obj_grenade>("obj_grenade_grenadier",
-                                                         spr_grenadier_grenade);
+    catalogue.object<obj_grenadier, obj_enemy>("obj_grenadier");
+    catalogue.object<obj_grenade_grenadier, obj_grenade>("obj_grenade_grenadier");
 }

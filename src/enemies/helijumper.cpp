@@ -127,5 +127,5 @@ void obj_helijumper::create() {
 }  // namespace
 
 void add_helijumper(Catalogue& catalogue) {
-    catalogue.object<obj_helijumper, obj_enemy>("obj_helijumper", spr_helijumper_walk);
+    catalogue.object<obj_helijumper, obj_enemy>("obj_helijumper");
 }

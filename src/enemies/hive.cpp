@@ -139,6 +139,6 @@ void obj_hivefly::tick() {
 }
 
 void add_hive(Catalogue& catalogue) {
-    catalogue.object<obj_hive, obj_enemy>("obj_hive", spr_hive_idle);
-    catalogue.object<obj_hivefly, obj_enemy>("obj_hivefly", spr_fly);
+    catalogue.object<obj_hive, obj_enemy>("obj_hive");
+    catalogue.object<obj_hivefly, obj_enemy>("obj_hivefly");
 }

@@ -79,5 +79,5 @@ void obj_guardian_rocket::on_remove() {
 }
 
 void add_homing_rocket(Catalogue& catalogue) {
-    catalogue.object<obj_guardian_rocket, obj_enemy>("obj_guardian_rocket", spr_guardian_rocket);
+    catalogue.object<obj_guardian_rocket, obj_enemy>("obj_guardian_rocket");
 }

@@ -123,5 +123,5 @@ void obj_missilecopter::create() {
 }  // namespace
 
 void add_missilecopter(Catalogue& catalogue) {
-    catalogue.object<obj_missilecopter, obj_enemy>("obj_missilecopter", spr_missilecopter_fly);
+    catalogue.object<obj_missilecopter, obj_enemy>("obj_missilecopter");
 }

@@ -120,5 +120,5 @@ void obj_pufferfish::room_start() {
 }  // namespace
 
 void add_pufferfish(Catalogue& catalogue) {
-    catalogue.object<obj_pufferfish, obj_water_enemy>("obj_pufferfish", spr_pufferfish_swim);
+    catalogue.object<obj_pufferfish, obj_water_enemy>("obj_pufferfish");
 }

@@ -47,5 +47,5 @@ void fire_spike_ring(const GameObject& source, double radius) {
 }
 
 void add_pufferfish_spike(Catalogue& catalogue) {
-    catalogue.object<obj_pufferfish_spike, obj_enemy>("obj_pufferfish_spike", spr_pufferfish_spike);
+    catalogue.object<obj_pufferfish_spike, obj_enemy>("obj_pufferfish_spike");
 }

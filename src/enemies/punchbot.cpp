@@ -213,6 +213,6 @@ void obj_punchbot_fist::draw() {
 }  // namespace
 
 void add_punchbot(Catalogue& catalogue) {
-    catalogue.object<obj_punchbot, obj_enemy>("obj_punchbot", spr_punchbot_idle);
-    catalogue.object<obj_punchbot_fist, obj_enemy>("obj_punchbot_fist", spr_punchbot_fist);
+    catalogue.object<obj_punchbot, obj_enemy>("obj_punchbot");
+    catalogue.object<obj_punchbot_fist, obj_enemy>("obj_punchbot_fist");
 }

@@ -141,5 +141,5 @@ void obj_robofish::on_remove() {
 }  // namespace
 
 void add_robofish(Catalogue& catalogue) {
-    catalogue.object<obj_robofish, obj_water_enemy>("obj_robofish", spr_robofish_swim);
+    catalogue.object<obj_robofish, obj_water_enemy>("obj_robofish");
 }

@@ -158,5 +158,5 @@ void obj_rockswimmer::tick() {
 }  // namespace
 
 void add_rockswimmer(Catalogue& catalogue) {
-    catalogue.object<obj_rockswimmer, obj_enemy>("obj_rockswimmer", spr_rockswimmer);
+    catalogue.object<obj_rockswimmer, obj_enemy>("obj_rockswimmer");
 }

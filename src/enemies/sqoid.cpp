@@ -94,6 +94,6 @@ void obj_bigsqoid::create() {
 }  // namespace
 
 void add_sqoid(Catalogue& catalogue) {
-    catalogue.object<obj_sqoid, obj_enemy>("obj_sqoid", spr_sqoid);
-    catalogue.object<obj_bigsqoid, obj_sqoid>("obj_bigsqoid", spr_sqoid);
+    catalogue.object<obj_sqoid, obj_enemy>("obj_sqoid");
+    catalogue.object<obj_bigsqoid, obj_sqoid>("obj_bigsqoid");
 }

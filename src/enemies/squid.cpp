@@ -201,5 +201,5 @@ void obj_squid::room_start() {
 }  // namespace
 
 void add_squid(Catalogue& catalogue) {
-    catalogue.object<obj_squid, obj_water_enemy>("obj_squid", spr_squid_swim);
+    catalogue.object<obj_squid, obj_water_enemy>("obj_squid");
 }

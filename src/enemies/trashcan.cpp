@@ -127,6 +127,6 @@ void obj_trashcan::room_start() {
 }
 
 void add_trashcan(Catalogue& catalogue) {
-    catalogue.object<obj_trashcan, obj_enemy>("obj_trashcan", spr_trashcan_open);
-    catalogue.object<obj_trashcan_bullet, obj_enemy>("obj_trashcan_bullet", spr_trashcan_bullet);
+    catalogue.object<obj_trashcan, obj_enemy>("obj_trashcan");
+    catalogue.object<obj_trashcan_bullet, obj_enemy>("obj_trashcan_bullet");
 }

@@ -87,5 +87,5 @@ struct obj_attract_mode : GameObject {
 }  // namespace
 
 void add_attract_mode(Catalogue& catalogue) {
-    catalogue.object<obj_attract_mode, GameObject>("obj_attract_mode", pictures.front());
+    catalogue.object<obj_attract_mode, GameObject>("obj_attract_mode");
 }

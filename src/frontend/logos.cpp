@@ -59,6 +59,6 @@ struct obj_tavelhaus : GameObject {
 }  // namespace
 
 void add_logos(Catalogue& catalogue) {
-    catalogue.object<obj_orbelin, GameObject>("obj_orbelin", spr_logo_orbelin);
-    catalogue.object<obj_tavelhaus, GameObject>("obj_tavelhaus", spr_logo_tavelhaus);
+    catalogue.object<obj_orbelin, GameObject>("obj_orbelin");
+    catalogue.object<obj_tavelhaus, GameObject>("obj_tavelhaus");
 }

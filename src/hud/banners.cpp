@@ -158,6 +158,6 @@ void obj_end_notification::draw() {
 void add_banners(Catalogue& catalogue) {
     catalogue.object<Banner, GameObject>("Banner");
     catalogue.object<obj_item_notification, Banner>("obj_item_notification");
-    catalogue.object<obj_save_notification, Banner>("obj_save_notification", spr_banner_saved);
+    catalogue.object<obj_save_notification, Banner>("obj_save_notification");
     catalogue.object<obj_end_notification, Banner>("obj_end_notification");
 }

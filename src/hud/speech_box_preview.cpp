@@ -43,5 +43,5 @@ struct obj_spbox_def : GameObject {
 }  // namespace
 
 void add_speech_box_preview(Catalogue& catalogue) {
-    catalogue.object<obj_spbox_def, GameObject>("obj_spbox_def", spr_tbox_default);
+    catalogue.object<obj_spbox_def, GameObject>("obj_spbox_def");
 }

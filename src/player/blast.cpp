@@ -54,8 +54,7 @@ void obj_rocketboom::create() {
 }
 
 void add_blasts(Catalogue& catalogue) {
-    catalogue.object<obj_rocketboom, ACTOR>("obj_rocketboom", spr_rocketboom);
-    catalogue.object<obj_rocketboom_wallhit, obj_rocketboom>("obj_rocketboom_wallhit",
-                                                             spr_rocketboom);
-    catalogue.object<obj_rocketboom_no_damage, ACTOR>("obj_rocketboom_no_damage", spr_rocketboom);
+    catalogue.object<obj_rocketboom, ACTOR>("obj_rocketboom");
+    catalogue.object<obj_rocketboom_wallhit, obj_rocketboom>("obj_rocketboom_wallhit");
+    catalogue.object<obj_rocketboom_no_damage, ACTOR>("obj_rocketboom_no_damage");
 }

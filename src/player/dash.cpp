@@ -65,5 +65,5 @@ void player_state_dash(obj_player& player) {
 }
 
 void add_dash(Catalogue& catalogue) {
-    catalogue.object<obj_dash, ACTOR>("obj_dash", spr_mech_dash_afterimage);
+    catalogue.object<obj_dash, ACTOR>("obj_dash");
 }

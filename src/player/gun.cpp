@@ -140,5 +140,5 @@ void scr_plr_shooting(obj_player& player) {
 }
 
 void add_gun(Catalogue& catalogue) {
-    catalogue.object<obj_gun, ACTOR>("obj_gun", spr_gun);
+    catalogue.object<obj_gun, ACTOR>("obj_gun");
 }

@@ -249,5 +249,5 @@ void dismiss_parked_suit(Game& game) {
 }
 
 void add_parked_suit(Catalogue& catalogue) {
-    catalogue.object<obj_vacant_suit, ACTOR>("obj_vacant_suit", spr_plr_vacant_suit);
+    catalogue.object<obj_vacant_suit, ACTOR>("obj_vacant_suit");
 }

@@ -147,5 +147,5 @@ void obj_player::leave_platform() {
 }
 
 void add_player_object(Catalogue& catalogue) {
-    catalogue.object<obj_player, ACTOR>("obj_player", spr_player_C);
+    catalogue.object<obj_player, ACTOR>("obj_player");
 }

@@ -176,5 +176,5 @@ void obj_rocket_new::tick() {
 }
 
 void add_rocket(Catalogue& catalogue) {
-    catalogue.object<obj_rocket_new, player_shot>("obj_rocket_new", spr_player_rocket);
+    catalogue.object<obj_rocket_new, player_shot>("obj_rocket_new");
 }

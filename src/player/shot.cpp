@@ -175,10 +175,10 @@ void obj_muzzle::tick() {
 
 void add_shots(Catalogue& catalogue) {
     catalogue.object<player_shot, ACTOR>("player_shot");
-    catalogue.object<obj_bullet_sm, player_shot>("obj_bullet_sm", spr_bullet_sm);
-    catalogue.object<obj_bullet_lg, player_shot>("obj_bullet_lg", spr_bullet_lg);
-    catalogue.object<obj_bultrail, ACTOR>("obj_bultrail", spr_bultrail);
-    catalogue.object<obj_bultrail_lg, obj_bultrail>("obj_bultrail_lg", spr_bultrail_lg);
-    catalogue.object<obj_muzzle, ACTOR>("obj_muzzle", spr_gun_flash);
-    catalogue.object<obj_muzzle_lg, obj_muzzle>("obj_muzzle_lg", spr_gun_flash_big);
+    catalogue.object<obj_bullet_sm, player_shot>("obj_bullet_sm");
+    catalogue.object<obj_bullet_lg, player_shot>("obj_bullet_lg");
+    catalogue.object<obj_bultrail, ACTOR>("obj_bultrail");
+    catalogue.object<obj_bultrail_lg, obj_bultrail>("obj_bultrail_lg");
+    catalogue.object<obj_muzzle, ACTOR>("obj_muzzle");
+    catalogue.object<obj_muzzle_lg, obj_muzzle>("obj_muzzle_lg");
 }

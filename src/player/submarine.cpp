@@ -269,6 +269,6 @@ void obj_vacant_sub::tick() {
 }
 
 void add_submarine(Catalogue& catalogue) {
-    catalogue.object<obj_vacant_sub, ACTOR>("obj_vacant_sub", spr_vacant_sub);
+    catalogue.object<obj_vacant_sub, ACTOR>("obj_vacant_sub");
     catalogue.method("hide_duplicate_subs", hide_duplicate_subs);
 }

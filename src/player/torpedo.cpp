@@ -87,5 +87,5 @@ void scr_plr_canshoot_sub(obj_player& player) {
 }
 
 void add_torpedo(Catalogue& catalogue) {
-    catalogue.object<obj_torpedo, player_shot>("obj_torpedo", spr_torpedo);
+    catalogue.object<obj_torpedo, player_shot>("obj_torpedo");
 }

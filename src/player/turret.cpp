@@ -173,5 +173,5 @@ void draw_aim_lines(const obj_player& player) {
 }
 
 void add_turret(Catalogue& catalogue) {
-    catalogue.object<obj_vacant_turret, ACTOR>("obj_vacant_turret", spr_turret_empty);
+    catalogue.object<obj_vacant_turret, ACTOR>("obj_vacant_turret");
 }

@@ -57,5 +57,5 @@ bool obj_turret_bullet::passes(const obj_wall& wall) const {
 }
 
 void add_turret_shot(Catalogue& catalogue) {
-    catalogue.object<obj_turret_bullet, player_shot>("obj_turret_bullet", spr_turret_bullet);
+    catalogue.object<obj_turret_bullet, player_shot>("obj_turret_bullet");
 }

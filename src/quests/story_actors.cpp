@@ -120,6 +120,6 @@ void obj_barkley_ai::room_start() {
 }
 
 void add_story_actors(Catalogue& catalogue) {
-    catalogue.object<obj_mouse, ACTOR>("obj_mouse", spr_mouse_idle);
-    catalogue.object<obj_barkley_ai, ACTOR>("obj_barkley_ai", spr_barkley_idle);
+    catalogue.object<obj_mouse, ACTOR>("obj_mouse");
+    catalogue.object<obj_barkley_ai, ACTOR>("obj_barkley_ai");
 }

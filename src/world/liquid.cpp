@@ -38,6 +38,6 @@ void par_water_bubbler::tick() {
 
 void add_liquid(Catalogue& catalogue) {
     catalogue.object<WATER, ACTOR>("WATER");
-    catalogue.object<obj_lavatop, WATER>("obj_lavatop", spr_watertop).culled = true;
+    catalogue.object<obj_lavatop, WATER>("obj_lavatop").culled = true;
     catalogue.object<par_water_bubbler, ACTOR>("par_water_bubbler");
 }

@@ -21,7 +21,7 @@ def main():
     try:
         manifests = read_catalog(arguments.assets)
         if arguments.product == "headers":
-            write_headers(manifests, arguments.output)
+            write_headers(arguments.assets, manifests, arguments.output)
         else:
             build_data(arguments.assets, manifests, arguments.output, Cache(default_folder()))
     except AssetError as mistake:

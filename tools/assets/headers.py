@@ -1,10 +1,13 @@
 """Writes the C++ constants that name assets: a header to a manifest."""
 
+from object_table import OUTPUT, TABLE, object_table
 from output import remove_all_but, write_if_changed
 
 
-def write_headers(manifests, folder):
+def write_headers(assets, manifests, folder):
     texts = {f"{manifest.folder}.h": _header(manifest) for manifest in manifests}
+    if (assets / TABLE).is_file():
+        texts[OUTPUT] = object_table(assets, manifests)
     for name, text in texts.items():
         write_if_changed(folder / name, text.encode())
     remove_all_but(folder, texts)

@@ -25,6 +25,7 @@ def jobs(assets, sprite_index):
         yield Job(partial(_text_tables, text), [text, *tool_files("tables")])
     if MAP_BUILDER.is_file() and (assets / "maps").is_dir():
         sources = files_under(assets / "maps") + files_under(assets / "tilesets")
+        sources.append(assets / "objects.txt")
         # A turned object is placed by its sprite's origin.
         sources += sorted(assets.glob("sprites/**/sprites.txt"))
         tools = [path for path in files_under(MAP_BUILDER.parent) if path.suffix != ".pyc"]

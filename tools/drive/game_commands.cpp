@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
+#include "core/object_table.h"
 #include "core/quest.h"
 #include "core/saves.h"
 #include "core/scenes.h"
@@ -163,6 +164,16 @@ void write_state(platform::Engine& engine, Json& state) {
     state["globals"] = describe_globals(game);
 }
 
+/// Every registered type as its row of the table gives it, one to a line; creates nothing.
+void obey_types(Driver& driver, Arguments&) {
+    for (const platform::ObjectType* type : driver.engine().types().all()) {
+        const ObjectRow* row = object_row(type->name);
+        const auto or_none = [](std::string_view text) { return text.empty() ? "-" : text; };
+        driver.print(fmt::format("{} {} {} {}", type->name, row->number, or_none(row->parent),
+                                 or_none(row->sprite)));
+    }
+}
+
 }  // namespace
 
 void start_play(Driver& driver, const StartPoint& start,
@@ -195,6 +206,7 @@ void start_play(Driver& driver, const StartPoint& start,
 
 void add_game_commands(Driver& driver) {
     driver.add_command("start", obey_start);
+    driver.add_command("types", obey_types);
     driver.add_to_state(write_state);
 }
 

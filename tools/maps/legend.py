@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from brushes import Brush, Pose
-from objects import ObjectType, read_object_types
+from objects import ObjectType, placeable_types
 from source import Mistake
 from sprites import Sprites
 from tilesets import TILESET_COUNT, read_brushes
@@ -35,7 +35,7 @@ class Catalogue:
 
     def __init__(self, assets):
         self.sprites = Sprites(assets)
-        self.types = read_object_types(assets / "maps" / "objects.txt")
+        self.types = placeable_types(assets / "objects.txt")
         self.brushes = [read_brushes(assets / "tilesets", n) for n in range(TILESET_COUNT)]
 
     def brush(self, name, tileset):
@@ -58,7 +58,7 @@ class Catalogue:
             return Meaning(brush=self.brush(name, tileset), pose=pose)
 
         if name.text not in self.types:
-            raise Mistake(name.place, f"{name.text} is not listed in objects.txt")
+            raise Mistake(name.place, f"{name.text} is not marked 'place' in objects.txt")
         methods = tuple(options["do"].text.split(",")) if "do" in options else ()
         if not all(method.isidentifier() for method in methods):
             raise Mistake(options["do"].place, "room methods read: do=NAME[,NAME ...]")

@@ -111,7 +111,7 @@ void obj_boss1_head1::create() {
 }
 
 void add_walker_head(Catalogue& catalogue) {
-    catalogue.object<obj_boss1_ant, ACTOR>("obj_boss1_ant", spr_boss1_ant);
-    catalogue.object<obj_boss1_head, obj_boss>("obj_boss1_head", spr_boss1_head);
-    catalogue.object<obj_boss1_head1, obj_boss1_head>("obj_boss1_head1", spr_boss1_head);
+    catalogue.object<obj_boss1_ant, ACTOR>("obj_boss1_ant");
+    catalogue.object<obj_boss1_head, obj_boss>("obj_boss1_head");
+    catalogue.object<obj_boss1_head1, obj_boss1_head>("obj_boss1_head1");
 }

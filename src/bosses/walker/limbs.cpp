@@ -89,9 +89,9 @@ void obj_boss1_leg::set_length(double links) {
 
 void add_walker_limbs(Catalogue& catalogue) {
     catalogue.object<LimbTip, obj_enemy>("LimbTip");
-    catalogue.object<obj_boss1_claw, LimbTip>("obj_boss1_claw", spr_boss1_claw);
-    catalogue.object<obj_boss1_foot, LimbTip>("obj_boss1_foot", spr_boss1_foot);
+    catalogue.object<obj_boss1_claw, LimbTip>("obj_boss1_claw");
+    catalogue.object<obj_boss1_foot, LimbTip>("obj_boss1_foot");
     catalogue.object<Limb, ACTOR>("Limb");
-    catalogue.object<obj_boss1_arm, Limb>("obj_boss1_arm", spr_boss1_arm);
-    catalogue.object<obj_boss1_leg, Limb>("obj_boss1_leg", spr_boss1_leg);
+    catalogue.object<obj_boss1_arm, Limb>("obj_boss1_arm");
+    catalogue.object<obj_boss1_leg, Limb>("obj_boss1_leg");
 }

@@ -71,7 +71,6 @@ void obj_boss1_grenade::create() {
 }
 
 void add_walker_projectiles(Catalogue& catalogue) {
-    catalogue.object<obj_boss1_rail_bullet, obj_enemy>("obj_boss1_rail_bullet",
-                                                       spr_boss1_rail_bullet);
-    catalogue.object<obj_boss1_grenade, obj_grenade>("obj_boss1_grenade", spr_boss1_grenade);
+    catalogue.object<obj_boss1_rail_bullet, obj_enemy>("obj_boss1_rail_bullet");
+    catalogue.object<obj_boss1_grenade, obj_grenade>("obj_boss1_grenade");
 }

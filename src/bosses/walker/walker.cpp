@@ -119,5 +119,5 @@ void obj_boss1::show_face(int face) const {
 }
 
 void add_walker(Catalogue& catalogue) {
-    catalogue.object<obj_boss1, ACTOR>("obj_boss1", spr_boss1);
+    catalogue.object<obj_boss1, ACTOR>("obj_boss1");
 }

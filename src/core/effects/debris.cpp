@@ -179,10 +179,10 @@ void obj_particle1::create() {
 
 void add_debris(Catalogue& catalogue) {
     catalogue.object<Debris, Particle>("Debris");
-    catalogue.object<obj_rockpart, Debris>("obj_rockpart", spr_rockpart);
-    catalogue.object<obj_rockpart_wallonly, Debris>("obj_rockpart_wallonly", spr_rockpart);
-    catalogue.object<obj_rockswimmer_particles, Debris>("obj_rockswimmer_particles", spr_rockpart);
-    catalogue.object<obj_rubblepart, Debris>("obj_rubblepart", spr_rubblepart);
+    catalogue.object<obj_rockpart, Debris>("obj_rockpart");
+    catalogue.object<obj_rockpart_wallonly, Debris>("obj_rockpart_wallonly");
+    catalogue.object<obj_rockswimmer_particles, Debris>("obj_rockswimmer_particles");
+    catalogue.object<obj_rubblepart, Debris>("obj_rubblepart");
     catalogue.object<obj_enemy_gibs, Particle>("obj_enemy_gibs");
-    catalogue.object<obj_particle1, GameObject>("obj_particle1", spr_death_spark);
+    catalogue.object<obj_particle1, GameObject>("obj_particle1");
 }

@@ -116,9 +116,8 @@ void obj_rebbafade::draw() {
 }
 
 void add_fades(Catalogue& catalogue) {
-    catalogue.object<obj_game_restart_fade, GameObject>("obj_game_restart_fade", spr_wipe_stars);
-    catalogue.object<obj_game_restart_fade1, obj_game_restart_fade>("obj_game_restart_fade1",
-                                                                    spr_wipe_stars);
-    catalogue.object<obj_rebbafade, ACTOR>("obj_rebbafade", spr_wipe_shutter);
-    catalogue.object<obj_respawn_fade, GameObject>("obj_respawn_fade", spr_wipe_paws);
+    catalogue.object<obj_game_restart_fade, GameObject>("obj_game_restart_fade");
+    catalogue.object<obj_game_restart_fade1, obj_game_restart_fade>("obj_game_restart_fade1");
+    catalogue.object<obj_rebbafade, ACTOR>("obj_rebbafade");
+    catalogue.object<obj_respawn_fade, GameObject>("obj_respawn_fade");
 }

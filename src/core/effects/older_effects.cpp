@@ -126,8 +126,8 @@ void obj_muzzle_lock::draw() {
 }
 
 void add_older_effects(Catalogue& catalogue) {
-    catalogue.object<obj_bubble_old, GameObject>("obj_bubble_old", spr_smoke);
-    catalogue.object<obj_muzzle_lock, ACTOR>("obj_muzzle_lock", spr_muzzle);
-    catalogue.object<obj_scanline, GameObject>("obj_scanline", spr_scanline);
+    catalogue.object<obj_bubble_old, GameObject>("obj_bubble_old");
+    catalogue.object<obj_muzzle_lock, ACTOR>("obj_muzzle_lock");
+    catalogue.object<obj_scanline, GameObject>("obj_scanline");
     catalogue.object<obj_test_shader, GameObject>("obj_test_shader");
 }

@@ -144,21 +144,18 @@ void obj_hidecloud::tick() {
 void add_one_shots(Catalogue& catalogue) {
     // Only its kinds are made: one of its own would have no style to play in.
     catalogue.object<OneShot, ACTOR>("OneShot").make = nullptr;
-    catalogue.object<obj_bulimp, OneShot>("obj_bulimp", spr_bulimp);
-    catalogue.object<obj_bulimp_sm, OneShot>("obj_bulimp_sm", spr_bulimp_sm);
-    catalogue.object<obj_drip_splash, OneShot>("obj_drip_splash", spr_drip_splash);
-    catalogue.object<obj_enemydeath_explosion, OneShot>("obj_enemydeath_explosion",
-                                                        spr_enemydeath_explosion);
-    catalogue.object<obj_grenade_explosion, OneShot>("obj_grenade_explosion",
-                                                     spr_grenade_explosion);
-    catalogue.object<obj_grenade_explosion_big, OneShot>("obj_grenade_explosion_big",
-                                                         spr_grenade_explosion_big);
-    catalogue.object<obj_hidecloud, OneShot>("obj_hidecloud", spr_hidecloud);
-    catalogue.object<obj_hitpow, OneShot>("obj_hitpow", spr_hitpow);
-    catalogue.object<obj_lavasplash, obj_splash>("obj_lavasplash", spr_lavasplash);
-    catalogue.object<obj_muzzle_rocket, OneShot>("obj_muzzle_rocket", spr_muzzle_rocket);
-    catalogue.object<obj_rocketrail, OneShot>("obj_rocketrail", spr_rocketrail);
-    catalogue.object<obj_spin_trail, OneShot>("obj_spin_trail", spr_mech_spin_afterimage);
-    catalogue.object<obj_spinwhack, OneShot>("obj_spinwhack", spr_spinwhack);
-    catalogue.object<obj_splash, OneShot>("obj_splash", spr_splash);
+    catalogue.object<obj_bulimp, OneShot>("obj_bulimp");
+    catalogue.object<obj_bulimp_sm, OneShot>("obj_bulimp_sm");
+    catalogue.object<obj_drip_splash, OneShot>("obj_drip_splash");
+    catalogue.object<obj_enemydeath_explosion, OneShot>("obj_enemydeath_explosion");
+    catalogue.object<obj_grenade_explosion, OneShot>("obj_grenade_explosion");
+    catalogue.object<obj_grenade_explosion_big, OneShot>("obj_grenade_explosion_big");
+    catalogue.object<obj_hidecloud, OneShot>("obj_hidecloud");
+    catalogue.object<obj_hitpow, OneShot>("obj_hitpow");
+    catalogue.object<obj_lavasplash, obj_splash>("obj_lavasplash");
+    catalogue.object<obj_muzzle_rocket, OneShot>("obj_muzzle_rocket");
+    catalogue.object<obj_rocketrail, OneShot>("obj_rocketrail");
+    catalogue.object<obj_spin_trail, OneShot>("obj_spin_trail");
+    catalogue.object<obj_spinwhack, OneShot>("obj_spinwhack");
+    catalogue.object<obj_splash, OneShot>("obj_splash");
 }

@@ -129,12 +129,11 @@ void obj_bubble::step() {
 void add_puffs(Catalogue& catalogue) {
     // Only its kinds are made: one of its own would have no dust to be.
     catalogue.object<DustPuff, Particle>("DustPuff").make = nullptr;
-    catalogue.object<obj_dust_cloud_jump, DustPuff>("obj_dust_cloud_jump", spr_dust_cloud_jump);
-    catalogue.object<obj_dust_cloud_land, DustPuff>("obj_dust_cloud_land", spr_dust_cloud_land);
-    catalogue.object<obj_dust_cloud_walk, DustPuff>("obj_dust_cloud_walk", spr_dust_cloud_walk);
-    catalogue.object<obj_dust_particle_gunempty, DustPuff>("obj_dust_particle_gunempty",
-                                                           spr_dust_gunempty);
+    catalogue.object<obj_dust_cloud_jump, DustPuff>("obj_dust_cloud_jump");
+    catalogue.object<obj_dust_cloud_land, DustPuff>("obj_dust_cloud_land");
+    catalogue.object<obj_dust_cloud_walk, DustPuff>("obj_dust_cloud_walk");
+    catalogue.object<obj_dust_particle_gunempty, DustPuff>("obj_dust_particle_gunempty");
     catalogue.object<SmokePuff, Particle>("SmokePuff");
-    catalogue.object<obj_bubble, SmokePuff>("obj_bubble", spr_smoke);
-    catalogue.object<obj_dustcloud, SmokePuff>("obj_dustcloud", spr_dustcloud);
+    catalogue.object<obj_bubble, SmokePuff>("obj_bubble");
+    catalogue.object<obj_dustcloud, SmokePuff>("obj_dustcloud");
 }

@@ -121,8 +121,8 @@ void obj_steam_cloud_generator::tick() {
 }
 
 void add_steam(Catalogue& catalogue) {
-    catalogue.object<obj_steam_cloud, Particle>("obj_steam_cloud", spr_steam_cloud);
-    catalogue.object<Vent, Particle>("obj_steam_cloud_generator", spr_steam_vent);
+    catalogue.object<obj_steam_cloud, Particle>("obj_steam_cloud");
+    catalogue.object<Vent, Particle>("obj_steam_cloud_generator");
     catalogue.method("make_steam_start_center", make_steam_start_center);
     catalogue.method("make_steam_start_down", make_steam_start_down);
     catalogue.method("make_steam_start_left", make_steam_start_left);

@@ -86,9 +86,8 @@ void obj_drip::tick() {
 
 void add_water_effects(Catalogue& catalogue) {
     catalogue.object<LiquidBubble, Particle>("LiquidBubble");
-    catalogue.object<obj_water_bubble, LiquidBubble>("obj_water_bubble", spr_water_bubble);
-    catalogue.object<obj_water_bubble_catbreath, obj_water_bubble>("obj_water_bubble_catbreath",
-                                                                   spr_breath_bubble);
-    catalogue.object<testobj_bubble, LiquidBubble>("testobj_bubble", spr_water_bubble);
-    catalogue.object<obj_drip, Particle>("obj_drip", spr_drip);
+    catalogue.object<obj_water_bubble, LiquidBubble>("obj_water_bubble");
+    catalogue.object<obj_water_bubble_catbreath, obj_water_bubble>("obj_water_bubble_catbreath");
+    catalogue.object<testobj_bubble, LiquidBubble>("testobj_bubble");
+    catalogue.object<obj_drip, Particle>("obj_drip");
 }

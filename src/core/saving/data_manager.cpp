@@ -77,5 +77,5 @@ void DATA_MANAGER::draw_icon() const {
 }
 
 void add_data_manager(Catalogue& catalogue) {
-    catalogue.object<DATA_MANAGER, GameObject>("DATA_MANAGER", spr_save_disk);
+    catalogue.object<DATA_MANAGER, GameObject>("DATA_MANAGER");
 }

@@ -99,7 +99,7 @@ void send_menu_cat(Game& game, Kind waypoint) {
 }
 
 void add_menu_cat(Catalogue& catalogue) {
-    catalogue.object<obj_menu_cat, GameObject>("obj_menu_cat", spr_cat_idle);
+    catalogue.object<obj_menu_cat, GameObject>("obj_menu_cat");
     catalogue.object<pf_wp_select_start, GameObject>("pf_wp_select_start");
     catalogue.object<pf_wp_select_options, GameObject>("pf_wp_select_options");
     catalogue.object<pf_wp_select_options_select, GameObject>("pf_wp_select_options_select");

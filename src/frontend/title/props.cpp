@@ -152,11 +152,11 @@ void switch_title_computer(Game& game, bool on) {
 
 void add_title_props(Catalogue& catalogue) {
     catalogue.object<par_title_logos, GameObject>("par_title_logos");
-    catalogue.object<obj_title_parlo, par_title_logos>("obj_title_parlo", spr_title_parlo);
-    catalogue.object<obj_title_mechtrel, par_title_logos>("obj_title_mechtrel", spr_title_mechtrel);
-    catalogue.object<obj_title_computer, GameObject>("obj_title_computer", spr_terminal_idle);
-    catalogue.object<obj_title_savepoint, obj_wall>("obj_title_savepoint", spr_save_point);
-    catalogue.object<obj_title_ground, obj_wall>("obj_title_ground", spr_title_ground);
-    catalogue.object<obj_title_scenery, GameObject>("obj_title_scenery", spr_title_land);
-    catalogue.object<obj_title_hero, GameObject>("obj_title_hero", spr_title_hero);
+    catalogue.object<obj_title_parlo, par_title_logos>("obj_title_parlo");
+    catalogue.object<obj_title_mechtrel, par_title_logos>("obj_title_mechtrel");
+    catalogue.object<obj_title_computer, GameObject>("obj_title_computer");
+    catalogue.object<obj_title_savepoint, obj_wall>("obj_title_savepoint");
+    catalogue.object<obj_title_ground, obj_wall>("obj_title_ground");
+    catalogue.object<obj_title_scenery, GameObject>("obj_title_scenery");
+    catalogue.object<obj_title_hero, GameObject>("obj_title_hero");
 }

@@ -120,6 +120,6 @@ struct obj_crate : obj_wall2 {
 }  // namespace
 
 void add_crate(Catalogue& catalogue) {
-    catalogue.object<obj_crate, obj_wall2>("obj_crate", spr_crate);
-    catalogue.object<obj_crate_particle, Shard>("obj_crate_particle", spr_crate_parts);
+    catalogue.object<obj_crate, obj_wall2>("obj_crate");
+    catalogue.object<obj_crate_particle, Shard>("obj_crate_particle");
 }

@@ -215,7 +215,7 @@ bool scr_door_trigger_lavatubes(Game& game, bool override_enemy_destroy) {
 
 void add_glass_tube(Catalogue& catalogue) {
     catalogue.object<GlassTube, ACTOR>("GlassTube");
-    catalogue.object<obj_glass_particle, Shard>("obj_glass_particle", spr_glass_parts);
-    catalogue.object<obj_hot_tube, GlassTube>("obj_hot_tube", spr_lab_tube);
-    catalogue.object<obj_lab_tube, GlassTube>("obj_lab_tube", spr_lab_tube);
+    catalogue.object<obj_glass_particle, Shard>("obj_glass_particle");
+    catalogue.object<obj_hot_tube, GlassTube>("obj_hot_tube");
+    catalogue.object<obj_lab_tube, GlassTube>("obj_lab_tube");
 }

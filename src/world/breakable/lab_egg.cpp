@@ -39,6 +39,6 @@ struct obj_lab_egg : obj_wall {
 }  // namespace
 
 void add_lab_egg(Catalogue& catalogue) {
-    catalogue.object<obj_lab_egg, obj_wall>("obj_lab_egg", spr_lab_egg);
-    catalogue.object<obj_lab_egg_particle, ACTOR>("obj_lab_egg_particle", spr_lab_egg);
+    catalogue.object<obj_lab_egg, obj_wall>("obj_lab_egg");
+    catalogue.object<obj_lab_egg_particle, ACTOR>("obj_lab_egg_particle");
 }

@@ -104,8 +104,8 @@ void obj_wall2::burst_dust(int puffs, std::optional<double> puff_depth) const {
 }
 
 void add_rock(Catalogue& catalogue) {
-    catalogue.object<obj_wall2, obj_wall>("obj_wall2", spr_rock).culled = true;
-    catalogue.object<obj_dwall3, obj_wall2>("obj_dwall3", spr_masonry).culled = true;
-    catalogue.object<obj_dwall5, obj_wall2>("obj_dwall5", spr_slag).culled = true;
-    catalogue.object<obj_wall46, obj_wall>("obj_wall46", spr_front_wall).culled = true;
+    catalogue.object<obj_wall2, obj_wall>("obj_wall2").culled = true;
+    catalogue.object<obj_dwall3, obj_wall2>("obj_dwall3").culled = true;
+    catalogue.object<obj_dwall5, obj_wall2>("obj_dwall5").culled = true;
+    catalogue.object<obj_wall46, obj_wall>("obj_wall46").culled = true;
 }

@@ -116,6 +116,6 @@ void obj_wreckage::crush_rubble() const {
 }
 
 void add_wreck(Catalogue& catalogue) {
-    catalogue.object<obj_wreckage, obj_wall>("obj_wreckage", spr_wreckage);
-    catalogue.object<obj_wreckage_rubble, obj_wall2>("obj_wreckage_rubble", spr_wreckage_rubble);
+    catalogue.object<obj_wreckage, obj_wall>("obj_wreckage");
+    catalogue.object<obj_wreckage_rubble, obj_wall2>("obj_wreckage_rubble");
 }

@@ -111,6 +111,6 @@ void obj_shootdoor::tick() {
 }
 
 void add_blast_door(Catalogue& catalogue) {
-    catalogue.object<obj_shootdoor, ACTOR>("obj_shootdoor", spr_shootdoorframe);
-    catalogue.object<obj_shootdoor_dummy, obj_wall>("obj_shootdoor_dummy", spr_shootdoor_bubble);
+    catalogue.object<obj_shootdoor, ACTOR>("obj_shootdoor");
+    catalogue.object<obj_shootdoor_dummy, obj_wall>("obj_shootdoor_dummy");
 }

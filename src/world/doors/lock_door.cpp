@@ -225,6 +225,6 @@ void scr_clear_lockroom_doors(Game& game) {
 }
 
 void add_lock_door(Catalogue& catalogue) {
-    catalogue.object<obj_door_auto_U, ACTOR>("obj_door_auto_U", spr_door1_U);
-    catalogue.object<obj_door1_U, obj_wall>("obj_door1_U", spr_door1_U);
+    catalogue.object<obj_door_auto_U, ACTOR>("obj_door_auto_U");
+    catalogue.object<obj_door1_U, obj_wall>("obj_door1_U");
 }

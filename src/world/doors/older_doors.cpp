@@ -133,6 +133,6 @@ private:
 }  // namespace
 
 void add_older_doors(Catalogue& catalogue) {
-    catalogue.object<obj_door_auto_U1, obj_door_auto_U>("obj_door_auto_U1", spr_door1_U);
-    catalogue.object<obj_door1_U1, obj_door1_U>("obj_door1_U1", spr_door1_U);
+    catalogue.object<obj_door_auto_U1, obj_door_auto_U>("obj_door_auto_U1");
+    catalogue.object<obj_door1_U1, obj_door1_U>("obj_door1_U1");
 }

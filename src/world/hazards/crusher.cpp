@@ -153,6 +153,6 @@ void obj_smasher::on_remove() {
 }
 
 void add_crusher(Catalogue& catalogue) {
-    catalogue.object<obj_smasher, ACTOR>("obj_smasher", spr_smasher);
-    catalogue.object<obj_smasher_collider, obj_enemy>("obj_smasher_collider", spr_smasher_collider);
+    catalogue.object<obj_smasher, ACTOR>("obj_smasher");
+    catalogue.object<obj_smasher_collider, obj_enemy>("obj_smasher_collider");
 }

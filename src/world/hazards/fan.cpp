@@ -106,8 +106,8 @@ void flip_fans(Game& game) {
 }
 
 void add_fan(Catalogue& catalogue) {
-    catalogue.object<obj_wall12, obj_wall>("obj_wall12", spr_wall12);
-    catalogue.object<obj_wall12_nocollider, ACTOR>("obj_wall12_nocollider", spr_wall12);
+    catalogue.object<obj_wall12, obj_wall>("obj_wall12");
+    catalogue.object<obj_wall12_nocollider, ACTOR>("obj_wall12_nocollider");
 
     catalogue.method<obj_wall12>("set_boxfan_blow_true", [](obj_wall12& fan) { fan.blow = true; });
     catalogue.method<obj_wall12>("set_boxfan_default_on",

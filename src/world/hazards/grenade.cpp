@@ -69,5 +69,5 @@ void obj_grenade::tick() {
 }
 
 void add_grenade(Catalogue& catalogue) {
-    catalogue.object<obj_grenade, obj_enemy>("obj_grenade", spr_grenade);
+    catalogue.object<obj_grenade, obj_enemy>("obj_grenade");
 }

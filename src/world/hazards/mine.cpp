@@ -124,6 +124,6 @@ void obj_mine::tick() {
 }  // namespace
 
 void add_mine(Catalogue& catalogue) {
-    catalogue.object<obj_mine, obj_enemy>("obj_mine", spr_mine);
-    catalogue.object<obj_mine_air, obj_mine>("obj_mine_air", spr_boss2_mine);
+    catalogue.object<obj_mine, obj_enemy>("obj_mine");
+    catalogue.object<obj_mine_air, obj_mine>("obj_mine_air");
 }

@@ -65,7 +65,7 @@ void set_angle(obj_spikeball& ball) {
 }  // namespace
 
 void add_spike_ball(Catalogue& catalogue) {
-    catalogue.object<obj_spikeball, obj_enemy>("obj_spikeball", spr_spikeball);
+    catalogue.object<obj_spikeball, obj_enemy>("obj_spikeball");
 
     catalogue.method("make_spikeball_length_48", set_length<48>);
     catalogue.method("make_spikeball_length_64", set_length<64>);

@@ -152,7 +152,6 @@ void obj_spikewall::park() {
 }
 
 void add_spike_wall(Catalogue& catalogue) {
-    catalogue.object<obj_spikewall, ACTOR>("obj_spikewall", spr_spikewall);
-    catalogue.object<obj_spikewall_collider, obj_enemy>("obj_spikewall_collider",
-                                                        spr_spikewall_spikes);
+    catalogue.object<obj_spikewall, ACTOR>("obj_spikewall");
+    catalogue.object<obj_spikewall_collider, obj_enemy>("obj_spikewall_collider");
 }

@@ -41,6 +41,6 @@ void obj_spike_2::tick() {
 }
 
 void add_spikes(Catalogue& catalogue) {
-    catalogue.object<obj_spike_1, obj_enemy>("obj_spike_1", spr_spike_1);
-    catalogue.object<obj_spike_2, obj_enemy>("obj_spike_2", spr_spike_2);
+    catalogue.object<obj_spike_1, obj_enemy>("obj_spike_1");
+    catalogue.object<obj_spike_2, obj_enemy>("obj_spike_2");
 }

@@ -142,6 +142,6 @@ struct obj_fireball : obj_enemy {
 }  // namespace
 
 void add_fireball(Catalogue& catalogue) {
-    catalogue.object<obj_fireball, obj_enemy>("obj_fireball", spr_fireball_up);
-    catalogue.object<obj_fireball_tell, ACTOR>("obj_fireball_tell", spr_fireball_tell);
+    catalogue.object<obj_fireball, obj_enemy>("obj_fireball");
+    catalogue.object<obj_fireball_tell, ACTOR>("obj_fireball_tell");
 }

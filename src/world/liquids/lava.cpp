@@ -75,6 +75,6 @@ void obj_hotlava_flow::draw() {
 }
 
 void add_lava(Catalogue& catalogue) {
-    catalogue.object<obj_hotlava, obj_lavatop>("obj_hotlava", spr_hotlava_top).culled = true;
-    catalogue.object<obj_hotlava_flow, obj_lavatop>("obj_hotlava_flow", spr_lavaflow);
+    catalogue.object<obj_hotlava, obj_lavatop>("obj_hotlava").culled = true;
+    catalogue.object<obj_hotlava_flow, obj_lavatop>("obj_hotlava_flow");
 }

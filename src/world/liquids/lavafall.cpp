@@ -192,7 +192,7 @@ void obj_lavaflow_source::on_remove() {
 }
 
 void add_lavafall(Catalogue& catalogue) {
-    catalogue.object<obj_hotlava_flow_bottom, ACTOR>("obj_hotlava_flow_bottom", spr_lavaflow_head);
-    catalogue.object<obj_hotlava_flow_top, ACTOR>("obj_hotlava_flow_top", spr_lavaflow_tail);
-    catalogue.object<obj_lavaflow_source, ACTOR>("obj_lavaflow_source", spr_lavaflow_source);
+    catalogue.object<obj_hotlava_flow_bottom, ACTOR>("obj_hotlava_flow_bottom");
+    catalogue.object<obj_hotlava_flow_top, ACTOR>("obj_hotlava_flow_top");
+    catalogue.object<obj_lavaflow_source, ACTOR>("obj_lavaflow_source");
 }

@@ -38,6 +38,6 @@ struct obj_waterpipe0 : ACTOR {
 }  // namespace
 
 void add_pipes(Catalogue& catalogue) {
-    catalogue.object<obj_waterpipe0, ACTOR>("obj_waterpipe0", spr_pipe_outlet);
-    catalogue.object<obj_waterpipe1, ACTOR>("obj_waterpipe1", spr_pipe);
+    catalogue.object<obj_waterpipe0, ACTOR>("obj_waterpipe0");
+    catalogue.object<obj_waterpipe1, ACTOR>("obj_waterpipe1");
 }

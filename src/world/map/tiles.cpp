@@ -114,7 +114,7 @@ SpriteId process_convert_tile_sprite(const Game& game, std::string_view tile_id)
 }
 
 void add_tiles(Catalogue& catalogue) {
-    catalogue.object<obj_tile, obj_wall>("obj_tile", spr_none).culled = true;
+    catalogue.object<obj_tile, obj_wall>("obj_tile").culled = true;
     catalogue.object<obj_foreground, GameObject>("obj_foreground");
     catalogue.object<obj_tileset_sprite_loader, GameObject>("obj_tileset_sprite_loader");
 }

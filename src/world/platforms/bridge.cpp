@@ -117,5 +117,5 @@ void obj_bridgenode::on_remove() {
 }
 
 void add_bridge(Catalogue& catalogue) {
-    catalogue.object<obj_bridgenode, ACTOR>("obj_bridgenode", spr_bridgenode);
+    catalogue.object<obj_bridgenode, ACTOR>("obj_bridgenode");
 }

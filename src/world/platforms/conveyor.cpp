@@ -64,5 +64,5 @@ void obj_treadmill_part::tick() {
 }  // namespace
 
 void add_conveyor(Catalogue& catalogue) {
-    catalogue.object<obj_treadmill_part, obj_wall>("obj_treadmill_part", spr_treadmill_c);
+    catalogue.object<obj_treadmill_part, obj_wall>("obj_treadmill_part");
 }

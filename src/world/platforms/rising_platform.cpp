@@ -169,9 +169,9 @@ void rise_off_screen(RisingPlatform& platform) {
 
 void add_rising_platform(Catalogue& catalogue) {
     catalogue.object<RisingPlatform, obj_wall>("RisingPlatform");
-    catalogue.object<obj_moving, RisingPlatform>("obj_moving", spr_moving);
-    catalogue.object<obj_moving2, RisingPlatform>("obj_moving2", spr_moving2);
-    catalogue.object<obj_movingback, GameObject>("obj_movingback", spr_movingback);
+    catalogue.object<obj_moving, RisingPlatform>("obj_moving");
+    catalogue.object<obj_moving2, RisingPlatform>("obj_moving2");
+    catalogue.object<obj_movingback, GameObject>("obj_movingback");
 
     catalogue.method("movingplat_setminy", rise_off_screen);
     catalogue.method("movingplat_setminy1", rise_at_most<1>);

@@ -151,7 +151,7 @@ void obj_treadmill_plat::on_remove() {
 }
 
 void add_track(Catalogue& catalogue) {
-    catalogue.object<obj_tplat_end, GameObject>("obj_tplat_end", spr_tplat_end);
-    catalogue.object<obj_tplat_start, GameObject>("obj_tplat_start", spr_tplat_start);
-    catalogue.object<obj_treadmill_plat, obj_wall>("obj_treadmill_plat", spr_treadmill_plat);
+    catalogue.object<obj_tplat_end, GameObject>("obj_tplat_end");
+    catalogue.object<obj_tplat_start, GameObject>("obj_tplat_start");
+    catalogue.object<obj_treadmill_plat, obj_wall>("obj_treadmill_plat");
 }

@@ -65,7 +65,7 @@ bool obj_treadmill_locker::tread(int side) {
 }
 
 void add_treadmill(Catalogue& catalogue) {
-    catalogue.object<obj_treadmill_locker, obj_wall>("obj_treadmill_locker", spr_treadmill);
+    catalogue.object<obj_treadmill_locker, obj_wall>("obj_treadmill_locker");
     catalogue.method<obj_treadmill_locker>(
         "make_treadmill_nonlockable",
         [](obj_treadmill_locker& treadmill) { treadmill.nonLockable = true; });

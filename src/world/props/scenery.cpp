@@ -108,9 +108,9 @@ struct obj_ceilingfan : ACTOR {
 }  // namespace
 
 void add_scenery(Catalogue& catalogue) {
-    catalogue.object<obj_ceilingfan, ACTOR>("obj_ceilingfan", spr_ceilingfan);
-    catalogue.object<obj_developer_bones, ACTOR>("obj_developer_bones", spr_developer_bones);
-    catalogue.object<obj_garyschair, ACTOR>("obj_garyschair", spr_garyschair);
-    catalogue.object<obj_grass01, ACTOR>("obj_grass01", spr_grass01);
-    catalogue.object<obj_tree0, ACTOR>("obj_tree0", spr_tree0);
+    catalogue.object<obj_ceilingfan, ACTOR>("obj_ceilingfan");
+    catalogue.object<obj_developer_bones, ACTOR>("obj_developer_bones");
+    catalogue.object<obj_garyschair, ACTOR>("obj_garyschair");
+    catalogue.object<obj_grass01, ACTOR>("obj_grass01");
+    catalogue.object<obj_tree0, ACTOR>("obj_tree0");
 }

@@ -39,10 +39,10 @@ struct obj_rebbaroom4 : TraderWare {};
 }  // namespace
 
 void add_trader_props(Catalogue& catalogue) {
-    catalogue.object<obj_rebba, ACTOR>("obj_rebba", spr_rebba);
-    catalogue.object<obj_rebbaroom0, ACTOR>("obj_rebbaroom0", spr_rebbaroom0);
-    catalogue.object<obj_rebbaroom1, ACTOR>("obj_rebbaroom1", spr_rebbaroom1);
-    catalogue.object<obj_rebbaroom2, ACTOR>("obj_rebbaroom2", spr_rebbaroom2);
-    catalogue.object<obj_rebbaroom3, ACTOR>("obj_rebbaroom3", spr_rebbaroom3);
-    catalogue.object<obj_rebbaroom4, ACTOR>("obj_rebbaroom4", spr_rebbaroom4);
+    catalogue.object<obj_rebba, ACTOR>("obj_rebba");
+    catalogue.object<obj_rebbaroom0, ACTOR>("obj_rebbaroom0");
+    catalogue.object<obj_rebbaroom1, ACTOR>("obj_rebbaroom1");
+    catalogue.object<obj_rebbaroom2, ACTOR>("obj_rebbaroom2");
+    catalogue.object<obj_rebbaroom3, ACTOR>("obj_rebbaroom3");
+    catalogue.object<obj_rebbaroom4, ACTOR>("obj_rebbaroom4");
 }

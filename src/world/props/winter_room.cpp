@@ -153,10 +153,10 @@ void activate_xmas_stuff(Game& game) {
 }
 
 void add_winter_room(Catalogue& catalogue) {
-    catalogue.object<obj_snow_generator, ACTOR>("obj_snow_generator", spr_snow);
-    catalogue.object<obj_snow_particle, ACTOR>("obj_snow_particle", spr_snow);
-    catalogue.object<obj_xmas_box, ACTOR>("obj_xmas_box", spr_xmas_box);
-    catalogue.object<obj_xmas_fireplace, ACTOR>("obj_xmas_fireplace", spr_xmas_fireplace);
-    catalogue.object<obj_xmas_stocking, ACTOR>("obj_xmas_stocking", spr_xmas_stocking);
-    catalogue.object<obj_xmas_tree, ACTOR>("obj_xmas_tree", spr_xmastree_off);
+    catalogue.object<obj_snow_generator, ACTOR>("obj_snow_generator");
+    catalogue.object<obj_snow_particle, ACTOR>("obj_snow_particle");
+    catalogue.object<obj_xmas_box, ACTOR>("obj_xmas_box");
+    catalogue.object<obj_xmas_fireplace, ACTOR>("obj_xmas_fireplace");
+    catalogue.object<obj_xmas_stocking, ACTOR>("obj_xmas_stocking");
+    catalogue.object<obj_xmas_tree, ACTOR>("obj_xmas_tree");
 }

@@ -209,7 +209,7 @@ bool main_console_bars_the_way(const Game& game) {
 }
 
 void add_consoles(Catalogue& catalogue) {
-    catalogue.object<obj_info_console, ACTOR>("obj_info_console", spr_terminal_idle);
-    catalogue.object<Button, ACTOR>("obj_info_console_button", spr_floor_button);
-    catalogue.object<obj_main_console, ACTOR>("obj_main_console", spr_main_console);
+    catalogue.object<obj_info_console, ACTOR>("obj_info_console");
+    catalogue.object<Button, ACTOR>("obj_info_console_button");
+    catalogue.object<obj_main_console, ACTOR>("obj_main_console");
 }

@@ -290,8 +290,7 @@ bool elevator_keeps_in_suit(const GameObject& player) {
 }
 
 void add_elevator(Catalogue& catalogue) {
-    catalogue.object<Lift, obj_wall>("obj_demo_end_elevator", spr_elevator);
-    catalogue.object<obj_demo_end_elevator_big, Lift>("obj_demo_end_elevator_big",
-                                                      spr_big_elevator);
+    catalogue.object<Lift, obj_wall>("obj_demo_end_elevator");
+    catalogue.object<obj_demo_end_elevator_big, Lift>("obj_demo_end_elevator_big");
     catalogue.method("make_elevator_enter_only", make_elevator_enter_only);
 }

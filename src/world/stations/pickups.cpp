@@ -214,17 +214,17 @@ bool is_item_room(const Game& game) {
 }
 
 void add_pickups(Catalogue& catalogue) {
-    catalogue.object<obj_orb, SongCarrier>("obj_orb", spr_orb).collides_with = {kind<obj_player>};
-    catalogue.object<obj_bigshot_orb, obj_orb>("obj_bigshot_orb", spr_bigshot_orb);
-    catalogue.object<obj_dash_orb, obj_orb>("obj_dash_orb", spr_dash_orb);
-    catalogue.object<obj_decoder_orb, obj_orb>("obj_decoder_orb", spr_decoder_orb);
-    catalogue.object<obj_djump_orb, obj_orb>("obj_djump_orb", spr_orb);
-    catalogue.object<obj_health_upgrade, obj_orb>("obj_health_upgrade", spr_health_orb);
-    catalogue.object<obj_orb_cooler, obj_orb>("obj_orb_cooler", spr_cooler_orb);
-    catalogue.object<obj_orb_rocket, obj_orb>("obj_orb_rocket", spr_rocket_orb);
-    catalogue.object<obj_temp_waterdrainer, obj_orb>("obj_temp_waterdrainer", spr_waterdrainer);
-    catalogue.object<obj_vhs_orb, obj_orb>("obj_vhs_orb", spr_vhs_orb);
-    catalogue.object<obj_item_altar, ACTOR>("obj_item_altar", spr_item_altar);
+    catalogue.object<obj_orb, SongCarrier>("obj_orb").collides_with = {kind<obj_player>};
+    catalogue.object<obj_bigshot_orb, obj_orb>("obj_bigshot_orb");
+    catalogue.object<obj_dash_orb, obj_orb>("obj_dash_orb");
+    catalogue.object<obj_decoder_orb, obj_orb>("obj_decoder_orb");
+    catalogue.object<obj_djump_orb, obj_orb>("obj_djump_orb");
+    catalogue.object<obj_health_upgrade, obj_orb>("obj_health_upgrade");
+    catalogue.object<obj_orb_cooler, obj_orb>("obj_orb_cooler");
+    catalogue.object<obj_orb_rocket, obj_orb>("obj_orb_rocket");
+    catalogue.object<obj_temp_waterdrainer, obj_orb>("obj_temp_waterdrainer");
+    catalogue.object<obj_vhs_orb, obj_orb>("obj_vhs_orb");
+    catalogue.object<obj_item_altar, ACTOR>("obj_item_altar");
     add_palette_methods(catalogue,
                         std::make_integer_sequence<int, palette_count - first_cartridge>());
 }

@@ -236,8 +236,7 @@ void obj_save_point::mark_saved() {
 }
 
 void add_save_station(Catalogue& catalogue) {
-    catalogue.object<obj_save_point, obj_wall>("obj_save_point", spr_save_point);
-    catalogue.object<obj_save_point_mini, obj_save_point>("obj_save_point_mini",
-                                                          spr_save_point_mini);
-    catalogue.object<obj_save_top, obj_wall>("obj_save_top", spr_save_top);
+    catalogue.object<obj_save_point, obj_wall>("obj_save_point");
+    catalogue.object<obj_save_point_mini, obj_save_point>("obj_save_point_mini");
+    catalogue.object<obj_save_top, obj_wall>("obj_save_top");
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/game_factory.h"
+#include "core/object_table.h"
 #include "enemies/enemy.h"
 #include "fuzz/random_play/venues.h"
 #include "platform/files/disk.h"
@@ -58,19 +59,13 @@ struct Stock {
 };
 
 std::vector<Stock> take_stock(const Game& game) {
-    std::map<std::string, bool> stands;
-    std::istringstream table(platform::require_file(OBJECT_TABLE));
-    for (std::string line; std::getline(table, line);) {
-        if (line.empty() || line.starts_with(';')) continue;
-        stands[line.substr(0, line.find(' '))] = line.find(" stands") != std::string::npos;
-    }
-
     std::vector<Stock> stock;
     const platform::ObjectTypes& types = game.types();
     for (const platform::ObjectType* type : types.all()) {
         const bool enemy = type->make && types.belongs_to(type->kind, kind<obj_enemy>);
-        if (!enemy && !stands.contains(type->name)) continue;
-        Stock& item = stock.emplace_back(type->name, stands[type->name]);
+        const ObjectRow* row = object_row(type->name);
+        if (!enemy && !row->has(ObjectTrait::placed)) continue;
+        Stock& item = stock.emplace_back(type->name, row->has(ObjectTrait::stands));
         for (const auto& [name, method] : game.named.methods) {
             if (types.belongs_to(type->kind, method.fits)) item.methods.push_back(name);
         }

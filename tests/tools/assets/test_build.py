@@ -40,7 +40,7 @@ class BuildTest(unittest.TestCase):
             (self.assets / name).parent.mkdir(parents=True, exist_ok=True)
             (self.assets / name).write_text(text)
         manifests = read_catalog(self.assets)
-        write_headers(manifests, self.root / "generated")
+        write_headers(self.assets, manifests, self.root / "generated")
         build_data(self.assets, manifests, self.data, Cache(self.root / cache))
 
     def index(self, name):

@@ -22,10 +22,12 @@ def plan(header="", **cells):
 
 # Two rooms side by side; an elevator leads from the second down a shaft in another map.
 WORLD = {
-    "objects.txt": """
-        obj_crate spr_crate
-        obj_save_point spr_save_point width=4 stands saves
-        obj_demo_end_elevator spr_elevator width=5 elevator
+    "../objects.txt": """
+        ACTOR 1000 - -
+        obj_crate 120 ACTOR spr_crate place
+        obj_save_point 105 ACTOR spr_save_point place width=4 stands saves
+        obj_demo_end_elevator 103 ACTOR spr_elevator place width=5 elevator
+        obj_player 1001 ACTOR -
     """,
     "legend.txt": """
         C = obj_crate
@@ -143,6 +145,8 @@ class Refusals(unittest.TestCase):
             (first, plan(c18_10=".", c5_2="ff"), f"{first}:5:6: a fern fills 2 x 2 cells"),
             (first, plan(c18_10=".."), f"{first}:13:1: a row has 19 cells, not 20"),
             (first, plan("C = obj_crate mirorr", c5_2="C"), f"{first}:1:15: 'mirorr' is not one"),
+            (first, plan("P = obj_player", c18_10=".", c5_2="P"),
+             f"{first}:1:5: obj_player is not marked 'place'"),
             (shaft, plan("join down", c7_0=hole, c7_11=hole, c9_5="#"), f"{foot}:14:8: ground bl"),
             (foot, plan("join up", c7_0=hole), "map0/0908.txt:14:8: this elevator has no partner"),
             (foot, plan("join up\ntarget map0 0808", c7_0=hole, c7_10="U"),
@@ -152,6 +156,19 @@ class Refusals(unittest.TestCase):
             with self.subTest(expected):
                 mistakes, files = build_world({name: text})
                 self.assertTrue(any(found.startswith(expected) for found in mistakes), mistakes)
+                self.assertEqual(files, {})
+
+    def test_the_object_table_gives_each_type_one_number_and_a_known_parent(self):
+        table = WORLD["../objects.txt"]
+        for changed, expected in [
+            (table.replace("obj_save_point 105", "obj_save_point 120"),
+             "objects.txt:4:24: obj_save_point has the number of obj_crate"),
+            (table.replace("obj_crate 120 ACTOR", "obj_crate 120 ACTR"),
+             "objects.txt:3:23: ACTR is not in the table"),
+        ]:
+            with self.subTest(expected):
+                mistakes, files = build_world({"../objects.txt": changed})
+                self.assertTrue(any(expected in found for found in mistakes), mistakes)
                 self.assertEqual(files, {})
 
     def test_an_edge_may_be_declared_closed(self):

@@ -6,6 +6,7 @@
 #include "core/game.h"
 
 void add_core(Catalogue& catalogue);
+void add_animation(Catalogue& catalogue);
 void add_world(Catalogue& catalogue);
 void add_hud(Catalogue& catalogue);
 void add_player(Catalogue& catalogue);
@@ -16,8 +17,8 @@ void add_frontend(Catalogue& catalogue);
 
 std::unique_ptr<platform::Engine> make_game(platform::Host& host) {
     Catalogue catalogue;
-    for (const auto add_folder : {add_core, add_world, add_hud, add_player, add_enemies, add_bosses,
-                                  add_quests, add_frontend}) {
+    for (const auto add_folder : {add_core, add_animation, add_world, add_hud, add_player,
+                                  add_enemies, add_bosses, add_quests, add_frontend}) {
         add_folder(catalogue);
     }
     catalogue.check_against_table();

@@ -1,5 +1,6 @@
 #include "enemies/enemy.h"
 
+#include "animation/animation_player.h"
 #include "core/effects.h"
 #include "core/screen_effects.h"
 #include "sounds/common.h"
@@ -100,6 +101,14 @@ void enemy_end_stun(obj_enemy& enemy) {
 
 void enemy_state_stun(obj_enemy& enemy) {
     if (enemy_tick_stun_timer(enemy)) enemy_end_stun(enemy);
+}
+
+void enemy_state_stun_custom_death(obj_enemy& enemy) {
+    if (!enemy_tick_stun_timer(enemy)) return;
+    if (const auto* part = dynamic_cast<const AnimationPart*>(&enemy); part && part->master) {
+        c_anim_stun_owner(*part->master);
+    }
+    enemy_end_stun(enemy);
 }
 
 void enemy_state_stun_sprite_override(obj_enemy& enemy) {

@@ -91,6 +91,9 @@ void enemy_end_stun(obj_enemy& enemy);
 
 void enemy_state_stun(obj_enemy& enemy);
 void enemy_state_stun_sprite_override(obj_enemy& enemy);
+/// The stun of a part of a multi-part figure: at its end the owner plays its stun animation, and
+/// takes up what it played once that has run.
+void enemy_state_stun_custom_death(obj_enemy& enemy);
 /// As a `stun_state` this is armour: a hit only clanks.
 void enemy_state_stun_invul(obj_enemy& enemy);
 

@@ -45,8 +45,34 @@ def _write_json(path, value):
     path.write_bytes(json.dumps(value, separators=(",", ":")).encode() + b"\0")
 
 
+POSE_TRACKS = ("x", "y", "rotation", "flip", "iindex")
+
+
 def _animation(source, folder):
-    _write_json(new_file(folder, f"anim/{source.stem}"), _read_json(source))
+    """A source holds its layers and events as objects; the game's files nest them as JSON text."""
+    animation = _read_json(source)
+    if not isinstance(animation, dict) or "layer0" not in animation:
+        raise error_at(source, 1, 'an animation is an object with "layer0" upward')
+    built = {}
+    for key, value in animation.items():
+        if key.startswith("layer") or key == "events":
+            value = json.loads(value) if isinstance(value, str) else value
+            if key != "events":
+                _check_layer(source, key, value)
+            value = json.dumps(value, separators=(",", ":"))
+        built[key] = value
+    frames = {len(json.loads(built[key])["x"]) for key in built if key.startswith("layer")}
+    if len(frames) != 1 or min(frames) < 2:
+        raise error_at(source, 1, "every layer needs the same number of frames, two or more")
+    _write_json(new_file(folder, f"anim/{source.stem}"), built)
+
+
+def _check_layer(source, key, layer):
+    if not isinstance(layer, dict) or not isinstance(layer.get("asset"), int):
+        raise error_at(source, 1, f'{key} needs a whole "asset"')
+    lengths = {len(layer.get(track, [])) for track in POSE_TRACKS}
+    if len(lengths) != 1:
+        raise error_at(source, 1, f"{key} needs as many entries in each of {', '.join(POSE_TRACKS)}")
 
 
 def _tile_masks(source, folder):

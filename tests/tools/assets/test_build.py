@@ -103,12 +103,34 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(bytes(font.getmask("!")), b"\xff\xff\0\0\xff\xff")
 
     def test_files_the_editors_also_write_end_in_a_zero_byte(self):
+        layer = {"asset": 7, "x": [0, 1], "y": [0, 0], "rotation": [0, 90], "flip": [1, 1],
+                 "iindex": [0, 1]}
+        events = {"sound": [-1, 3], "effect": [-1, -1]}
         self.build({"tilesets/tileset_info0.json": json.dumps({"masks": ["16" * 8] * 16}),
-                    "anim/crab/anim_idle.json": '{"frames": []}'})
-        for name, value in (("tileset_info0", {"masks": "16" * 128}),
-                            ("anim/anim_idle", {"frames": []})):
+                    "anim/crab/anim_idle.json": json.dumps({"layer0": layer, "events": events})})
+        nested = {"layer0": json.dumps(layer, separators=(",", ":")),
+                  "events": json.dumps(events, separators=(",", ":"))}
+        for name, value in (("tileset_info0", {"masks": "16" * 128}), ("anim/anim_idle", nested)):
             text, zero, rest = (self.data / name).read_bytes().partition(b"\0")
             self.assertEqual((json.loads(text), zero, rest), (value, b"\0", b""))
+
+    def test_an_animation_the_game_could_not_play_is_refused(self):
+        layer = {"asset": 7, "x": [0, 1], "y": [0, 0], "rotation": [0, 0], "flip": [1, 1],
+                 "iindex": [0, 0]}
+        tracks = [track for track in layer if track != "asset"]
+        one_frame = {**layer, **{track: [0] for track in tracks}}
+        four_frames = {**layer, **{track: layer[track] * 2 for track in tracks}}
+        cases = {
+            '"layer0" upward': {"events": {}},
+            'needs a whole "asset"': {"layer0": {**layer, "asset": "7"}},
+            "as many entries": {"layer0": {**layer, "flip": [1]}},
+            "two or more": {"layer0": one_frame},
+            "the same number": {"layer0": layer, "layer1": four_frames},
+        }
+        for number, (message, animation) in enumerate(cases.items()):
+            self.assets = self.root / f"anim{number}"
+            with self.subTest(message), self.assertRaisesRegex(AssetError, message):
+                self.build({"anim/anim_bad.json": json.dumps(animation)})
 
     def test_effects_are_levelled_and_loops_have_no_click(self):
         self.build({"sounds/sounds.txt": """

@@ -171,7 +171,9 @@ void animate_custom(AnimationOwner& owner) {
     if (owner.c_anim_length == 0) return;  // Nothing was ever read.
     const int was = owner.c_anim_cur;
     owner.c_anim_cur_real = wrap(owner.c_anim_cur_real + owner.frame_speed, 0, owner.c_anim_length);
-    owner.c_anim_cur = static_cast<int>(std::floor(owner.c_anim_cur_real));
+    // A position a hair under the end, after steps of a tenth, is the wrap.
+    if (whole_part(owner.c_anim_cur_real) >= owner.c_anim_length) owner.c_anim_cur_real = 0;
+    owner.c_anim_cur = whole_part(owner.c_anim_cur_real);
     if (owner.c_anim_cur == was) return;
 
     if (owner.c_anim_cur < was) {

@@ -10,10 +10,24 @@ constexpr double approach(double value, double target, double step) {
     return value - step > target ? value - step : target;
 }
 
-/// Into the range from `low` up to, but not including, `high`.
+/// Into the range from `low` up to, but not including, `high`. An empty range gives `low`.
 inline double wrap(double value, double low, double high) {
     const double span = high - low;
+    if (!(span > 0)) return low;
     return std::fmod(std::fmod(value - low, span) + span, span) + low;
+}
+
+/// The frame a counter stands on: its whole part, but a counter that stepped by fractions to just
+/// under a whole number counts as on it.
+inline int whole_part(double value) {
+    return static_cast<int>(std::floor(value + platform::tolerance));
+}
+
+/// Whether a counter that steps by fractions stands on a multiple of `step`.
+inline bool is_multiple_of(double value, double step) {
+    if (!(std::abs(step) > platform::tolerance)) return false;
+    const double left = std::abs(std::fmod(value, step));
+    return left <= platform::tolerance || std::abs(step) - left <= platform::tolerance;
 }
 
 /// To the nearest multiple; a tie goes to the lower.

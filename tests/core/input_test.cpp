@@ -49,6 +49,25 @@ TEST(Numeric, TiesAndEdges) {
     EXPECT_EQ(mround(22.5, 45), 0);
     EXPECT_EQ(mround(359, 90), 360);
     EXPECT_FALSE(get_bitwise_flag(5, 6));
+    EXPECT_EQ(wrap(3, 2, 2), 2);  // An empty range, as of an animation with no frames.
+}
+
+TEST(Numeric, CountersThatStepByFractionsLandOnWholesAndMultiples) {
+    double counter = 0;
+    for (int step = 0; step < 10; ++step) counter += 0.1;
+    ASSERT_LT(counter, 1);
+    EXPECT_EQ(whole_part(counter), 1);
+    EXPECT_EQ(whole_part(0.95), 0);
+    EXPECT_EQ(whole_part(-0.5), -1);
+
+    const struct {
+        double value, step;
+        bool multiple;
+    } cases[] = {{counter * 30, 30, true}, {29.99, 30, false}, {-60, 30, true},
+                 {0.3, 0.1, true},         {0.35, 0.1, false}, {5, 0, false}};
+    for (const auto& [value, step, multiple] : cases) {
+        EXPECT_EQ(is_multiple_of(value, step), multiple) << value << " of " << step;
+    }
 }
 
 }  // namespace

@@ -91,6 +91,20 @@ TEST_F(Saves, DeathGoesBackToTheSaveButKeepsTheClock) {
     EXPECT_EQ(count("obj_respawn_fade"), 0);
 }
 
+TEST_F(Saves, ARoomsOwnQuestStartsAgainAfterADeathInItsRoom) {
+    TestRoom stall = walled_room();
+    stall.record = {{"quest", "qu_017"}};
+    start_in_suit({stall});
+    wait(30);
+    ASSERT_EQ(running_quest(game()), "qu_017");
+
+    die_and_respawn();
+    wait(30);
+    EXPECT_EQ(running_quest(game()), "qu_017");
+    EXPECT_GT(the<obj_controller>().state_step, 0);
+    EXPECT_FALSE(player().under_manual_control());
+}
+
 TEST_F(Saves, TheHudFollowsTheBodyThatComesBack) {
     start_as_cat();
     UI_entermech(game());

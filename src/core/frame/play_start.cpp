@@ -81,10 +81,11 @@ void respawn_in_saved_area(Game& game) {
     constexpr double flash_speed = 0.5;
     constexpr int flashes = 6;
 
-    enter_saved_area(game);
-    player_play(game);
-    game.run.shake = 0;
+    // Reset before the build, which may start the room's own quest: after it, the quest would end.
     ensure_quest_driver(game);
     qu_reset(game);
+    game.run.shake = 0;
+    enter_saved_area(game);
+    if (!running_quest(game)) player_play(game);
     scr_flash(game, flash_speed, flashes);  // Last, or the rebuild would discard it.
 }

@@ -126,6 +126,10 @@ bool outside_area(const Game& game, Vec2 point) {
            point.y < camera->ymin || point.y > camera->ymax + screen_height;
 }
 
+void let_camera_follow(Game& game, bool follows) {
+    if (auto* camera = game.first<obj_camera>()) camera->center = follows;
+}
+
 void snap_camera_to_player(Game& game) {
     auto* camera = game.first<obj_camera>();
     const auto* player = game.first<obj_player>();

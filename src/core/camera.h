@@ -34,6 +34,10 @@ void snap_camera_to_player(Game& game);
 /// Sets the camera gliding onto that screen. Its `reposition` is on until it arrives.
 void glide_camera_to_player(Game& game);
 
+/// Whether the camera keeps the player in the middle, or holds still while a scene or a ride moves
+/// something else through the view.
+void let_camera_follow(Game& game, bool follows);
+
 // For elevator rides: the view keeps level with the rider, without easing.
 void process_try_center_camera(Game& game);
 void process_try_center_camera_targeted(Game& game, const Instance& target);

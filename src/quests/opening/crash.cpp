@@ -14,10 +14,6 @@ namespace {
 constexpr Vec2 inside_wreck{152, 90};
 constexpr Vec2 throw_speed{3, -1};
 
-void let_camera_follow(Game& game, bool follows) {
-    if (auto* camera = game.first<obj_camera>()) camera->center = follows;
-}
-
 void hide_cat_in_wreck(obj_controller& quest) {
     Game& game = quest.game();
     take_control(quest);

@@ -69,10 +69,6 @@ void obey_button(Lift& lift) {
     }
 }
 
-void let_camera_follow(Game& game, bool follows) {
-    if (auto* camera = game.first<obj_camera>()) camera->center = follows;
-}
-
 /// One pixel of a ride. Null for a rider who is left to itself.
 void travel(Lift& lift, obj_player* rider, Side side) {
     lift.move_by(toward(side));

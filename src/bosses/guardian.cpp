@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "bosses/fight.h"
 #include "bosses/guardian_bullet.h"
 #include "core/effects.h"
-#include "core/music.h"
 #include "enemies/behaviour.h"
 #include "enemies/homing_rocket.h"
 #include "music.h"
@@ -288,10 +288,8 @@ void guardian_state_turning_on(Guardian& guardian) {
     guardian.wait_timer = 180;
     guardian.state = guardian_state_pursue;
 
-    Game& game = guardian.game();
-    music_duck(game, 1, 0);
-    music_xfade(game, mu_guardian, 0);
-    player_auto_end(game);
+    start_boss_music(guardian.game(), mu_guardian);
+    player_auto_end(guardian.game());
 }
 
 void maybe_drip(const Guardian& guardian, int one_in) {
@@ -343,8 +341,8 @@ void obj_rail_guardian::create() {
 
 void obj_rail_guardian::room_start() {
     for (int risen = 0; risen < most_rise && !blocked(0, -1); ++risen) y -= 1;
-    music_duck(game(), 0, 1000);
-    process_disable_lockmusic(game());
+    constexpr double theme_fade_ms = 1000;
+    hush_for_boss(game(), theme_fade_ms);
 }
 
 void obj_rail_guardian::tick() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/actor.h"
+#include "core/life_bar.h"
 
 const ObjectRow& table_row(std::string_view name) {
     const ObjectRow* row = object_row(name);
@@ -45,6 +46,7 @@ void add_sound_level_tool(Catalogue& catalogue);
 void add_core(Catalogue& catalogue) {
     catalogue.object<GameObject, Instance>("GameObject");
     catalogue.object<ACTOR, GameObject>("ACTOR");
+    catalogue.object<par_hitpoints, ACTOR>("par_hitpoints");
     add_boot(catalogue);
     add_camera(catalogue);
     add_data_manager(catalogue);

@@ -12,7 +12,7 @@
 #include "core/progress.h"
 #include "platform/files/csv.h"
 
-struct obj_enemy;
+struct par_hitpoints;
 
 enum class Language {
     english = 1,
@@ -138,7 +138,7 @@ struct RunState {
     std::optional<int> palette_to_unlock;
     bool finalboss_dialogskip = false;
     bool boss_hud_active = false;
-    Ref<obj_enemy> boss_hud_target;
+    Ref<par_hitpoints> boss_hud_target;
 
     /// The layer over the play view that the dialogue box, banners and the pause menu draw into.
     Image hudsurf{{screen_width, screen_height}};

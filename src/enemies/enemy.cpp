@@ -58,6 +58,7 @@ void obj_enemy::draw_as(SpriteId body, double body_frame, SpriteId stunned_body,
 
 void obj_enemy::on_remove() {
     if (e_null) e_null->remove();
+    par_hitpoints::on_remove();
 }
 
 void obj_boss::create() {
@@ -145,7 +146,7 @@ void enemy_creat_gibs_ext(const GameObject& source, SpriteId gibs_sprite, Vec2 p
 }
 
 void add_enemy_family(Catalogue& catalogue) {
-    catalogue.object<obj_enemy, ACTOR>("obj_enemy");
+    catalogue.object<obj_enemy, par_hitpoints>("obj_enemy");
     catalogue.object<obj_boss, obj_enemy>("obj_boss");
     catalogue.object<obj_enemy_collider, obj_enemy>("obj_enemy_collider");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/actor.h"
 #include "core/effects/distortions.h"
+#include "core/life_bar.h"
 
 struct obj_enemy;
 
@@ -14,7 +14,7 @@ struct eny_null : GameObject {
 
 /// The family of all that hurts on contact or can be shot: enemies, their missiles, hazards and
 /// bosses. A member's behaviour is the routine in `state`.
-struct obj_enemy : ACTOR {
+struct obj_enemy : par_hitpoints {
     Routine state;
     Routine init_state;      ///< What it starts in when its room does.
     Routine pause_state;     ///< What it holds while its room slides in, or it is hidden.
@@ -22,9 +22,7 @@ struct obj_enemy : ACTOR {
     Routine stun_state;
     Routine death_event;
 
-    double hp = 2;
     double hp_old = 2;
-    double hp_max = 2;
     int atk = 1;
 
     int stuntimer = 15;  ///< How long a hit stuns it. Further hits do not count meanwhile.

@@ -9,6 +9,7 @@
 #include "player/services.h"
 #include "sounds/common.h"
 #include "sprites/portraits.h"
+#include "world/doors/lock_door.h"
 #include "world/services.h"
 
 namespace {
@@ -206,6 +207,13 @@ Finish& Finish::with_story_beat() {
     return then([](obj_controller& quest) { ++quest.game().progress.events_completed; });
 }
 
+Finish& Finish::with_area_theme(double milliseconds) {
+    return then([=](obj_controller& quest) {
+        music_duck(quest.game(), 1, 0);
+        music_return_to_theme(quest.game(), milliseconds);
+    });
+}
+
 Finish& Finish::then(Script::Action action) {
     then_.push_back(std::move(action));
     return *this;
@@ -216,6 +224,60 @@ void Finish::operator()(obj_controller& quest) const {
     player_play(quest.game());
     qu_reset(quest.game());
     run_all(then_, quest);
+}
+
+FightWon& FightWon::at_once() {
+    needs_confirm_ = false;
+    return *this;
+}
+
+FightWon& FightWon::healed() {
+    heals_ = true;
+    return *this;
+}
+
+FightWon& FightWon::with_room_state(RoomState state) {
+    room_state_ = state;
+    return *this;
+}
+
+FightWon& FightWon::first(Script::Action action) {
+    first_.push_back(std::move(action));
+    return *this;
+}
+
+FightWon& FightWon::then(Script::Action action) {
+    then_.push_back(std::move(action));
+    return *this;
+}
+
+FightWon& FightWon::wait(int ticks) {
+    wait_ = ticks;
+    return *this;
+}
+
+void FightWon::operator()(obj_controller& quest) const {
+    if (needs_confirm_ && !qu_trigger(quest)) return;
+    Game& game = quest.game();
+    if (heals_) game.run.cur_hp = game.progress.max_hp;
+    if (room_state_) set_room_state(game, *room_state_);
+    run_all(first_, quest);
+    game.saving.center_player_position = true;
+    save_savefile(game);
+    run_all(then_, quest);
+    hud_text_reset(game);
+    qu_wait(quest, wait_);
+}
+
+Script::Action once_doors_open(Script::Action action) {
+    return [action = std::move(action)](obj_controller& quest) {
+        if (!quest.game().exists<obj_door1_U>()) action(quest);
+    };
+}
+
+void leave_to_the_doors(obj_controller& quest) {
+    qu_reset(quest.game());
+    ++quest.game().progress.events_completed;
 }
 
 void take_control(obj_controller& quest) {

@@ -126,6 +126,8 @@ public:
     Finish& with_save();
     /// Counts a story beat.
     Finish& with_story_beat();
+    /// Music at full, and the area's theme back over that time.
+    Finish& with_area_theme(double milliseconds);
     /// These all run in the order in which they are written.
     Finish& then(Script::Action action);
 
@@ -144,6 +146,43 @@ inline Finish finish() {
 inline Finish finish_room_event() {
     return finish().with_music().with_room_state(RoomState::visited);
 }
+
+// ---- After a boss ----
+
+/// What every outro does once the fight's lines are said: records the win and saves, with the
+/// respawn point at x 152 of the screen (the arena keeps that column free), then closes the box
+/// and waits. On a confirm, unless told otherwise.
+class FightWon {
+public:
+    FightWon& at_once();
+    /// The suit back to full hit points first.
+    FightWon& healed();
+    FightWon& with_room_state(RoomState state);
+    /// Runs before the save, in the order written.
+    FightWon& first(Script::Action action);
+    /// Runs after the save, in the order written: what is left of the boss goes here.
+    FightWon& then(Script::Action action);
+    FightWon& wait(int ticks);
+    void operator()(obj_controller& quest) const;
+
+private:
+    bool needs_confirm_ = true;
+    bool heals_ = false;
+    std::optional<RoomState> room_state_;
+    int wait_ = 1;
+    std::vector<Script::Action> first_, then_;
+};
+
+inline FightWon fight_won() {
+    return {};
+}
+
+/// Waits until the lock doors have opened, then acts.
+Script::Action once_doors_open(Script::Action action);
+
+/// The last step of an outro whose opening doors give control back: the quest ends, and the story
+/// moves on a beat.
+void leave_to_the_doors(obj_controller& quest);
 
 // ---- Small actions ----
 

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "bosses/life_bar.h"
 #include "bosses/walker/walker.h"
 #include "core/achievements.h"
 #include "core/effects.h"
+#include "core/life_bar.h"
 #include "core/music.h"
-#include "core/saves.h"
 #include "core/screen_effects.h"
 #include "music.h"
 #include "player/services.h"
@@ -149,21 +148,12 @@ void vanish(obj_controller& quest) {
     qu_wait(quest, 30);
 }
 
-void record_victory(obj_controller& quest) {
-    Game& game = quest.game();
-    set_room_state(game, RoomState::cleared);
-    game.saving.center_player_position = true;
-    achievement_set(game, ACH_RATS);
-    save_savefile(game);
-    game.remove_all<obj_boss1_head>();
-    hud_text_reset(game);
-    qu_wait(quest, 10);
+void unlock_rats(obj_controller& quest) {
+    achievement_set(quest.game(), ACH_RATS);
 }
 
-/// Control comes back from the doors, as they open.
-void close_story_beat(obj_controller& quest) {
-    qu_reset(quest.game());
-    ++quest.game().progress.events_completed;
+void remove_head(obj_controller& quest) {
+    quest.game().remove_all<obj_boss1_head>();
 }
 
 }  // namespace
@@ -215,8 +205,9 @@ const Script qu_boss1_outro{
     {5, say(60, gary(1)).wait(10)},
     {6, say(61, gary(1)).wait(10)},
     {7, say(62, gary(0)).wait(10)},
-    {8, on_confirm(record_victory)},
-    {9, close_story_beat},
+    {8,
+     fight_won().with_room_state(RoomState::cleared).first(unlock_rats).then(remove_head).wait(10)},
+    {9, leave_to_the_doors},  // Control comes back from the doors, as they open.
 };
 
 void add_walker_scenes(Catalogue& catalogue) {

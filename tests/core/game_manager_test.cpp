@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include "core/life_bar.h"
 #include "core/quest.h"
 #include "core/saving/data_manager.h"
 #include "core/scenes.h"
@@ -83,9 +84,9 @@ TEST_F(GameManager, AHitStopFreezesActorsWhileTheLauncherCools) {
 
 TEST_F(GameManager, TheBossBarHasATickForEachSixtyEighth) {
     start_in_suit();
-    auto& boss = spawn<obj_enemy>({250, 60});
-    game().run.boss_hud_active = true;
-    game().run.boss_hud_target = boss;
+    // Not an enemy: an arena fills the bar before its boss is there.
+    auto& boss = spawn<par_hitpoints>({250, 60});
+    show_boss_bar(boss);
     const auto ticks_at = [&](double hp) {
         boss.hp_max = 100;
         boss.hp = hp;
@@ -99,6 +100,24 @@ TEST_F(GameManager, TheBossBarHasATickForEachSixtyEighth) {
     EXPECT_EQ(ticks_at(100), 68);
     EXPECT_EQ(ticks_at(50), 34);
     EXPECT_EQ(ticks_at(0.5), 1);
+    EXPECT_EQ(ticks_at(0), 0);
+
+    // Any removal takes the bar off its target, a quiet one too.
+    boss.remove_quietly();
+    EXPECT_FALSE(game().run.boss_hud_active || game().run.boss_hud_target);
+    wait(1);
+}
+
+TEST_F(GameManager, TheBossBarStaysWithItsTargetWhenAnotherGoes) {
+    start_in_suit();
+    auto& first = spawn<obj_enemy>({250, 60});
+    auto& second = spawn<obj_enemy>({200, 60});
+    show_boss_bar(first);
+    show_boss_bar(second);
+    first.remove();
+    EXPECT_EQ(game().run.boss_hud_target.get(), &second);
+    second.remove();
+    EXPECT_FALSE(game().run.boss_hud_active);
 }
 
 TEST_F(GameManager, PlayIsBlackUntilItIsShown) {

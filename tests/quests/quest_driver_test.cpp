@@ -1,6 +1,13 @@
+#include <nlohmann/json.hpp>
+
+#include "core/data_files.h"
 #include "core/game_manager.h"
+#include "core/saves.h"
+#include "enemies/enemy.h"
 #include "quests/scene_play.h"
 #include "quests/steps.h"
+#include "world/doors/lock_door.h"
+#include "world/services.h"
 
 namespace {
 
@@ -35,6 +42,43 @@ TEST_F(QuestDriver, TheFirstPressCompletesALineAndTheSecondMovesOn) {
     EXPECT_FALSE(player().under_manual_control());
     press(jump_key);
     EXPECT_TRUE(player().under_manual_control());
+}
+
+TEST_F(QuestDriver, AWonFightHealsRecordsTheWinAndSavesThePlayerCentredUntilTheDoorsOpen) {
+    std::string trace;
+    const auto note = [&](char mark) { return [&, mark](obj_controller&) { trace += mark; }; };
+    const Script outro{
+        {0, fight_won()
+                .at_once()
+                .healed()
+                .with_room_state(RoomState::cleared)
+                .first(note('a'))
+                .then(note('b'))
+                .wait(2)},
+        {1, once_doors_open(finish().at_once().with_area_theme(1000).with_story_beat())},
+    };
+    wait(60);
+    player().x = 200;
+    game().run.cur_hp = 1;
+    const int beats = progress().events_completed;
+    // A closed lock door, held shut by an enemy left in the room.
+    spawn<obj_door1_U>({280, 168});
+    auto& enemy = spawn<obj_enemy>({120, 60});
+
+    qu_set(game(), outro);
+    wait(1);
+    EXPECT_EQ(trace, "ab");
+    EXPECT_EQ(game().run.cur_hp, progress().max_hp);
+    EXPECT_EQ(get_room_state(game()), RoomState::cleared);
+    wait(30);
+    EXPECT_EQ(data_manager_load_json(game(), "default/save0.ini")["spawn_x"], "152");
+    EXPECT_EQ(running_quest(game()), std::nullopt);  // An unnamed script: it still runs.
+    EXPECT_FALSE(player().under_manual_control());
+
+    enemy.remove_quietly();
+    ASSERT_TRUE(wait_until([&] { return the<obj_controller>().state == nullptr; }));
+    EXPECT_TRUE(player().under_manual_control());
+    EXPECT_EQ(progress().events_completed, beats + 1);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "bosses/walker/head.h"
 
-#include "bosses/life_bar.h"
 #include "bosses/walker/walker.h"
 #include "core/effects.h"
+#include "core/life_bar.h"
 #include "player/rocket.h"
 #include "player/shot.h"
 #include "quests/services.h"
@@ -90,7 +90,6 @@ void obj_boss1_head::draw() {
 
 void obj_boss1_head::on_remove() {
     if (ant) ant->remove();
-    hide_boss_bar(game());
     obj_boss::on_remove();
 }
 

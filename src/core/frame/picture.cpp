@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "enemies/services.h"
+#include "core/life_bar.h"
 #include "hud/services.h"
 #include "sprites/core.h"
 #include "sprites/palette.h"
@@ -27,7 +27,7 @@ void draw_boss_bar(Game& game) {
 
     draw_frame3(game.graphics, {146, 2}, {290, 20});
     game.graphics.sprite(spr_mouse_hudpic, 0, {128, 2});
-    const obj_enemy* boss = game.run.boss_hud_target.get();
+    const par_hitpoints* boss = game.run.boss_hud_target.get();
     if (!boss) return;
     for (int i = 0; i < full_bar_ticks && i * boss->hp_max < boss->hp * full_bar_ticks; ++i) {
         game.graphics.sprite(spr_meter_tick, 0, first_tick + tick_step * i);

@@ -62,6 +62,13 @@ Script::Script(std::vector<Action> actions) {
 }
 
 void Script::run_step(obj_controller& quest) const {
+    const Script* running = quest.state;
+    for (const Prelude& prelude : preludes_) {
+        const bool within = quest.state_step > prelude.first - platform::tolerance &&
+                            quest.state_step < prelude.last + half_step + platform::tolerance;
+        if (within) prelude.action(quest);
+        if (quest.state != running) return;  // The prelude ended the quest, or began another.
+    }
     const auto step = std::ranges::find_if(
         steps_, [&](const Step& candidate) { return same(candidate.number, quest.state_step); });
     if (step != steps_.end()) step->action(quest);
@@ -99,6 +106,14 @@ void qu_set(Game& game, std::string_view name) {
         return;
     }
     qu_set(game, *entry->second);
+}
+
+bool qu_go_to(Game& game, const Script& script, double step) {
+    auto* quest = game.first<obj_controller>();
+    if (!quest || quest->state != &script) return false;
+    quest->state_step = step;
+    quest->wait.cancel();
+    return true;
 }
 
 void qu_reset(Game& game) {

@@ -22,7 +22,16 @@ public:
         Action action;
     };
 
-    Script(std::initializer_list<Step> steps) : steps_(steps) {}
+    /// Runs before the step on every tick from step `first` to step `last`, waits included: a
+    /// ride's shaft that must go on looping whatever line is said.
+    struct Prelude {
+        double first;
+        double last;
+        Action action;
+    };
+
+    Script(std::initializer_list<Step> steps, std::initializer_list<Prelude> preludes = {})
+        : steps_(steps), preludes_(preludes) {}
     /// Numbers the steps from 0.
     explicit Script(std::vector<Action> actions);
     Script(const Script&) = delete;
@@ -31,6 +40,7 @@ public:
 
 private:
     std::vector<Step> steps_;
+    std::vector<Prelude> preludes_;
 };
 
 /// The quest driver. It runs at most one script, and lives across rebuilds of the area.
@@ -73,6 +83,9 @@ void qu_set(Game& game, std::string_view name);
 void qu_reset(Game& game);
 /// The running quest's name.
 std::optional<std::string_view> running_quest(const Game& game);
+/// For a boss that moves its scene on: if that script runs, it goes to that step at once, and any
+/// wait is called off. True when it did.
+bool qu_go_to(Game& game, const Script& script, double step);
 
 /// The next step runs `ticks` + 1 ticks from now.
 void qu_wait(obj_controller& quest, int ticks);

@@ -11,6 +11,7 @@ void add_logs(Catalogue& catalogue);
 void add_main_console_talks(Catalogue& catalogue);
 void add_room_hooks(Catalogue& catalogue);
 void add_save_lesson(Catalogue& catalogue);
+void add_scene_memory(Catalogue& catalogue);
 void add_story_actors(Catalogue& catalogue);
 void add_trader(Catalogue& catalogue);
 void add_walker_scenes(Catalogue& catalogue);
@@ -29,6 +30,7 @@ void add_quests(Catalogue& catalogue) {
     add_main_console_talks(catalogue);
     add_room_hooks(catalogue);
     add_save_lesson(catalogue);
+    add_scene_memory(catalogue);
     add_story_actors(catalogue);
     add_trader(catalogue);
     add_walker_scenes(catalogue);

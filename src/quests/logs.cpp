@@ -15,10 +15,6 @@ Speaker keeper(int frame) {
     return {{portrait_log5, frame}};
 }
 
-Speaker hound(int frame) {
-    return {{portrait_log1, frame}};
-}
-
 Speaker technician(int frame) {
     return {{portrait_log2, frame}};
 }
@@ -97,14 +93,14 @@ const Script qu_log_0 = recording(notice_log(), portrait_static,
 const Script qu_log_1 =
     recording(notice_log(), portrait_static,
               speech(374, keeper, {1, 3, 2, 1, 0, 1, 2, 3, 0, 1, 2, 3, 3, 2, 1}) +
-                  speech(389, hound, {1}) + speech(390, keeper, {0}),
+                  speech(389, log1, {1}) + speech(390, keeper, {0}),
               keeper(1));
 
 /// The flues.
 const Script qu_log_3 =
     recording(notice_log(), portrait_static,
               speech(391, keeper, {1, 3, 2, 1, 0, 1, 2, 3, 0, 1, 2, 3, 3, 3, 3, 3, 2, 1}) +
-                  speech(409, hound, {0}) + speech(410, keeper, {1}) + speech(411, hound, {1}) +
+                  speech(409, log1, {0}) + speech(410, keeper, {1}) + speech(411, log1, {1}) +
                   speech(412, keeper, {1, 0}),
               keeper(1));
 
@@ -128,9 +124,9 @@ const Script qu_log_6 = recording(
 const Script qu_log_7{
     {0, begin_log},
     {1, opening(20, cat(1))},
-    {2, say(511, noise(portrait_glitch2))},
-    {3, say(114, noise(portrait_glitch2)).meanwhile(flicker(portrait_glitch2))},
-    {4, say(511, noise(portrait_glitch2)).meanwhile(flicker(portrait_glitch2))},
+    {2, say(511, glitch2())},
+    {3, say(114, glitch2()).meanwhile(flicker(portrait_glitch2))},
+    {4, say(511, glitch2()).meanwhile(flicker(portrait_glitch2))},
     {5, in_turn({flicker(portrait_glitch2), finish()})},
 };
 

@@ -54,6 +54,26 @@ Speaker rebba(int frame) {
     return {{portrait_rebba, frame}};
 }
 
+Speaker hotboy(int frame) {
+    return {{portrait_hotboy, frame}};
+}
+
+Speaker hotboy2(int frame) {
+    return {{portrait_hotboy2, frame}};
+}
+
+Speaker log1(int frame) {
+    return {{portrait_log1, frame}};
+}
+
+Speaker glitch() {
+    return noise(portrait_glitch);
+}
+
+Speaker glitch2() {
+    return noise(portrait_glitch2);
+}
+
 Speaker guide(int frame) {
     return {{portrait_gary, frame}, Speaker::Role::guide};
 }
@@ -117,8 +137,14 @@ Talk& Talk::plain_stab() {
     return then([](obj_controller& quest) { quest.game().play_sound(bgm_boss_stab, 100); });
 }
 
+Talk& Talk::once(std::function<bool(const obj_controller&)> condition) {
+    condition_ = std::move(condition);
+    return *this;
+}
+
 void Talk::operator()(obj_controller& quest) const {
     run_all(meanwhile_, quest);
+    if (condition_ && !condition_(quest)) return;
     if (needs_confirm_ && !qu_trigger(quest)) return;
 
     Game& game = quest.game();

@@ -35,6 +35,13 @@ Speaker gary(int frame);
 Speaker mouse(int frame);
 Speaker bigpc(int frame);
 Speaker rebba(int frame);
+Speaker hotboy(int frame);
+Speaker hotboy2(int frame);
+/// The kennel's log, which the hound recorded.
+Speaker log1(int frame);
+/// The console's broken screens: noise in place of a face.
+Speaker glitch();
+Speaker glitch2();
 /// Whoever is on the radio: the pilot, or the console once his signal is lost.
 Speaker guide(int frame);
 /// One of the portrait's first four frames, at random.
@@ -60,6 +67,8 @@ public:
 
     /// Runs on every tick of the step, before the confirm is read.
     Talk& meanwhile(Script::Action action);
+    /// Reads the confirm only once this holds, so that a press made too early is not taken.
+    Talk& once(std::function<bool(const obj_controller&)> condition);
     /// Runs just before the line is shown.
     Talk& first(Script::Action action);
     /// Runs just after.
@@ -84,6 +93,7 @@ private:
     int wait_ = 1;
     std::optional<double> next_step_;
     std::vector<Script::Action> meanwhile_, first_, then_;
+    std::function<bool(const obj_controller&)> condition_;
 };
 
 /// Shows its line on a confirm.

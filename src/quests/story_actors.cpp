@@ -6,6 +6,7 @@
 #include "core/effects.h"
 #include "player/player.h"
 #include "sprites/story.h"
+#include "world/movement.h"
 #include "world/platforms/bridge.h"
 #include "world/services.h"
 
@@ -95,6 +96,30 @@ void barkley_state_run_right(obj_barkley_ai& hound) {
 void obj_mouse::create() {
     x_scale = -1;
     float_y = y;
+}
+
+obj_mouse& pilot(const obj_controller& quest, Vec2 entrance) {
+    auto* found = quest.game().first<obj_mouse>();
+    return found ? *found : quest.game().create<obj_mouse>(entrance);
+}
+
+Script::Action pose(SpriteId sprite, double speed) {
+    return [=](obj_controller& quest) {
+        pilot(quest).sprite = sprite;
+        pilot(quest).frame_speed = speed;
+    };
+}
+
+bool fall(obj_mouse& figure) {
+    constexpr double drift_share = 0.1;  // Of the way left to `xtar`, each tick.
+    constexpr double gravity = 0.25;
+    figure.x += (figure.xtar - figure.x) * drift_share;
+    const double drop = std::round(figure.vspd);
+    if (close_in_y(figure, drop)) return true;
+    if (drop > 0 && leaving_area(figure.game(), {figure.x, figure.y + drop}, {0, 1})) return true;
+    figure.y += drop;
+    figure.vspd += gravity;
+    return false;
 }
 
 void obj_mouse::tick() {

@@ -2,6 +2,7 @@
 
 // Figures that the story's scenes share.
 
+#include "core/quest.h"
 #include "player/smoking.h"
 
 /// The mouse, or any other figure that a scene needs for a while. The scene moves and poses it.
@@ -19,6 +20,17 @@ struct obj_mouse : SmokingProp {
 };
 
 void mouse_state_tubefloat(obj_mouse& mouse);
+
+/// Where a scene's mouse comes in when it has to be made: stage right, near the floor.
+inline constexpr Vec2 pilot_entrance{screen_width - 60, screen_height - 16};
+
+/// The scene's mouse. Should it be gone, the step is given a new one.
+obj_mouse& pilot(const obj_controller& quest, Vec2 entrance = pilot_entrance);
+/// Gives the scene's mouse a picture and a frame speed.
+Script::Action pose(SpriteId sprite, double speed);
+/// A step of a thrown or dropped figure: it drifts toward its `xtar` and falls with gravity. True
+/// once it is down, on a floor or, without one, at the bottom of the area.
+bool fall(obj_mouse& figure);
 
 /// The hound, who runs ahead of the cat on the way out.
 struct obj_barkley_ai : ACTOR {

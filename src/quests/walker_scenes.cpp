@@ -20,28 +20,12 @@
 namespace {
 
 constexpr double middle = screen_width / 2.0;
-constexpr Vec2 lookout{screen_width - 60, screen_height - 16};
 constexpr Vec2 cockpit{middle - 4, screen_height / 2.0 - 4};
 constexpr double pilot_idling = 0.1;  // Frame speed.
 constexpr double leap_share = 0.13;   // Of the way that is left, each tick.
-constexpr double throw_share = 0.1;
 constexpr double thrown_from_wall = 40;
-constexpr double pilot_gravity = 0.25;
 constexpr int leaping_frame = 1;
 constexpr int falling_frame = 2;
-
-/// The scene's mouse. Should it be gone, the step is given a new one.
-obj_mouse& pilot(const obj_controller& quest, Vec2 entrance = lookout) {
-    auto* found = quest.game().first<obj_mouse>();
-    return found ? *found : quest.game().create<obj_mouse>(entrance);
-}
-
-Script::Action pose(SpriteId sprite, double speed) {
-    return [=](obj_controller& quest) {
-        pilot(quest).sprite = sprite;
-        pilot(quest).frame_speed = speed;
-    };
-}
 
 Script::Action freeze_on(int frame) {
     return [=](obj_controller& quest) {
@@ -116,17 +100,6 @@ void wreck_walker(obj_controller& quest) {
     mouse.xtar = middle + way * (middle - thrown_from_wall);
     mouse.vspd = -1;
     game.remove_all<obj_boss1>();
-}
-
-/// True once it is down: on a floor or, without one, at the bottom of the area.
-bool fall(obj_mouse& mouse) {
-    mouse.x += (mouse.xtar - mouse.x) * throw_share;
-    const double drop = std::round(mouse.vspd);
-    if (close_in_y(mouse, drop)) return true;
-    if (drop > 0 && leaving_area(mouse.game(), {mouse.x, mouse.y + drop}, {0, 1})) return true;
-    mouse.y += drop;
-    mouse.vspd += pilot_gravity;
-    return false;
 }
 
 Script::Action once_pilot_lands(Script::Action action) {

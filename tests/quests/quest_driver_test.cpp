@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "core/data_files.h"
@@ -42,6 +44,59 @@ TEST_F(QuestDriver, TheFirstPressCompletesALineAndTheSecondMovesOn) {
     EXPECT_FALSE(player().under_manual_control());
     press(jump_key);
     EXPECT_TRUE(player().under_manual_control());
+}
+
+TEST_F(QuestDriver, APreludeRunsOnEveryTickOfItsStepsWaitsIncluded) {
+    std::set<double> seen;
+    const Script script{
+        {{0, wait_step(2)},
+         {1, wait_step(3)},
+         {2, wait_step(1)},
+         {3, wait_step(2)},
+         {4, finish().at_once()}},
+        {{1, 2, [&](obj_controller& quest) { seen.insert(quest.state_step); }}},
+    };
+    qu_set(game(), script);
+    ASSERT_TRUE(wait_until([&] { return the<obj_controller>().state == nullptr; }));
+    EXPECT_EQ(seen, (std::set<double>{1, 1.5, 2, 2.5}));
+}
+
+TEST_F(QuestDriver, ALineWaitsForItsConditionBeforeItTakesTheConfirm) {
+    bool landed = false;
+    std::string trace;
+    const Script script{
+        {0, opening("Hold on.", gary(0))},
+        {1, say("We are down.", gary(0)).once([&](const obj_controller&) { return landed; })},
+        {2, [&](obj_controller&) { trace += 'x'; }},
+    };
+    qu_set(game(), script);
+    wait(30);
+    press(jump_key);
+    press(jump_key);
+    press(jump_key);
+    EXPECT_EQ(the<obj_controller>().state_step, 1);
+    landed = true;
+    press(jump_key);
+    wait(3);
+    EXPECT_EQ(trace.substr(0, 1), "x");
+}
+
+TEST_F(QuestDriver, ABossMovesItsOwnSceneOnAndNoOther) {
+    std::string trace;
+    const Script scene{
+        {0, wait_step(1000)},
+        {3,
+         [&](obj_controller& quest) {
+             trace += 'c';
+             qu_reset(quest.game());
+         }},
+    };
+    qu_set(game(), scene);
+    wait(5);
+    EXPECT_FALSE(qu_go_to(game(), qu_blank, 3));
+    EXPECT_TRUE(qu_go_to(game(), scene, 3));
+    wait(2);
+    EXPECT_EQ(trace, "c");
 }
 
 TEST_F(QuestDriver, AWonFightHealsRecordsTheWinAndSavesThePlayerCentredUntilTheDoorsOpen) {

@@ -1,30 +1,10 @@
 // The first ride down into the hub. The shaft goes on for as long as the talk does.
 
-#include "core/camera.h"
 #include "core/music.h"
-#include "quests/steps.h"
+#include "quests/rides.h"
 #include "world/services.h"
-#include "world/stations/elevator.h"
 
 namespace {
-
-/// The shaft's scenery has to repeat at this interval.
-constexpr double shaft_period = 128;
-
-void process_loop_hub_elevator(obj_controller& quest) {
-    Game& game = quest.game();
-    auto* elevator = game.first<obj_demo_end_elevator>();
-    const auto* camera = game.first<obj_camera>();
-    if (!elevator || !camera || camera->y <= camera->ymin + shaft_period) return;
-
-    elevator->y -= shaft_period;
-    player_of(quest).y -= shaft_period;
-    process_try_center_camera(game);
-}
-
-Talk in_shaft(Talk talk) {
-    return talk.meanwhile(process_loop_hub_elevator);
-}
 
 /// The landing gives control back, whichever line it comes in.
 Talk descending(Talk talk) {
@@ -48,15 +28,6 @@ void fall_silent(obj_controller& quest) {
     qu_wait(quest, 1);
 }
 
-void await_landing(obj_controller& quest) {
-    using enum obj_demo_end_elevator::State;
-    take_control(quest);
-    // Waiting for "landed" itself would hold the player for ever where that never comes.
-    const auto* elevator = quest.game().first<obj_demo_end_elevator>();
-    if (elevator && (elevator->state == catching || elevator->state == arriving)) return;
-    opening(156, gary(0))(quest);
-}
-
 const Script qu_018{
     {0, wait_step(1)},
     {1, begin_ride},
@@ -73,7 +44,7 @@ const Script qu_018{
     {12, descending(say(287, cat(2)))},
     {13, descending(say(511, gary(3)))},
     {14, fall_silent},
-    {15, await_landing},
+    {15, await_landing(opening(156, gary(0)))},
     {16, in_turn({take_control, finish().with_music()})},
 };
 

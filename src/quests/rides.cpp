@@ -1,0 +1,29 @@
+#include "quests/rides.h"
+
+#include "core/camera.h"
+#include "world/stations/elevator.h"
+
+void process_loop_hub_elevator(obj_controller& quest) {
+    Game& game = quest.game();
+    auto* elevator = game.first<obj_demo_end_elevator>();
+    const auto* camera = game.first<obj_camera>();
+    if (!elevator || !camera || camera->y <= camera->ymin + shaft_period) return;
+
+    elevator->y -= shaft_period;
+    player_of(quest).y -= shaft_period;
+    process_try_center_camera(game);
+}
+
+Talk in_shaft(Talk talk) {
+    return talk.meanwhile(process_loop_hub_elevator);
+}
+
+Script::Action await_landing(Script::Action then) {
+    return [then = std::move(then)](obj_controller& quest) {
+        using enum obj_demo_end_elevator::State;
+        take_control(quest);
+        const auto* elevator = quest.game().first<obj_demo_end_elevator>();
+        if (elevator && (elevator->state == catching || elevator->state == arriving)) return;
+        then(quest);
+    };
+}

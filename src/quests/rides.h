@@ -1,0 +1,19 @@
+#pragma once
+// The elevator rides that scenes talk over.
+
+#include "quests/steps.h"
+
+/// The scenery of the hub's shaft, and of those built like it, repeats at this interval.
+inline constexpr double shaft_period = 128;
+
+/// Keeps a long ride within its shaft: once the camera has gone a period down, the elevator, its
+/// rider and the view go back up by one, so the ride lasts as long as the talk.
+void process_loop_hub_elevator(obj_controller& quest);
+
+/// A line said while the shaft loops.
+Talk in_shaft(Talk talk);
+
+/// Holds control while the bottom station catches or brings in the elevator, then acts. A missing
+/// or landed elevator lets the scene go on: waiting for "landed" itself could hold the player for
+/// ever where that never comes.
+Script::Action await_landing(Script::Action then);

@@ -170,7 +170,7 @@ void show_spin(UI_MANAGER& ui, Lettering lettering) {
     ui.graphics().sprite(spr_hud_spin_icon, ui.spinindex, at);
 
     const auto* player = ui.game().first<obj_player>();
-    const bool spinning = player && player->move_state == scr_plr_djump;
+    const bool spinning = player && player_is_spinning(*player);
     if (player) ui.spinindex = spinning ? ui.spinindex + spinspeed : 0;
     show_prompt(ui, controller_button::A, at + Vec2{-14, -13}, prompt_look(spinning), lettering);
 }

@@ -2,6 +2,7 @@
 
 #include "player/movement.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "sounds/player/cat.h"
 #include "sounds/player/suit.h"
 #include "sprites/player/cat.h"

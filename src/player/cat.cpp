@@ -8,6 +8,7 @@
 #include "core/sustained_sounds.h"
 #include "player/movement.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "sounds/player/cat.h"
 #include "world/wall.h"
 

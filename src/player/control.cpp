@@ -2,6 +2,7 @@
 
 #include "core/input.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "world/doors/lock_door.h"
 
 namespace {
@@ -105,4 +106,50 @@ void player_stop(Game& game) {
     player->old_frame_speed = player->frame_speed;
     player->move_state = player->collision_state = player->control_state = scr_none;
     player->frame_speed = 0;
+}
+
+void player_seat_rider(obj_player& rider) {
+    player_auto(rider.game());
+    if (std::exchange(rider.dashing, 0) > 0) rider.hspd = 0;
+    rider.frame_speed = obj_player::default_image_speed;
+    rider.move_state = rider.vehicle == vehicle_kind::cat ? scr_cat_ground : scr_plr_ground;
+}
+
+bool player_is_held(const obj_player& player) {
+    return player.control_state == scr_plr_auto;
+}
+
+void player_hand_back_control(obj_player& player, bool as_suit) {
+    if (as_suit) {
+        player.move_state = scr_plr_ground;
+        player.shoot_state = scr_plr_canshoot;
+    } else {
+        player.move_state = scr_cat_ground;
+        player.shoot_state = scr_none;
+    }
+    player_play(player.game());
+}
+
+void player_walk_clear_of_doors(obj_player& player) {
+    player.control_state = scr_plr_avoid_doors;
+    if (player.dashing > 0 && sign(player.hspd) == sign(player.x - screen_width / 2.0)) {
+        player.dashing = 0;
+        player.hspd = 0;
+    }
+}
+
+void player_freeze_for_slide(obj_player& player) {
+    player.collision_state = scr_none;
+}
+
+bool player_is_spinning(const obj_player& player) {
+    return player.move_state == scr_plr_djump;
+}
+
+void player_end_falling_spin(obj_player& player) {
+    if (player_is_spinning(player) && player.vspd > 0) player.move_state = scr_plr_jump;
+}
+
+void player_cut_dash(obj_player& player, int most_ticks_left) {
+    player.dashing = std::min(player.dashing, most_ticks_left);
 }

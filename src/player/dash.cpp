@@ -1,6 +1,7 @@
 #include "hud/ui_manager.h"
 #include "player/movement.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "sounds/player/suit.h"
 #include "sprites/player/suit.h"
 #include "world/movement.h"

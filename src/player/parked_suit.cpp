@@ -6,6 +6,7 @@
 #include "hud/services.h"
 #include "player/movement.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "sounds/player/cat.h"
 #include "sounds/player/suit.h"
 #include "sprites/player/cat.h"

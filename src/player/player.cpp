@@ -3,6 +3,7 @@
 #include "hud/services.h"
 #include "player/damage.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "player/turret.h"
 #include "player/water.h"
 #include "sounds/player/cat.h"

@@ -30,6 +30,26 @@ void player_take_damage(obj_player& player, int amount);
 void player_take_final_hit(obj_player& player);
 void player_reset_control_flags(control_flags& flags);
 
+// ---- What a level object does with the player ----
+
+/// A ride begins, or goes on past a screen change: the rider is under automatic control, standing
+/// in its ground routine, and any dash is cut short, since only the dash's own routine counts it.
+void player_seat_rider(obj_player& rider);
+/// A dash over a belt lasts at most that many ticks more.
+void player_cut_dash(obj_player& player, int most_ticks_left);
+/// Whether the player is under automatic control, as a ride or a scene holds it.
+bool player_is_held(const obj_player& player);
+/// A station lets go: the suit walks and shoots, the cat only walks, and control comes back.
+void player_hand_back_control(obj_player& player, bool as_suit);
+/// Lock doors walk the player in toward the middle. A dash outward, out of the player's hands,
+/// would pass the screen's edge, so it is cut short.
+void player_walk_clear_of_doors(obj_player& player);
+/// The whole player stands still while the screen slides.
+void player_freeze_for_slide(obj_player& player);
+bool player_is_spinning(const obj_player& player);
+/// A fan's updraught ends a spin that has begun to fall.
+void player_end_falling_spin(obj_player& player);
+
 // ---- Changing body ----
 
 /// The cat on foot, in mid-air and facing left, under manual control.
@@ -45,19 +65,3 @@ void player_start_in_sub(obj_player& player);
 void place_parked_suit(Game& game);
 /// The parked suit vanishes in a puff, and this map forgets it.
 void dismiss_parked_suit(Game& game);
-
-// ---- Routines for the player's slots ----
-
-void scr_plr_manual(obj_player& player);
-void scr_plr_auto(obj_player& player);
-void scr_plr_avoid_doors(obj_player& player);
-
-void scr_plr_ground(obj_player& player);
-void scr_plr_jump(obj_player& player);
-void scr_plr_djump(obj_player& player);
-void scr_cat_ground(obj_player& player);
-void scr_cat_jump(obj_player& player);
-
-void scr_plr_canshoot(obj_player& player);
-
-void collisions(obj_player& player);

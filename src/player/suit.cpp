@@ -6,6 +6,7 @@
 #include "player/dismount.h"
 #include "player/movement.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "sounds/player/suit.h"
 #include "sprites/player/suit.h"
 

@@ -5,6 +5,7 @@
 #include "hud/services.h"
 #include "player/movement.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "sounds/common.h"
 #include "sounds/core.h"
 #include "sounds/player/suit.h"

@@ -6,6 +6,7 @@
 #include "enemies/enemy_play.h"
 #include "player/blast.h"
 #include "player/services.h"
+#include "player/slots.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "player/player_test.h"
+#include "player/slots.h"
 
 namespace {
 

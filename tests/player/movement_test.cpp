@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/player_test.h"
+#include "player/slots.h"
 #include "world/wall.h"
 
 namespace {

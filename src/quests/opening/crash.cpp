@@ -4,6 +4,7 @@
 #include "core/music.h"
 #include "core/screen_effects.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "quests/steps.h"
 #include "sounds/common.h"
 #include "sounds/player/cat.h"

@@ -3,6 +3,7 @@
 #include "core/music.h"
 #include "hud/services.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "quests/services.h"
 #include "quests/steps.h"
 #include "sounds/player/cat.h"

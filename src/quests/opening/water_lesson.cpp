@@ -2,6 +2,7 @@
 
 #include "core/music.h"
 #include "player/services.h"
+#include "player/slots.h"
 #include "quests/steps.h"
 #include "sounds/player/cat.h"
 #include "sprites/player/cat.h"

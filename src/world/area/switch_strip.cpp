@@ -41,7 +41,7 @@ void find_target(obj_switch_room& strip, const obj_player& player, const obj_cam
 void fire(obj_switch_room& strip, obj_player& player) {
     strip.flag0 = true;
     strip.ready = false;
-    player.collision_state = scr_none;
+    player_freeze_for_slide(player);
     for (auto& other : strip.game().all<obj_switch_room>()) {
         if (&other != &strip) other.remove();
     }

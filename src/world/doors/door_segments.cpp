@@ -21,12 +21,7 @@ obj_player* player_entering(const obj_door_auto_U& door, bool cat_counts) {
 }
 
 void walk_player_in(obj_player& player) {
-    player.control_state = scr_plr_avoid_doors;
-    // Out of the player's hands, a dash outward would pass the screen's edge and fall for ever.
-    if (player.dashing > 0 && sign(player.hspd) == sign(player.x - screen_width / 2.0)) {
-        player.dashing = 0;
-        player.hspd = 0;
-    }
+    player_walk_clear_of_doors(player);
     for (auto& door : player.game().all<obj_door_auto_U>()) door.state = State::entered;
 }
 

@@ -41,7 +41,7 @@ void push(const ACTOR& fan, obj_player& player) {
         player.vspd = std::min(player.vspd, fastest_downdraught);
     } else if (heading.y < 0) {
         player.vspd = std::max(player.vspd, -obj_player::jumpspeed);
-        if (player.move_state == scr_plr_djump && player.vspd > 0) player.move_state = scr_plr_jump;
+        player_end_falling_spin(player);
     }
 }
 

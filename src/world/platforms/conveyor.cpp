@@ -56,7 +56,7 @@ void obj_treadmill_part::tick() {
     if (!player || !overlaps(*player, 0, -1)) return;
 
     if (!player->blocked(dir(), 0)) player->x += dir();
-    player->dashing = std::min(player->dashing, dash_ticks_left_on_belt);
+    player_cut_dash(*player, dash_ticks_left_on_belt);
     if (t_l) t_l->skip = true;
     if (t_r) t_r->skip = true;
 }

@@ -82,17 +82,9 @@ void travel(Lift& lift, obj_player* rider, Side side) {
 
 // ---- Arriving ----
 
-void hold(obj_player& rider) {
-    player_auto(rider.game());
-    // A dash is counted down only by its own routine, which is replaced here.
-    if (std::exchange(rider.dashing, 0) > 0) rider.hspd = 0;
-    rider.frame_speed = obj_player::default_image_speed;
-    rider.move_state = rider.vehicle == vehicle_kind::cat ? scr_cat_ground : scr_plr_ground;
-}
-
 /// The end of a screen change, or of a scene, hands control back in the middle of a ride.
 void keep_holding(obj_player& rider) {
-    if (rider.control_state != scr_plr_auto) hold(rider);
+    if (!player_is_held(rider)) player_seat_rider(rider);
 }
 
 void keep_under_ceiling(obj_player& player) {
@@ -115,7 +107,7 @@ void catch_rider(Lift& lift, obj_player& rider) {
     if (lift.enterOnly) keep_under_ceiling(rider);
     lift.y += rider.bounds().bottom + 1 - lift.bounds().top;
     rider.vspd = 0;
-    hold(rider);
+    player_seat_rider(rider);
 
     lift.running = true;
     lift.state = lift.enterOnly ? State::catching : State::arriving;

@@ -83,15 +83,9 @@ void hand_back_control(const obj_save_point& station, obj_player& player) {
     const bool in_suit_quest = quest && quest->state == &qu_001;
     if (!station.mini) player.vehicle = vehicle_kind::suit;
 
-    if (player.vehicle == vehicle_kind::suit || in_suit_quest) {
-        player.move_state = scr_plr_ground;
-        player.shoot_state = scr_plr_canshoot;
-        UI_entermech(game);
-    } else {
-        player.move_state = scr_cat_ground;
-        player.shoot_state = scr_none;
-    }
-    player_play(game);
+    const bool as_suit = player.vehicle == vehicle_kind::suit || in_suit_quest;
+    if (as_suit) UI_entermech(game);
+    player_hand_back_control(player, as_suit);
     if (in_suit_quest) player_auto(game);
 }
 

@@ -49,7 +49,7 @@ void play_armoured(obj_driller_new& driller, SpriteId pose) {
 }
 
 void sink(obj_driller_new& driller) {
-    driller.vspd += grav;
+    driller.fall(grav);
     move_or_stop_y(driller, driller.vspd);
 }
 

@@ -20,42 +20,16 @@ void MovingEnemy::face(double side) {
 }
 
 bool MovingEnemy::fall(double gravity) {
-    const bool grounded = on_ground();
-    vspd = grounded ? 0 : vspd + gravity;
-    return grounded;
+    return ::fall(*this, vspd, gravity);
 }
 
 bool MovingEnemy::move_and_stop() {
-    const bool met_side_wall = move_or_stop_x(*this, hspd);
-    move_or_stop_y(*this, vspd);
-    return met_side_wall;
-}
-
-bool move_or_bounce_x(GameObject& mover, double& speed, double share) {
-    const bool bounced = close_in_x(mover, speed);
-    if (bounced) speed *= -share;
-    mover.x += speed;
-    return bounced;
-}
-
-bool move_or_bounce_y(GameObject& mover, double& speed, double share) {
-    const bool bounced = close_in_y(mover, speed);
-    if (bounced) speed *= -share;
-    mover.y += speed;
-    return bounced;
+    return ::move_and_stop(*this, hspd, vspd);
 }
 
 double random_drift(Game& game) {
     const double size = game.random.real(0.5, 1);
     return size * game.random.sign();
-}
-
-void rise_out_of_wall(GameObject& mover) {
-    slide_until(mover, {0, -1}, [&] { return !mover.blocked(); });
-}
-
-void rise_out_of_wall(GameObject& mover, int most_pixels) {
-    if (!mover.blocked(0, -most_pixels)) rise_out_of_wall(mover);
 }
 
 bool remove_if_outside_area(GameObject& stray, double margin) {

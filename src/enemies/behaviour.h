@@ -1,9 +1,11 @@
 #pragma once
 
-// What many enemies do alike. Movement among walls is in world/movement.h.
+// What many enemies do alike. Movement among walls, falling and rising out of a wall are in
+// world/movement.h, which every actor shares.
 
 #include "core/sustained_sounds.h"
 #include "enemies/enemy.h"
+#include "world/movement.h"
 
 /// Further than this outside the view, most enemies stand still.
 inline constexpr double awake_margin = 16;
@@ -27,18 +29,8 @@ struct MovingEnemy : obj_enemy {
 
 // ---- Moving ----
 
-/// Moves by a speed; a wall in the way is closed in on and throws that share of it back. True when
-/// that happened.
-bool move_or_bounce_x(GameObject& mover, double& speed, double share = 1);
-bool move_or_bounce_y(GameObject& mover, double& speed, double share = 1);
-
 /// From a half to 1, either way. One for each axis sets a drifter off on a slant.
 double random_drift(Game& game);
-
-/// Up, a pixel at a time, until it is clear of the walls. If it would not be within that many
-/// pixels, or inside the area, it stays put.
-void rise_out_of_wall(GameObject& mover);
-void rise_out_of_wall(GameObject& mover, int most_pixels);
 
 /// Removes what has strayed further than this out of the area, with no effects. True when it has.
 bool remove_if_outside_area(GameObject& stray, double margin = 2 * cell_size);

@@ -101,7 +101,7 @@ void step_onto_ledge(obj_player& player, obj_vacant_suit& suit) {
     game.play_sound(CatMeow, 100);
     become_cat(player);
     player.move_state = scr_cat_ground;
-    slide_until(player, {0, -1}, [&] { return !player.blocked(); });
+    rise_out_of_wall(player);
 
     const auto* box = game.first<obj_hud>();
     if (box && box->dialog_mode) {

@@ -45,9 +45,7 @@ void barkley_state_jumpthru(obj_barkley_ai& hound) {
 
 void fall(obj_barkley_ai& hound) {
     pose_in_air(hound);
-    hound.vspd += hound_gravity;
-    hound.grounded = hound.on_ground();
-    if (hound.grounded) hound.vspd = 0;
+    hound.grounded = ::fall(hound, hound.vspd, hound_gravity);
 }
 
 void wait_on_bridge(obj_barkley_ai& hound, double lead) {

@@ -58,7 +58,7 @@ void meet_mouse(obj_controller& quest) {
     turn_player(quest, 1);
     obj_mouse& mouse = pilot(quest);
     mouse.frame_speed = pilot_idling;
-    slide_until(mouse, {0, -1}, [&] { return !mouse.blocked(); });
+    rise_out_of_wall(mouse);
 }
 
 void leap_into_cockpit(obj_controller& quest) {

@@ -59,7 +59,7 @@ void strike(obj_smasher& crusher) {
     crusher.game().play_sound(snd_crusher_crush, 100);
     crusher.vspd = 0;
     if (crusher.collider) crusher.collider->deactivate();
-    slide_until(crusher, {0, -1}, [&] { return !crusher.blocked(); });
+    rise_out_of_wall(crusher);
     crusher.moving = false;
     crusher.dir = -1;
     shake_screen(crusher.game(), impact_shake);

@@ -121,7 +121,7 @@ void take_position(Lift& lift) {
     if (player && comes_through_shaft(lift, *player)) {
         catch_rider(lift, *player);
     } else if (lift.enterOnly) {
-        slide_until(lift, {0, -1}, [&] { return !lift.blocked(); });
+        rise_out_of_wall(lift);
         lift.state = State::landed;
         lift.game().audio.stop(Elevator);
     } else {

@@ -14,6 +14,8 @@ constexpr int tileset_columns = 16;
 constexpr std::size_t tileset_cells = 256;
 constexpr Vec2 tile_origin{8, 8};
 constexpr double foreground_depth = -10;
+/// The file holds one string of 256 digits. One far larger is refused unread.
+constexpr std::size_t largest_mask_file = std::size_t{64} << 10;
 
 /// By a cell's digit in the tile-mask file, from "1" on. Any other cell is no tile.
 constexpr std::array tile_masks{tileset_mask_normal, tileset_mask_angle,  tileset_mask_angle2,
@@ -22,7 +24,7 @@ constexpr std::array tile_masks{tileset_mask_normal, tileset_mask_angle,  tilese
 /// Empty when the tileset has no usable tile-mask file.
 std::string read_mask_digits(const Game& game, int tileset) {
     const std::string name = fmt::format("tileset_info{}", tileset);
-    const platform::FileResult file = game.files.read(name);
+    const platform::FileResult file = game.files.read(name, largest_mask_file);
     if (!file) return "";
 
     std::string digits;

@@ -52,6 +52,13 @@ void cut_tileset(Game& game, int tileset, const Image& picture) {
     }
 }
 
+const TileTables::Tile* find_tile(const Game& game, std::string_view tile_id) {
+    const auto found = game.tiles.tile_conversion_table.find(tile_id);
+    return found == game.tiles.tile_conversion_table.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
 void cut_tilesets(Game& game) {
     game.tiles = {};
     for (int tileset = 0;; ++tileset) {
@@ -60,13 +67,6 @@ void cut_tilesets(Game& game) {
         cut_tileset(game, tileset, game.sprites.picture(picture));
     }
 }
-
-const TileTables::Tile* find_tile(const Game& game, std::string_view tile_id) {
-    const auto found = game.tiles.tile_conversion_table.find(tile_id);
-    return found == game.tiles.tile_conversion_table.end() ? nullptr : &found->second;
-}
-
-}  // namespace
 
 void obj_tile::create() {
     obj_wall::create();

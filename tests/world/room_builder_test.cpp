@@ -258,6 +258,15 @@ TEST_F(RoomBuilder, AMapPlacesNoManagerMenuOrFade) {
     }
 }
 
+TEST_F(RoomBuilder, TileMasksThatCannotBeUsedGiveWayToTheShippedOnes) {
+    start_as_cat();
+    const std::size_t shipped = game().tiles.tileset_sprites.at(0).size();
+    ASSERT_GT(shipped, 0);
+    ASSERT_TRUE(game().files.write("tileset_info0", R"({"masks" "1"})"));
+    cut_tilesets(game());
+    EXPECT_EQ(game().tiles.tileset_sprites.at(0).size(), shipped);
+}
+
 TEST_F(RoomBuilder, APlayerWhoFallsOutOfTheAreaDiesAndComesBackAtTheSave) {
     start_as_cat({{.plan = {"..@"}, .record = {{"downopen", "1"}}}});
     ASSERT_TRUE(wait_until([&] { return count("obj_player") == 0; }, 300));

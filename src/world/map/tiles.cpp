@@ -1,6 +1,7 @@
 #include "world/map/tiles.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "core/sound_levels.h"
@@ -21,20 +22,29 @@ constexpr std::size_t largest_mask_file = std::size_t{64} << 10;
 constexpr std::array tile_masks{tileset_mask_normal, tileset_mask_angle,  tileset_mask_angle2,
                                 tileset_mask_angle3, tileset_mask_angle4, tileset_mask_none};
 
-/// Empty when the tileset has no usable tile-mask file.
-std::string read_mask_digits(const Game& game, int tileset) {
-    const std::string name = fmt::format("tileset_info{}", tileset);
-    const platform::FileResult file = game.files.read(name, largest_mask_file);
-    if (!file) return "";
-
+std::optional<std::string> decode_mask_digits(std::string_view bytes) {
     std::string digits;
     const auto take = [&](std::string_view key, platform::JsonScanner::Value& value) {
         if (key == "masks") digits = value.text().value_or("").substr(0, tileset_cells);
     };
-    if (platform::JsonScanner().scan(file.bytes, take)) return digits;
+    if (!platform::JsonScanner().scan(bytes, take)) return std::nullopt;
+    return digits;
+}
 
-    game.log("{}: the file is malformed", name);
-    return "";
+/// Empty when the tileset has no usable tile-mask file. A saved one that cannot be used gives way
+/// to the shipped one.
+std::string read_mask_digits(const Game& game, int tileset) {
+    const std::string name = fmt::format("tileset_info{}", tileset);
+    const platform::FileResult file = game.files.read(name, largest_mask_file);
+    if (file.status == platform::FileStatus::missing) return "";
+    if (file) {
+        if (auto digits = decode_mask_digits(file.bytes)) return *std::move(digits);
+    }
+
+    game.log("{}: the file {}", name, file ? "is malformed" : "cannot be read: " + file.error);
+    const platform::FileResult shipped = game.files.read_shipped(name, largest_mask_file);
+    if (!shipped || shipped.bytes == file.bytes) return "";
+    return decode_mask_digits(shipped.bytes).value_or("");
 }
 
 void cut_tileset(Game& game, int tileset, const Image& picture) {

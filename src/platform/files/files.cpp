@@ -83,8 +83,9 @@ private:
     std::string path_of(std::string_view name) const { return folder_ + '/' + std::string(name); }
 
     std::optional<FileResult> refusal(std::string_view name) const {
-        if (!stays_inside(name))
+        if (!stays_inside(name)) {
             return FileResult{FileStatus::failed, "Outside the game's folders"};
+        }
         if (const auto link = link_out(name)) {
             return FileResult{
                 FileStatus::failed,

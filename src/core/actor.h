@@ -8,6 +8,16 @@
 #include "core/game.h"
 #include "core/numeric.h"
 
+// Families of the types that run the game rather than take part in a level, so that no map may
+// place one. A type joins by naming one beside its parent.
+
+/// Exists once and sees to a part of the game: saving, the map, music, the quest driver.
+struct Manager {};
+/// Takes the keys and acts on the game and the preferences.
+struct Menu {};
+/// Takes the game from one screen, scene or run to another: fades, slides, switch strips.
+struct Transition {};
+
 /// The parent of every object type of the game.
 struct GameObject : Instance {
     std::optional<Uid> uid;  ///< Only instances placed by a map have one.

@@ -1,4 +1,5 @@
 #include "core/actor.h"
+#include "core/data_files.h"
 #include "core/input.h"
 #include "core/preferences.h"
 #include "core/sound_levels.h"
@@ -19,7 +20,8 @@ int count_maps(const platform::Files& files) {
 void process_game_initialize(Game& game) {
     game.audio.load_group(music_group);
     game.input.pad.dead_zone = stick_dead_zone;
-    game.text.english_strings = platform::parse_csv(game.files.require("allenglishstrings.csv"));
+    game.text.english_strings =
+        platform::parse_csv(require_data(game, "allenglishstrings.csv", largest_text_table));
 
     process_load_userprefs(game);
     process_get_controller_type(game);
@@ -32,7 +34,7 @@ void process_game_initialize(Game& game) {
 }
 
 /// The first thing that exists. It starts the game up and moves on.
-struct LOCALIZATION : GameObject {
+struct LOCALIZATION : GameObject, Manager {
     void create() override {
         process_game_initialize(game());
         loc_init(game());

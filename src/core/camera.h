@@ -4,7 +4,7 @@
 
 /// Follows the player through the scrolling area. Its position is the view's top-left corner, and
 /// the entered screen's own corner is (0, 0).
-struct obj_camera : GameObject {
+struct obj_camera : GameObject, Manager {
     /// Where it stands to show the entered screen.
     static constexpr double home = -view_margin;
 

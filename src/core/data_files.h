@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,15 @@
 
 /// Writes the text and one zero byte. After a failure the old file stands and the player is told.
 bool save_file(Game& game, std::string_view name, std::string text);
-/// Null when the file is missing or is not JSON.
-platform::Json data_manager_load_json(const Game& game, std::string_view name);
+/// Null when the file is missing, larger than `most` or is not JSON.
+platform::Json data_manager_load_json(const Game& game, std::string_view name,
+                                      std::size_t most = platform::largest_file);
+/// For a file that the game cannot do without. When the saved copy cannot be read, the player is
+/// told and the shipped one stands in. Throws DataError when neither can be read.
+std::string require_data(Game& game, std::string_view name, std::size_t most);
+
+/// The text tables ship at some 160 KB.
+inline constexpr std::size_t largest_text_table = std::size_t{16} << 20;
 
 /// Logs a failed write and tells the player, who hears of that file again only after a write to it
 /// has succeeded. Answers whether this one did.

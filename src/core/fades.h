@@ -7,7 +7,7 @@
 // Wipes: a small animation repeated over all of the view.
 
 /// Fades to black, then restarts the game or goes to another scene.
-struct obj_game_restart_fade : GameObject {
+struct obj_game_restart_fade : GameObject, Transition {
     enum class State { restart, change_scene };
 
     State state = State::restart;
@@ -19,7 +19,7 @@ struct obj_game_restart_fade : GameObject {
 };
 
 /// The trader's shutter, behind which a weapon is modified. It freezes with the world.
-struct obj_rebbafade : ACTOR {
+struct obj_rebbafade : ACTOR, Transition {
     enum class State {
         spreading,
         covering,

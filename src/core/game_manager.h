@@ -7,7 +7,7 @@
 #include "core/input.h"
 
 /// Runs play: its `state` decides what moves each frame, and it composes the picture.
-struct GAME_MANAGER : GameObject {
+struct GAME_MANAGER : GameObject, Manager {
     static constexpr double rocket_cooldown_speed = 0.02;  ///< Heat lost in a frame.
 
     Routine state;

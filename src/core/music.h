@@ -5,7 +5,7 @@
 #include "core/actor.h"
 
 /// Plays one looping song at a time.
-struct MUSIC_MANAGER : GameObject {
+struct MUSIC_MANAGER : GameObject, Manager {
     Voice current_song;
     Voice last_song;
     SoundId current_song_index;

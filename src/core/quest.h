@@ -44,7 +44,7 @@ private:
 };
 
 /// The quest driver. It runs at most one script, and lives across rebuilds of the area.
-struct obj_controller : ACTOR {
+struct obj_controller : ACTOR, Manager {
     const Script* state = nullptr;  ///< Null while no quest runs.
     double state_step = 0;          ///< A half step means that a wait is running.
     Countdown wait;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/progress.h"
@@ -8,6 +9,8 @@
 // The text of a slot file. Nothing here touches the running game.
 
 inline constexpr int slot_count = 3;
+/// A full record takes some 200 KB. A slot file this much larger is refused unread.
+inline constexpr std::size_t largest_slot = std::size_t{4} << 20;
 
 /// "save0.ini" for slot 0. The content is JSON; the extension is that of the older format.
 std::string slot_file_name(int slot);

@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include "core/data_files.h"
 #include "fonts.h"
 
 namespace {
@@ -37,7 +38,8 @@ Typeface typeface_of(Language language) {
 
 void loc_init(Game& game) {
     process_define_font_settings(game);
-    game.text.csv = platform::parse_csv(game.files.require("localization_full.csv"));
+    game.text.csv =
+        platform::parse_csv(require_data(game, "localization_full.csv", largest_text_table));
 }
 
 void loc_cleanup(Game& game) {

@@ -35,7 +35,7 @@ struct TypedLine : dialog_text_style {
 };
 
 /// The dialogue box: one line at a time, typed out beside the speaker's portrait.
-struct obj_hud : GameObject, TypedLine {
+struct obj_hud : GameObject, TypedLine, Manager {
     static constexpr int usual_height = 42;  ///< Holds three rows.
     static constexpr int tall_height = 54;
 

@@ -17,7 +17,7 @@ struct hud_piece {
 
 /// The HUD in the margins of the canvas. Its `state` moves and draws the instruments of one
 /// vehicle. It runs every frame, so it carries on through a hit-stop or a screen slide.
-struct UI_MANAGER : GameObject {
+struct UI_MANAGER : GameObject, Manager {
     static constexpr double off_left = -32;
     static constexpr double off_right = canvas_size.width + 32;
     static constexpr int boot_line_frames = 30;

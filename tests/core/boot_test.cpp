@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
@@ -46,6 +47,26 @@ TEST_F(Boot, EachBadPreferenceTakesItsOwnDefault) {
     EXPECT_TRUE(game().display.fullscreen);
     EXPECT_EQ(game().text.text_v_spacing, -2);
     EXPECT_EQ(game().files.read("userprefs.json").bytes, text);
+}
+
+// Megabytes of small values took seconds and gigabytes to read.
+TEST_F(Boot, PreferencesFarLargerThanAnyTheGameWritesAreRefusedUnread) {
+    std::string text = R"({"MusicVol": 0.25, "padding": [)";
+    while (text.size() < 100'000) text += "0,";
+    boot_with("userprefs.json", text + "0]}");
+    EXPECT_EQ(game().prefs, Preferences{});
+}
+
+TEST_F(Boot, ATextTableThatCannotBeReadGivesWayToTheShippedOne) {
+    wait(2);
+    const std::string first_line = loc_read_line(game(), 1);
+    ASSERT_FALSE(first_line.empty());
+    const std::string too_large(largest_text_table + 1, 'x');
+    ASSERT_TRUE(game().files.write("localization_full.csv", too_large));
+    game().restart();
+    wait(2);
+    EXPECT_EQ(loc_read_line(game(), 1), first_line);
+    EXPECT_THAT(game().host.messages, testing::Contains(testing::HasSubstr("larger than")));
 }
 
 TEST_F(Boot, PreferencesSurviveARestart) {

@@ -1,5 +1,6 @@
 #include "core/saves.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "core/data_files.h"
@@ -149,6 +150,18 @@ TEST_F(Saves, AnUnusableSlotChangesNothingAndLeadsToTheTitle) {
         EXPECT_EQ(game().host.messages.size(), ++reports);
         EXPECT_FALSE(game().saving.busy() || game().saving.respawn_mode);
     }
+}
+
+// A slot of megabytes of small values took seconds and gigabytes to reach the title.
+TEST_F(Saves, ASlotFarLargerThanAnyRecordIsRefusedUnread) {
+    start_as_cat();
+    std::string padded = slot().dump();
+    padded.append(largest_slot, ' ');
+    ASSERT_TRUE(save_file(game(), slot_path, padded));
+    die_and_respawn();
+    EXPECT_TRUE(game().in_scene(r_title));
+    ASSERT_EQ(game().host.messages.size(), 1U);
+    EXPECT_THAT(game().host.messages[0], testing::HasSubstr("larger than"));
 }
 
 TEST_F(Saves, AFailingSlotIsReportedOnce) {

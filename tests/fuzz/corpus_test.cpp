@@ -15,9 +15,12 @@ TEST_P(Corpus, SeedsAreUsedAndPastFindingsDoNoHarm) {
     const std::filesystem::path folder = std::filesystem::path(CORPUS) / target.name;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const std::string name = file.path().filename();
-        bool used = false;
-        EXPECT_NO_THROW(used = target.run(platform::require_file(file.path()))) << name;
-        EXPECT_TRUE(used || !name.starts_with("seed")) << name;
+        const std::string bytes = platform::require_file(file.path());
+        bool decoded = false;
+        bool played = false;
+        EXPECT_NO_THROW(decoded = target.decode(bytes)) << name;
+        EXPECT_NO_THROW(played = target.play(bytes)) << name;
+        EXPECT_TRUE((decoded && played) || !name.starts_with("seed")) << name;
     }
 }
 

@@ -12,7 +12,11 @@
 #include "core/text.h"
 #include "fuzz/random_keys.h"
 #include "hud/services.h"
+#include "hud/wrapping.h"
+#include "platform/utf8.h"
 #include "support/test_room.h"
+#include "world/map/map_manager.h"
+#include "world/map/tiles.h"
 #include "world/services.h"
 
 namespace {
@@ -78,6 +82,27 @@ struct Trial : drive::Driver {
     }
 };
 
+/// One game for every decoding, booted once. Each decoding replaces all that it reads.
+Trial& decoder() {
+    static Trial trial;
+    static const bool at_title = [] {
+        trial.open_title();
+        return true;
+    }();
+    require(at_title, "the game does not boot");
+    trial.host().messages.clear();
+    return trial;
+}
+
+bool decode_slot(std::string_view bytes) {
+    const Slot slot = read_slot({.bytes = std::string(bytes)}, shipped_maps);
+    if (slot.status != Slot::Status::used) return false;
+    const std::string saved = encode_record(slot.record, shipped_maps);
+    require(read_slot({.bytes = saved}, shipped_maps).status == Slot::Status::used,
+            "the game refuses its own save");
+    return true;
+}
+
 bool try_slot(std::string_view bytes) {
     const Slot slot = read_slot({.bytes = std::string(bytes)}, shipped_maps);
     if (slot.status != Slot::Status::used) return false;
@@ -94,6 +119,30 @@ bool try_slot(std::string_view bytes) {
     return true;
 }
 
+/// Whether either kind of preferences took anything from the file.
+bool takes_preferences(const Game& game) {
+    return game.prefs != Preferences{} || game.editor_prefs.editor_abilities != 0;
+}
+
+void require_preferences_survive_saving(Game& game) {
+    const Preferences loaded = game.prefs;
+    process_save_userprefs(game);
+    process_load_userprefs(game);
+    require(game.prefs == loaded, "the preferences change by being saved");
+}
+
+bool decode_preferences(std::string_view bytes) {
+    Trial& trial = decoder();
+    trial.plant("userprefs.json", bytes);
+    trial.plant("editorprefs.ini", bytes);
+    Game& game = trial.game();
+    process_load_userprefs(game);
+    process_load_editorprefs(game);
+    const bool taken = takes_preferences(game);
+    require_preferences_survive_saving(game);
+    return taken;
+}
+
 bool try_preferences(std::string_view bytes) {
     Trial trial;
     trial.plant("userprefs.json", bytes);
@@ -101,16 +150,30 @@ bool try_preferences(std::string_view bytes) {
     trial.open_title();
     Game& game = trial.game();
     const Preferences loaded = game.prefs;
-    process_save_userprefs(game);
-    process_load_userprefs(game);
-    require(game.prefs == loaded, "the preferences change by being saved");
+    const bool taken = takes_preferences(game);
+    require_preferences_survive_saving(game);
 
     for (const Key key : {keys::down, loaded.keybinding_jump_key}) trial.press(key);
     if (!trial.running()) return true;  // One key for both went on down to Exit.
     trial.start_in_bare_room();
     trial.play(10);
     trial.leaf_through_pause_menu();
-    return loaded != Preferences{} || game.editor_prefs.editor_abilities != 0;
+    return taken;
+}
+
+/// Under a number that no shipped map has, so that it is judged alone.
+constexpr int unshipped_map = max_maps - 1;
+
+bool decode_map(std::string_view bytes) {
+    Trial& trial = decoder();
+    Game& game = trial.game();
+    trial.plant(map_name(unshipped_map), bytes);
+    process_mapmanager_load(game, unshipped_map);
+    const std::shared_ptr<MapFile> map = game.first<MAP_MANAGER>()->map_loaded;
+    if (!map) return false;
+    for (const RoomRecord& room : map->rooms()) map->instances(game, room);
+    new_game_room_states(game, unshipped_map);
+    return map->room(default_start_room) != nullptr;
 }
 
 bool try_map(std::string_view bytes) {
@@ -124,6 +187,13 @@ bool try_map(std::string_view bytes) {
     trial.leaf_through_pause_menu();
     trial.save_and_respawn();
     return true;
+}
+
+bool decode_tile_masks(std::string_view bytes) {
+    Trial& trial = decoder();
+    trial.plant("tileset_info0", bytes);
+    cut_tilesets(trial.game());
+    return !trial.game().tiles.tileset_sprites.front().empty();
 }
 
 bool try_tile_masks(std::string_view bytes) {
@@ -160,6 +230,28 @@ void speak_lines(Trial& trial, int lines) {
     hud_text_reset(game);
 }
 
+/// Wraps the first lines as the dialogue box, the captions and the slot cards do, in two scripts.
+bool decode_text_table(std::string_view bytes) {
+    constexpr int most_lines = 6;
+    constexpr int card_text_width = 100;
+    platform::CsvTable table = platform::parse_csv(bytes);
+    const std::size_t rows = table.size();
+    if (rows == 0) return false;
+
+    Game& game = decoder().game();
+    game.text.csv = std::move(table);
+    for (const Language language : {Language::english, Language::japanese}) {
+        game.prefs.language = language;
+        for (int line = 1; line <= std::min(static_cast<int>(rows), most_lines); ++line) {
+            const std::string text = loc_read_line(game, line);
+            wrap_text(game, platform::decode_utf8(text), dialog_text_width);
+            cutscene_parse_text(game, line);
+            game.host.fonts.lines(language_font(game), text, {.wrap_width = card_text_width});
+        }
+    }
+    return !loc_read_line(game, 1).empty();
+}
+
 bool try_text_table(std::string_view bytes) {
     constexpr int most_lines = 6;
     const std::size_t rows = platform::parse_csv(bytes).size();
@@ -184,11 +276,12 @@ bool try_text_table(std::string_view bytes) {
 }
 
 constexpr auto targets = std::to_array<FuzzTarget>({
-    {"slot", try_slot},
-    {"prefs", try_preferences},
-    {"map", try_map},
-    {"masks", try_tile_masks},
-    {"csv", try_text_table},
+    // Few slots survive the checks, and each of those is worth its play.
+    {"slot", decode_slot, try_slot, 1},
+    {"prefs", decode_preferences, try_preferences, 32},
+    {"map", decode_map, try_map, 32},
+    {"masks", decode_tile_masks, try_tile_masks, 16},
+    {"csv", decode_text_table, try_text_table, 32},
 });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/camera.h"
 #include "core/music.h"
 #include "quests/scene_play.h"
 #include "world/services.h"
@@ -31,6 +32,23 @@ TEST_F(FoundSuit, TheHopOffThePadAlsoEndsWhenItStartsAtThePadsEdge) {
     progress().hassuit = true;
     play_to_end();
     EXPECT_TRUE(heard(42));
+}
+
+// A hand-made slot may bring the suit to the pool before the cat: the lesson steers it as it would
+// the cat, but no further than the area's edge, past which it would fall for ever.
+TEST_F(ScenePlay, TheWaterLessonSteersASuitNoFurtherThanTheAreasEdge) {
+    TestRoom pool{{"...................", "...............@...", "###################"}};
+    pool.record["quest"] = "qu_004";
+    start_in_suit({pool});
+    constexpr double paddling_step = 17;
+    for (int presses = 0; the<obj_controller>().state_step < paddling_step; ++presses) {
+        ASSERT_LT(presses, 200);
+        press(dash_key);
+        wait(10);
+    }
+    wait(600);
+    EXPECT_FALSE(outside_area(game(), player().position()));
+    EXPECT_TRUE(player().on_ground());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 namespace {
 
 using platform::Json;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -100,16 +101,24 @@ TEST_F(MapFiles, OnlyRealRoomsAndMapsGetThrough) {
     EXPECT_EQ(log.size(), 5);
 }
 
-TEST_F(MapFiles, ABrokenFileLeavesNoMapAndAnEmptyMinimap) {
+TEST_F(MapFiles, ABrokenFileIsNeverTakenForAMap) {
+    const auto minimap_box = [&] {
+        const Minimap& minimap = the<MAP_MANAGER>().minimap;
+        return std::array{minimap.wmin, minimap.wmax, minimap.hmin, minimap.hmax};
+    };
+    process_mapmanager_load(game(), spare_map);
+    const auto shipped = minimap_box();
     for (const char* text : {"", "[1]", R"({"0808":"{}")", R"({"0808" "{}"})"}) {
         write(text);
         process_mapmanager_load(game(), spare_map);
-        EXPECT_FALSE(map_is_loaded(game())) << text;
-        const Minimap& minimap = the<MAP_MANAGER>().minimap;
-        EXPECT_EQ(minimap.wmin, -1);
-        EXPECT_EQ(minimap.width(), 1);
-        EXPECT_FALSE(minimap.at(0, 0));
+        EXPECT_EQ(minimap_box(), shipped) << text;
     }
+
+    constexpr int unshipped_map = max_maps - 1;
+    process_mapmanager_load(game(), unshipped_map);
+    EXPECT_FALSE(map_is_loaded(game()));
+    EXPECT_EQ(minimap_box(), (std::array{-1, -1, -1, -1}));
+    EXPECT_FALSE(the<MAP_MANAGER>().minimap.at(0, 0));
 }
 
 TEST_F(MapFiles, TheMinimapAndANewGameReadEachRoomsRecord) {
@@ -131,6 +140,20 @@ TEST_F(MapFiles, TheMinimapAndANewGameReadEachRoomsRecord) {
     RoomStates pending;
     pending.set({4, 5}, RoomState::event_pending);
     EXPECT_EQ(new_game_room_states(game(), spare_map), pending);
+}
+
+TEST_F(MapFiles, ASavedMapThatCannotBeUsedGivesWayToTheShippedOne) {
+    ASSERT_TRUE(game().files.write("map0", R"({"0808" "{}"})"));
+    const auto map = MapFile::read(game(), 0);
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->room(default_start_room));
+    EXPECT_THAT(game().host.messages, Contains(HasSubstr("\"map0\" is malformed")));
+}
+
+TEST_F(MapFiles, ItsTextIsLoggedWithTheEscapesShown) {
+    write_rooms({{"\x1b]0;owned\x07", Json::object()}});
+    ASSERT_TRUE(MapFile::read(game(), spare_map));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("\"\\x1b]0;owned\\x07\" is no room id")));
 }
 
 /// Catches a misspelt quest, method or object in a room plan, which the map build cannot know.

@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
@@ -244,6 +245,33 @@ TEST_F(RoomBuilder, ASaveRoomInterruptsTheThemeWhichThenGoesOn) {
     scr_room_goto(game(), default_start_room);
     EXPECT_EQ(music.current_song_index, mu_hollow_suit);
     EXPECT_NEAR(game().audio.position(music.current_song), left_at, 0.05);
+}
+
+// They take the game apart: the player falls out of the area, every load restarts the game, the
+// preferences are written anew.
+TEST_F(RoomBuilder, AMapPlacesNoManagerMenuOrFade) {
+    for (const std::string name : {"obj_changeroom", "obj_switch_room", "obj_game_restart_fade",
+                                   "TITLE_OPTIONS", "obj_controller", "MUSIC_MANAGER"}) {
+        start_as_cat({room_with({name})});
+        EXPECT_THAT(log, Contains(HasSubstr("\"" + name + "\" has no place in a room")));
+        log.clear();
+    }
+}
+
+TEST_F(RoomBuilder, TileMasksThatCannotBeUsedGiveWayToTheShippedOnes) {
+    start_as_cat();
+    const std::size_t shipped = game().tiles.tileset_sprites.at(0).size();
+    ASSERT_GT(shipped, 0);
+    ASSERT_TRUE(game().files.write("tileset_info0", R"({"masks" "1"})"));
+    cut_tilesets(game());
+    EXPECT_EQ(game().tiles.tileset_sprites.at(0).size(), shipped);
+}
+
+TEST_F(RoomBuilder, APlayerWhoFallsOutOfTheAreaDiesAndComesBackAtTheSave) {
+    start_as_cat({{.plan = {"..@"}, .record = {{"downopen", "1"}}}});
+    ASSERT_TRUE(wait_until([&] { return count("obj_player") == 0; }, 300));
+    ASSERT_TRUE(wait_until([&] { return count("obj_player") == 1; }, 600));
+    EXPECT_EQ(player().x, progress().spawn_x);
 }
 
 // A map may name any type, a family's head among them: each is made or refused, and plays on.

@@ -17,7 +17,7 @@ void cover_view(const GameObject& fade, double frame) {
 }
 
 /// Leaves the scene of the death on show for a moment, wipes it away and reloads the slot.
-struct obj_respawn_fade : GameObject {
+struct obj_respawn_fade : GameObject, Transition {
     static constexpr int frames_before_wipe = 45;
     static constexpr double wipe_speed = 0.4;
 

@@ -3,7 +3,7 @@
 #include "core/actor.h"
 
 /// Finishes each save and load when the disk has done its share. It outlives every scene.
-struct DATA_MANAGER : GameObject {
+struct DATA_MANAGER : GameObject, Manager {
     void create() override;
     void step() override;
     void file_completed(const platform::FileCompletion& completion) override;

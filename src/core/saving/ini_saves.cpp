@@ -184,7 +184,7 @@ void read_collection(const Ini& ini, Progress& progress) {
 // ---- The file itself ----
 
 std::string read_slot_file(const Game& game) {
-    return game.files.read(game.saving.save_cur).bytes;
+    return game.files.read(game.saving.save_cur, largest_slot).bytes;
 }
 
 void write_slot_file(Game& game, std::string_view text) {

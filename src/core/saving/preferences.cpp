@@ -15,6 +15,8 @@ namespace {
 using platform::Json;
 
 constexpr std::string_view userprefs_file = "userprefs.json";
+/// The game writes a few hundred bytes. A file far larger is refused unread.
+constexpr std::size_t largest_preferences = std::size_t{64} << 10;
 
 template <class T>
 using Setting = std::pair<const char*, T Preferences::*>;
@@ -71,7 +73,8 @@ void process_load_userprefs(Game& game) {
     game.prefs = {.fullscreen = game.display.fullscreen};
     process_get_os_language(game);
     if (game.files.exists(userprefs_file)) {
-        take_settings(data_manager_load_json(game, userprefs_file), game.prefs);
+        take_settings(data_manager_load_json(game, userprefs_file, largest_preferences),
+                      game.prefs);
     } else {
         process_save_userprefs(game);
     }
@@ -95,7 +98,7 @@ void process_get_os_language(Game& game) {
 }
 
 void process_load_editorprefs(Game& game) {
-    const platform::Ini file(game.files.read("editorprefs.ini").bytes);
+    const platform::Ini file(game.files.read("editorprefs.ini", largest_preferences).bytes);
     const auto text = [&](const char* key) { return file.text("editor", key).value_or(""); };
     const auto number = [&](const char* key) { return file.number("editor", key); };
 

@@ -94,7 +94,7 @@ void save_savefile_endgame(Game& game) {
 void load_savefile(Game& game) {
     game.saving.isLoading = true;
     game.saving.loading_older_format = false;
-    game.saving.loadid = game.files.request_load(game.saving.save_cur);
+    game.saving.loadid = game.files.request_load(game.saving.save_cur, largest_slot);
 }
 
 void load_save_async(Game& game, const Slot& slot) {

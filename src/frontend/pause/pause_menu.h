@@ -5,7 +5,7 @@
 #include "frontend/options_menu.h"
 
 /// Covers the play view with one page at a time. It runs while it draws, as the world stands still.
-struct PAUSE_MENU : GameObject {
+struct PAUSE_MENU : GameObject, Menu {
     Routine previous_uistate;
     double ducklevel = 1;
     MenuInput input;

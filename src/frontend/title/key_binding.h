@@ -14,7 +14,7 @@ inline constexpr std::array keybinding_order{
     &Preferences::keybinding_eject_key};
 
 /// Asks for all nine keys, one after another. The old ones hold until the last is given.
-struct TITLE_OPTIONS_KEYBINDING : GameObject {
+struct TITLE_OPTIONS_KEYBINDING : GameObject, Menu {
     static constexpr int wait_frames = 20;
 
     int wait_timer = wait_frames;  ///< Until the next key is asked for.

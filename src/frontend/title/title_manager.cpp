@@ -196,7 +196,7 @@ void TITLE_MANAGER::create() {
                  {options_line, titlemenu_fn_options},
                  {exit_line, titlemenu_fn_exit}};
     for (int slot = 0; slot < slot_count; ++slot) {
-        loadid[slot] = game().files.request_load(slot_file_name(slot));
+        loadid[slot] = game().files.request_load(slot_file_name(slot), largest_slot);
     }
 
     process_get_controller_type(game());  // A gamepad may have come or gone during the logos.

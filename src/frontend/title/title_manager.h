@@ -24,7 +24,7 @@ struct TitleEntry {
 };
 
 /// Runs the title: the main menu, the three slots and what can be done with each.
-struct TITLE_MANAGER : GameObject {
+struct TITLE_MANAGER : GameObject, Manager {
     /// The file select's cursor, when it is on none of the cards.
     static constexpr int back_entry = slot_count;
 

@@ -3,7 +3,7 @@
 #include "frontend/options_menu.h"
 
 /// The title's options screen.
-struct TITLE_OPTIONS : GameObject {
+struct TITLE_OPTIONS : GameObject, Menu {
     bool has_initialized = true;  ///< Off while the keys are being bound.
     options_menu menu;
     MenuInput input;

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <fmt/core.h>
@@ -22,6 +24,10 @@ namespace {
 constexpr mode_t new_file_mode = 0666;  // Less the user's umask.
 constexpr std::size_t read_size = 65536;
 constexpr std::string_view draft_extension = ".tmp";
+
+std::error_code last_error() {
+    return {errno, std::generic_category()};
+}
 
 class OpenFile {
 public:
@@ -36,18 +42,34 @@ public:
     bool is_open() const { return descriptor_ >= 0; }
     bool sync() const { return ::fsync(descriptor_) == 0; }
 
-    bool read_all(std::string& bytes) const {
+    /// Fails for a file of more than `most` bytes, or one that grows past them while it is read.
+    bool read_all(std::string& bytes, std::size_t most) const {
         // Growing a map's few megabytes step by step costs more than reading them.
-        if (struct stat status{}; ::fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
-            bytes.reserve(static_cast<std::size_t>(status.st_size));
+        if (struct stat status{}; ::fstat(descriptor_, &status) == 0) {
+            bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), most));
         }
         std::array<char, read_size> buffer{};
         while (true) {
             const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());
             if (count == 0) return true;
             if (count < 0 && errno != EINTR) return false;
+            if (count > 0 && static_cast<std::size_t>(count) > most - bytes.size()) {
+                errno = EFBIG;
+                return false;
+            }
             if (count > 0) bytes.append(buffer.data(), count);
         }
+    }
+
+    /// Of a regular file that is no larger than `most`, or else why not.
+    std::optional<std::string> unreadable(std::size_t most) const {
+        struct stat status{};
+        if (::fstat(descriptor_, &status) != 0) return last_error().message();
+        if (!S_ISREG(status.st_mode)) return "it is not a regular file";
+        if (static_cast<std::size_t>(status.st_size) > most) {
+            return fmt::format("it is larger than the {} bytes that such a file may have", most);
+        }
+        return std::nullopt;
     }
 
     bool write_all(std::string_view bytes) const {
@@ -63,10 +85,6 @@ private:
     int descriptor_;
 };
 
-std::error_code last_error() {
-    return {errno, std::generic_category()};
-}
-
 FileResult failure(std::error_code error) {
     return {FileStatus::failed, error.message()};
 }
@@ -77,42 +95,50 @@ FileResult failure_to_find(std::error_code error) {
     return {missing ? FileStatus::missing : FileStatus::failed, error.message()};
 }
 
+/// A draft is made anew, so that a link planted at its name cannot send the bytes elsewhere.
 std::error_code write_synced(const std::string& path, std::string_view bytes) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.is_open() || !file.write_all(bytes) || !file.sync()) return last_error();
+    constexpr int new_draft = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    std::optional<OpenFile> file(std::in_place, path, new_draft);
+    // Whatever stands at this game's own draft name is left over, or planted: the name goes, and
+    // never what a link there leads to.
+    if (!file->is_open() && errno == EEXIST && ::unlink(path.c_str()) == 0) {
+        file.emplace(path, new_draft);
+    }
+    if (!file->is_open() || !file->write_all(bytes) || !file->sync()) return last_error();
     return {};
 }
 
-/// Whether a name is "NAME.PID.tmp", of a process that is no more.
-bool is_abandoned_draft(const std::filesystem::path& path) {
-    const std::string owner = path.stem().extension();
-    if (path.extension() != draft_extension || owner.empty()) return false;
+/// Of a name "NAME.PID.tmp", the process. Nothing for any other name.
+std::optional<pid_t> draft_owner(std::string_view name) {
+    if (!name.ends_with(draft_extension)) return std::nullopt;
+    name.remove_suffix(draft_extension.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
     pid_t process = 0;
-    const char* const end = owner.data() + owner.size();
-    const bool numbered = std::from_chars(owner.data() + 1, end, process).ptr == end;
-    return numbered && process > 0 && ::kill(process, 0) != 0 && errno == ESRCH;
+    const char* const end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + dot + 1, end, process);
+    if (error != std::errc() || stop != end || process <= 0) return std::nullopt;
+    return process;
 }
 
-/// A game that is killed in the middle of a save cannot clear up after itself.
-void remove_abandoned_drafts(const std::filesystem::path& folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator file(folder, error), end; file != end;
-         file.increment(error)) {
-        if (is_abandoned_draft(file->path())) ::unlink(file->path().c_str());
-    }
+bool has_ended(pid_t process) {
+    return ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
 
-FileResult read_file(const std::string& path) {
+FileResult read_file(const std::string& path, std::size_t most) {
     FileResult result;
-    const OpenFile file(path, O_RDONLY);
-    if (!file.is_open() || !file.read_all(result.bytes)) return failure_to_find(last_error());
+    // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.is_open()) return failure_to_find(last_error());
+    if (const auto problem = file.unreadable(most)) return {FileStatus::failed, *problem};
+    if (!file.read_all(result.bytes, most)) return failure(last_error());
     return result;
 }
 
-std::string require_file(const std::string& path) {
-    FileResult file = read_file(path);
+std::string require_file(const std::string& path, std::size_t most) {
+    FileResult file = read_file(path, most);
     if (!file) throw DataError(path, file.error);
     return std::move(file.bytes);
 }
@@ -122,7 +148,6 @@ FileResult replace_file(const std::string& path, std::string_view bytes) {
     const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
     if (!error) std::filesystem::create_directories(folder, error);
     if (error) return failure(error);
-    remove_abandoned_drafts(folder);
 
     // The process id keeps two running games out of each other's drafts.
     const std::string draft = fmt::format("{}.{}{}", path, ::getpid(), draft_extension);
@@ -141,6 +166,20 @@ FileResult replace_file(const std::string& path, std::string_view bytes) {
 FileResult remove_file(const std::string& path) {
     if (::unlink(path.c_str()) != 0) return failure_to_find(last_error());
     return {};
+}
+
+void remove_abandoned_drafts(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator file(folder, error), end; file != end;
+         file.increment(error)) {
+        // The name first: it costs no call to the system, and almost every file fails it.
+        const auto owner = draft_owner(file->path().filename().native());
+        if (!owner) continue;
+        struct stat status{};
+        const bool ours = ::lstat(file->path().c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+                          status.st_uid == ::geteuid();
+        if (ours && has_ended(*owner)) ::unlink(file->path().c_str());
+    }
 }
 
 }  // namespace platform

@@ -1,9 +1,15 @@
 #include "platform/files/files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "platform/data_error.h"
 #include "platform/files/disk.h"
@@ -22,37 +28,97 @@ bool stays_inside(std::string_view name) {
     });
 }
 
+/// Each folder once in a run: to look through one of many thousand files at every save would cost
+/// seconds, and drafts are only left when a game is killed.
+class DraftSweeps {
+public:
+    void once(const std::filesystem::path& folder) {
+        const std::lock_guard lock(mutex_);
+        if (swept_.insert(folder.string()).second) remove_abandoned_drafts(folder);
+    }
+
+private:
+    std::mutex mutex_;  // Saves are written on the worker thread, other files on the game's.
+    std::set<std::string> swept_;
+};
+
 /// A folder that names cannot leave. With an empty path it holds nothing and takes nothing.
 class Area {
 public:
-    explicit Area(std::string folder) : folder_(std::move(folder)) {}
+    enum class Links {
+        followed,     ///< The shipped data, which is the game's own.
+        kept_inside,  ///< The save area, where files come from anywhere.
+    };
+
+    Area(std::string folder, Links links) : folder_(std::move(folder)), links_(links) {}
 
     bool has(std::string_view name) const {
         std::error_code ignored;
-        return admits(name) && std::filesystem::is_regular_file(path_of(name), ignored);
+        return admits(name) && !link_out(name) &&
+               std::filesystem::is_regular_file(path_of(name), ignored);
     }
 
-    FileResult read(std::string_view name) const {
+    FileResult read(std::string_view name, std::size_t most) const {
         if (folder_.empty()) return {FileStatus::missing, "No such file"};
-        return admits(name) ? read_file(path_of(name)) : refusal();
+        if (const auto refused = refusal(name)) return *refused;
+        return read_file(path_of(name), most);
     }
 
-    FileResult write(std::string_view name, std::string_view bytes) const {
+    FileResult write(std::string_view name, std::string_view bytes) {
         if (folder_.empty()) return {FileStatus::failed, "There is no folder for saved games"};
-        return admits(name) ? replace_file(path_of(name), bytes) : refusal();
+        if (const auto refused = refusal(name)) return *refused;
+        const std::string path = path_of(name);
+        sweeps_.once(std::filesystem::path(path).parent_path());
+        return replace_file(path, bytes);
     }
 
     FileResult remove(std::string_view name) const {
         if (folder_.empty()) return {FileStatus::missing, "No such file"};
-        return admits(name) ? remove_file(path_of(name)) : refusal();
+        if (const auto refused = refusal(name)) return *refused;
+        return remove_file(path_of(name));
     }
 
 private:
-    static FileResult refusal() { return {FileStatus::failed, "Outside the game's folders"}; }
     bool admits(std::string_view name) const { return !folder_.empty() && stays_inside(name); }
     std::string path_of(std::string_view name) const { return folder_ + '/' + std::string(name); }
 
+    std::optional<FileResult> refusal(std::string_view name) const {
+        if (!stays_inside(name)) {
+            return FileResult{FileStatus::failed, "Outside the game's folders"};
+        }
+        if (const auto link = link_out(name)) {
+            return FileResult{
+                FileStatus::failed,
+                fmt::format("\"{}\" is a link that leads out of the save area", *link)};
+        }
+        return std::nullopt;
+    }
+
+    /// The first part of the name that is a link to outside the area, or to nothing.
+    std::optional<std::string> link_out(std::string_view name) const {
+        if (links_ == Links::followed) return std::nullopt;
+        std::error_code error;
+        const std::filesystem::path root = std::filesystem::weakly_canonical(folder_, error);
+        std::filesystem::path path = folder_;
+        std::filesystem::path walked;
+        for (const auto& step : std::filesystem::path(name)) {
+            path /= step;
+            walked /= step;
+            struct stat status{};
+            // What is not there yet is made inside the area.
+            if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+            if (!S_ISLNK(status.st_mode)) continue;
+            // A link to nothing would have its target made wherever it points.
+            const std::filesystem::path target = std::filesystem::canonical(path, error);
+            const std::filesystem::path within = target.lexically_relative(root);
+            if (error || within.empty() || *within.begin() == "..") return walked.string();
+        }
+        return std::nullopt;
+    }
+
     std::string folder_;
+    Links links_;
+    DraftSweeps sweeps_;
 };
 
 std::string in_request_folder(std::string_view name) {
@@ -82,10 +148,10 @@ struct Files::State {
         if (is_unwritten(name)) unwritten.erase(unwritten.find(name));
     }
 
-    FileResult read(std::string_view name) const {
+    FileResult read(std::string_view name, std::size_t most) const {
         if (is_unwritten(name)) return {.bytes = unwritten.find(name)->second};
-        FileResult saved = saves.read(name);
-        if (saved.status == FileStatus::missing) return shipped.read(name);
+        FileResult saved = saves.read(name, most);
+        if (saved.status == FileStatus::missing) return shipped.read(name, most);
         return saved;
     }
 
@@ -103,7 +169,8 @@ struct Files::State {
 };
 
 Files::Files(const std::string& data_folder, const std::string& save_folder, Timing timing)
-    : state_(new State{Area(data_folder), Area(save_folder), timing}) {}
+    : state_(new State{Area(data_folder, Area::Links::followed),
+                       Area(save_folder, Area::Links::kept_inside), timing}) {}
 
 Files::~Files() = default;
 
@@ -112,13 +179,17 @@ bool Files::exists(std::string_view name) const {
     return state_->is_unwritten(name) || state_->saves.has(name) || state_->shipped.has(name);
 }
 
-FileResult Files::read(std::string_view name) const {
+FileResult Files::read(std::string_view name, std::size_t most) const {
     state_->settle(name);
-    return state_->read(name);
+    return state_->read(name, most);
 }
 
-std::string Files::require(std::string_view name) const {
-    FileResult file = read(name);
+FileResult Files::read_shipped(std::string_view name, std::size_t most) const {
+    return state_->shipped.read(name, most);
+}
+
+std::string Files::require(std::string_view name, std::size_t most) const {
+    FileResult file = read(name, most);
     if (!file) throw DataError(std::string(name), file.error);
     return std::move(file.bytes);
 }
@@ -142,9 +213,10 @@ RequestId Files::request_save(std::string_view name, std::string bytes) {
         });
 }
 
-RequestId Files::request_load(std::string_view name) {
-    return state_->requests.add(
-        [&state = *state_, file = in_request_folder(name)] { return state.read(file); });
+RequestId Files::request_load(std::string_view name, std::size_t most) {
+    return state_->requests.add([&state = *state_, file = in_request_folder(name), most] {
+        return state.read(file, most);
+    });
 }
 
 FileResult Files::finish_saves() {

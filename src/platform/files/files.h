@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@ namespace platform {
 using RequestId = int;
 
 enum class FileStatus { ok, missing, failed };
+
+/// More than any file of the game's holds. A read of a kind of file may set a lower limit.
+inline constexpr std::size_t largest_file = std::size_t{64} << 20;
 
 struct FileResult {
     FileStatus status = FileStatus::ok;
@@ -28,7 +32,8 @@ struct FileCompletion {
 
 /// Whole files. Reads look in the save area first, then in the shipped data; writes go to the save
 /// area only, through a temporary file that is synced and renamed, so a file is always whole.
-/// A name is relative, with "/" between folders; one that would leave the area fails.
+/// A name is relative, with "/" between folders; one that would leave the area fails, and so does
+/// one that passes through a link leading out of the save area. Only regular files are read.
 class Files {
 public:
     enum class Timing {
@@ -44,9 +49,12 @@ public:
     ~Files();
 
     bool exists(std::string_view name) const;
-    FileResult read(std::string_view name) const;
+    /// A file of more than `most` bytes is refused unread.
+    FileResult read(std::string_view name, std::size_t most = largest_file) const;
+    /// Only the shipped copy, for when the saved one is of no use.
+    FileResult read_shipped(std::string_view name, std::size_t most = largest_file) const;
     /// For a file the game cannot do without. Throws DataError.
-    std::string require(std::string_view name) const;
+    std::string require(std::string_view name, std::size_t most = largest_file) const;
     /// Makes the folders that the name needs.
     [[nodiscard]] FileResult write(std::string_view name, std::string_view bytes);
     /// From the save area, after any request still under way.
@@ -55,7 +63,7 @@ public:
     /// Requests are performed in the order in which they are made. A save that fails says so, but
     /// reads give its bytes from then on, so that a game with no room on the disk can go on.
     RequestId request_save(std::string_view name, std::string bytes);
-    RequestId request_load(std::string_view name);
+    RequestId request_load(std::string_view name, std::size_t most = largest_file);
     /// Waits for the requests, and tries once more each save that has failed.
     [[nodiscard]] FileResult finish_saves();
     /// The engine calls this between frames and hands each completion to the instances.

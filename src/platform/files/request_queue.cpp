@@ -1,8 +1,23 @@
 #include "platform/files/request_queue.h"
 
+#include <exception>
 #include <utility>
 
 namespace platform {
+namespace {
+
+/// A request that throws, out of memory say, fails alone instead of ending the game.
+FileResult perform(const RequestQueue::Work& work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        return {FileStatus::failed, error.what()};
+    } catch (...) {
+        return {FileStatus::failed, "the request failed"};
+    }
+}
+
+}  // namespace
 
 RequestQueue::~RequestQueue() {
     {
@@ -39,7 +54,7 @@ void RequestQueue::serve() {
         const Request request = std::move(waiting_.front());
 
         lock.unlock();
-        FileResult result = request.work();
+        FileResult result = perform(request.work);
         lock.lock();
 
         completed_.push_back({request.id, std::move(result)});

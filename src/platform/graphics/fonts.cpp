@@ -158,21 +158,33 @@ std::vector<std::u32string> Fonts::lines(FontId font, std::string_view text,
                                          LineBreaks breaks) const {
     std::vector<std::u32string> lines;
     std::u32string line;
+    // Both are kept as the line grows: measuring it anew or searching it at each letter made a long
+    // word cost its square.
+    int line_width = 0;
+    std::size_t last_space = std::u32string::npos;
     for (const char32_t character : decode_utf8(text)) {
         if (character == U'\n' || (character == U'#' && breaks.at_hash)) {
             lines.push_back(std::exchange(line, {}));
+            line_width = 0;
+            last_space = std::u32string::npos;
             continue;
         }
         line += character;
+        line_width += glyph(font, character).advance;
+        if (character == U' ') last_space = line.size() - 1;
         if (breaks.wrap_width <= 0 || character == U' ') continue;
-        if (advance(font, line) <= breaks.wrap_width) continue;
-        if (const std::size_t space = line.rfind(U' '); space != std::u32string::npos) {
-            lines.push_back(line.substr(0, space));
-            line.erase(0, space + 1);
+        if (line_width <= breaks.wrap_width) continue;
+        if (last_space != std::u32string::npos) {
+            lines.push_back(line.substr(0, last_space));
+            line.erase(0, last_space + 1);
         } else if (breaks.split_words && line.size() > 1) {
             line.pop_back();
             lines.push_back(std::exchange(line, {character}));
+        } else {
+            continue;
         }
+        line_width = advance(font, line);  // What is left holds no space.
+        last_space = std::u32string::npos;
     }
     if (!line.empty()) lines.push_back(std::move(line));
     return lines;

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/core.h>
 
 namespace platform {
+
+/// Control characters and bytes that are not UTF-8 as "\x1b" and the like. Logged text comes from
+/// files too, and a terminal would obey the escapes in it.
+std::string printable(std::string_view text);
 
 /// The debug output.
 class Log {
@@ -15,7 +20,7 @@ public:
 
     template <class... Arguments>
     void operator()(fmt::format_string<Arguments...> format, Arguments&&... arguments) const {
-        sink(fmt::format(format, std::forward<Arguments>(arguments)...));
+        sink(printable(fmt::format(format, std::forward<Arguments>(arguments)...)));
     }
 
 private:

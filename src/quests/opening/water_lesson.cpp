@@ -1,5 +1,6 @@
 // The cat recoils from a pool, is shouted into it, and finds that it can swim.
 
+#include "core/camera.h"
 #include "core/music.h"
 #include "player/services.h"
 #include "player/slots.h"
@@ -19,6 +20,16 @@ constexpr double leap_speed = -3;
 constexpr double paddle_left_x = 120;
 constexpr double paddle_right_x = 180;
 constexpr double too_deep_y = 165;
+constexpr double edge_margin = cell_size;
+
+/// The steering goes no further than the area's edges, past which a suit that came here before the
+/// cat would walk out and fall for ever.
+void keep_to_the_area(obj_player& player) {
+    const auto* area = player.game().first<obj_camera>();
+    if (!area) return;
+    if (player.x < area->xmin + edge_margin) player.key_left = false;
+    if (player.x > area->xmax + screen_width - edge_margin) player.key_right = false;
+}
 
 bool in_the_pool(const obj_player& player) {
     return player.game().at_point<WATER>(player.position()) != nullptr;
@@ -98,6 +109,7 @@ void leap_in(obj_controller& quest) {
 void scrabble_back(obj_controller& quest) {
     obj_player& player = player_of(quest);
     player.key_jump = false;
+    keep_to_the_area(player);
     if (!in_the_pool(player)) return;
     player.key_left = false;
     player.key_right = player.key_jump_held = true;
@@ -105,6 +117,7 @@ void scrabble_back(obj_controller& quest) {
 
 void paddle(obj_controller& quest) {
     obj_player& player = player_of(quest);
+    keep_to_the_area(player);
     if (!in_the_pool(player)) return;
     if (player.x < paddle_left_x || player.x > paddle_right_x) {
         player.key_right = player.x < paddle_left_x;

@@ -1,14 +1,25 @@
 #include "world/area/placement.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "world/map/tiles.h"
 
 namespace {
 
-/// What a scene places runs that scene, and would take play apart. The player is the builder's to
+/// Only an instance tells its families, so a blank one is made, which never enters the game.
+bool runs_the_game(const platform::ObjectType& type) {
+    const std::unique_ptr<Instance> blank = type.make();
+    return dynamic_cast<const Manager*>(blank.get()) || dynamic_cast<const Menu*>(blank.get()) ||
+           dynamic_cast<const Transition*>(blank.get());
+}
+
+/// What a scene places runs that scene, and would take play apart, as would a manager, a menu or a
+/// fade: a map saves the preferences or restarts the game with one. The player is the builder's to
 /// make.
 bool belongs_in_room(const Game& game, const platform::ObjectType& type) {
+    if (runs_the_game(type)) return false;
     for (const platform::Scene& scene : game.scenes()) {
         const auto& placed = scene.placements;
         if (std::ranges::count(placed, type.kind, &platform::Scene::Placement::kind)) return false;
@@ -48,7 +59,7 @@ private:
             complain(name, "is no object type");
             return nullptr;
         }
-        if (!belongs_in_room(game_, *type)) {
+        if (!admitted(*type)) {
             complain(name, "has no place in a room");
             return nullptr;
         }
@@ -66,6 +77,13 @@ private:
         }
     }
 
+    /// Each type is judged once a room, as a room holds hundreds of tiles.
+    bool admitted(const platform::ObjectType& type) const {
+        const auto [judged, is_new] = admitted_.try_emplace(type.index);
+        if (is_new) judged->second = belongs_in_room(game_, type);
+        return judged->second;
+    }
+
     void complain(std::string_view name, std::string_view problem) const {
         map_.complain(game_, room_, fmt::format("\"{}\" {}", name, problem));
     }
@@ -73,6 +91,7 @@ private:
     Game& game_;
     const MapFile& map_;
     RoomId room_;
+    mutable std::map<std::size_t, bool> admitted_;  ///< By the type's index.
 };
 
 }  // namespace

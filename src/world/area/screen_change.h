@@ -6,7 +6,7 @@ struct obj_switch_room;
 
 /// Shows a picture of the old screen beside the new one, and slides the view across while the world
 /// stands still. Its position is where the old screen lies.
-struct obj_changeroom : GameObject {
+struct obj_changeroom : GameObject, Transition {
     Image old_room;
     double spd = 0;  ///< On top of the slide's steady pace.
 

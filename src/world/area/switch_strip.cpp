@@ -15,6 +15,8 @@ namespace {
 
 constexpr double view_gap = 4;  // Between the view's edge and a strip.
 constexpr double overhang = 8;  // Of a strip past the view's corner.
+/// How far below the bottom strip a falling player is out of sight, and lost.
+constexpr double lost_below = 2 * cell_size;
 
 bool moves_outward(const obj_player& player, Side side) {
     const Vec2 out = toward(side);
@@ -67,6 +69,14 @@ void finish_picture(Game& game) {
     draw_frame4(game.graphics, {view.x, view.y}, {view.x + view.width, view.y + view.height});
 }
 
+/// A player who has passed the bottom strip without a screen change, where no room lies below or
+/// beside the area or under automatic control, would fall for ever. It dies, and goes back to the
+/// last save.
+void catch_fall(const obj_switch_room& strip) {
+    auto* player = strip.game().first<obj_player>();
+    if (player && player->y > strip.y + lost_below) player_take_final_hit(*player);
+}
+
 void lay_strip(Game& game, Side side, Vec2 corner, Vec2 scale, bool scrolls) {
     auto& strip = game.create<obj_switch_room>(corner);
     strip.dir = side;
@@ -91,6 +101,7 @@ void obj_switch_room::begin_step() {
 
 void obj_switch_room::tick() {
     if (ready && touching<obj_player>()) touch();
+    if (ready && dir == Side::down) catch_fall(*this);
 }
 
 void obj_switch_room::touch() {

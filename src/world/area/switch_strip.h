@@ -4,7 +4,7 @@
 #include "world/map/room_ids.h"
 
 /// Lies just outside one side of the area, and starts a screen change when the player crosses it.
-struct obj_switch_room : ACTOR {
+struct obj_switch_room : ACTOR, Transition {
     Side dir = Side::right;
     bool ready = true;   ///< It has not fired.
     bool flag0 = false;  ///< A touch has counted.

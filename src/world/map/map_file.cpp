@@ -13,6 +13,8 @@ using platform::JsonScanner;
 using Value = JsonScanner::Value;
 
 constexpr std::string_view no_quest = "-1";
+/// The largest shipped map takes some 2 MB. A map file this much larger is refused unread.
+constexpr std::size_t largest_map = std::size_t{32} << 20;
 constexpr int all_door_bits = 63;
 /// Far beyond any real position or angle, and small enough to become a pixel.
 constexpr double largest_measure = 1e6;
@@ -148,10 +150,23 @@ std::optional<RoomRecord> decode_room(const Game& game, const MapFile& map, Json
 
 }  // namespace
 
-std::optional<MapFile> MapFile::read(const Game& game, int map_num) {
-    const platform::FileResult file = game.files.read(map_name(map_num));
-    if (!file) return std::nullopt;
+std::optional<MapFile> MapFile::read(Game& game, int map_num) {
+    const std::string name = map_name(map_num);
+    const platform::FileResult file = game.files.read(name, largest_map);
+    if (file.status == platform::FileStatus::missing) return std::nullopt;
+    if (file) {
+        if (auto map = decode(game, map_num, file.bytes)) return map;
+    }
 
+    // One in the save area that cannot be used gives way to the shipped one, as a missing one does.
+    const platform::FileResult shipped = game.files.read_shipped(name, largest_map);
+    if (!shipped || shipped.bytes == file.bytes) return std::nullopt;
+    game.tell_player(fmt::format("\"{}\" {}, and the game's own is played instead", name,
+                                 file ? "is malformed" : "cannot be read: " + file.error));
+    return decode(game, map_num, shipped.bytes);
+}
+
+std::optional<MapFile> MapFile::decode(const Game& game, int map_num, std::string_view bytes) {
     MapFile map;
     map.number_ = map_num;
     JsonScanner room_scanner;
@@ -170,7 +185,7 @@ std::optional<MapFile> MapFile::read(const Game& game, int map_num) {
             map.contents_.push_back({.undecoded = std::string(text)});
         }
     };
-    if (JsonScanner().scan(file.bytes, take)) return map;
+    if (JsonScanner().scan(bytes, take)) return map;
 
     game.log("{}: the file is malformed", map_name(map_num));
     return std::nullopt;

@@ -54,8 +54,9 @@ struct RoomRecord {
 /// One map, decoded as far as it has been needed.
 class MapFile {
 public:
-    /// Nothing when there is no such file, or it is no JSON object.
-    static std::optional<MapFile> read(const Game& game, int map_num);
+    /// Nothing when there is no such file, or it is no JSON object. A saved map that cannot be used
+    /// gives way to the shipped one, and the player is told.
+    static std::optional<MapFile> read(Game& game, int map_num);
 
     int number() const { return number_; }
     /// The room that the level editor opens first.
@@ -71,6 +72,8 @@ public:
     void complain(const Game& game, RoomId room, std::string_view problem) const;
 
 private:
+    static std::optional<MapFile> decode(const Game& game, int map_num, std::string_view bytes);
+
     struct Contents {
         std::string undecoded;  ///< The room record's text, until its instances are asked for.
         std::vector<InstanceRecord> instances;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::array name_lines{521, 523, 522, 524, 525, 526, 527};
 
-std::shared_ptr<MapFile> read_map(const Game& game, int map_num) {
+std::shared_ptr<MapFile> read_map(Game& game, int map_num) {
     auto map = MapFile::read(game, map_num);
     return map ? std::make_shared<MapFile>(std::move(*map)) : nullptr;
 }

@@ -29,7 +29,7 @@ struct Minimap {
 };
 
 /// Holds the current map. It exists once, and lives across scenes.
-struct MAP_MANAGER : GameObject {
+struct MAP_MANAGER : GameObject, Manager {
     int map_num = 0;
     /// Null when the file is missing, or was let go; it is then read again when next needed.
     std::shared_ptr<MapFile> map_loaded;

@@ -1,6 +1,7 @@
 #include "world/map/tiles.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "core/sound_levels.h"
@@ -14,25 +15,36 @@ constexpr int tileset_columns = 16;
 constexpr std::size_t tileset_cells = 256;
 constexpr Vec2 tile_origin{8, 8};
 constexpr double foreground_depth = -10;
+/// The file holds one string of 256 digits. One far larger is refused unread.
+constexpr std::size_t largest_mask_file = std::size_t{64} << 10;
 
 /// By a cell's digit in the tile-mask file, from "1" on. Any other cell is no tile.
 constexpr std::array tile_masks{tileset_mask_normal, tileset_mask_angle,  tileset_mask_angle2,
                                 tileset_mask_angle3, tileset_mask_angle4, tileset_mask_none};
 
-/// Empty when the tileset has no usable tile-mask file.
-std::string read_mask_digits(const Game& game, int tileset) {
-    const std::string name = fmt::format("tileset_info{}", tileset);
-    const platform::FileResult file = game.files.read(name);
-    if (!file) return "";
-
+std::optional<std::string> decode_mask_digits(std::string_view bytes) {
     std::string digits;
     const auto take = [&](std::string_view key, platform::JsonScanner::Value& value) {
         if (key == "masks") digits = value.text().value_or("").substr(0, tileset_cells);
     };
-    if (platform::JsonScanner().scan(file.bytes, take)) return digits;
+    if (!platform::JsonScanner().scan(bytes, take)) return std::nullopt;
+    return digits;
+}
 
-    game.log("{}: the file is malformed", name);
-    return "";
+/// Empty when the tileset has no usable tile-mask file. A saved one that cannot be used gives way
+/// to the shipped one.
+std::string read_mask_digits(const Game& game, int tileset) {
+    const std::string name = fmt::format("tileset_info{}", tileset);
+    const platform::FileResult file = game.files.read(name, largest_mask_file);
+    if (file.status == platform::FileStatus::missing) return "";
+    if (file) {
+        if (auto digits = decode_mask_digits(file.bytes)) return *std::move(digits);
+    }
+
+    game.log("{}: the file {}", name, file ? "is malformed" : "cannot be read: " + file.error);
+    const platform::FileResult shipped = game.files.read_shipped(name, largest_mask_file);
+    if (!shipped || shipped.bytes == file.bytes) return "";
+    return decode_mask_digits(shipped.bytes).value_or("");
 }
 
 void cut_tileset(Game& game, int tileset, const Image& picture) {
@@ -50,6 +62,13 @@ void cut_tileset(Game& game, int tileset, const Image& picture) {
     }
 }
 
+const TileTables::Tile* find_tile(const Game& game, std::string_view tile_id) {
+    const auto found = game.tiles.tile_conversion_table.find(tile_id);
+    return found == game.tiles.tile_conversion_table.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
 void cut_tilesets(Game& game) {
     game.tiles = {};
     for (int tileset = 0;; ++tileset) {
@@ -58,13 +77,6 @@ void cut_tilesets(Game& game) {
         cut_tileset(game, tileset, game.sprites.picture(picture));
     }
 }
-
-const TileTables::Tile* find_tile(const Game& game, std::string_view tile_id) {
-    const auto found = game.tiles.tile_conversion_table.find(tile_id);
-    return found == game.tiles.tile_conversion_table.end() ? nullptr : &found->second;
-}
-
-}  // namespace
 
 void obj_tile::create() {
     obj_wall::create();

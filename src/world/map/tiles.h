@@ -27,5 +27,7 @@ struct obj_tileset_sprite_loader : GameObject {
 };
 
 void process_generate_tile_sprites(obj_tileset_sprite_loader& loader);
+/// Cuts every tileset into the tiles that its tile-mask file gives, in place of those cut before.
+void cut_tilesets(Game& game);
 /// `spr_none` for an id that no tile has.
 SpriteId process_convert_tile_sprite(const Game& game, std::string_view tile_id);

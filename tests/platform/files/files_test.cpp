@@ -1,16 +1,21 @@
 #include "platform/files/files.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <new>
+#include <set>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/data_error.h"
 #include "platform/files/disk.h"
+#include "platform/files/request_queue.h"
 #include "platform/host/temporary_folder.h"
 
 namespace platform {
@@ -112,6 +117,122 @@ TEST_F(FilesTest, ASaveThatFailsIsKeptUntilTheDiskTakesIt) {
     EXPECT_FALSE(files.exists("default/deleted"));
 }
 
+/// Above the kernel's highest process id, so no process has it.
+constexpr pid_t no_process = (1 << 22) + 1;
+
+std::string draft_of(const std::string& name, pid_t process) {
+    return name + "." + std::to_string(process) + ".tmp";
+}
+
+TEST_F(FilesTest, ALinkPlantedAtTheDraftsNameIsNeverWrittenThrough) {
+    ASSERT_TRUE(replace_file(root / "private", "kept"));
+    ASSERT_TRUE(files.write("default/slot", "old"));
+    std::filesystem::create_symlink(root / "private",
+                                    draft_of(root / "saves/default/slot", ::getpid()));
+
+    EXPECT_TRUE(files.write("default/slot", "new"));
+    EXPECT_EQ(read_file(root / "private").bytes, "kept");
+    EXPECT_FALSE(std::filesystem::is_symlink(root / "saves/default/slot"));
+    EXPECT_EQ(files.read("default/slot").bytes, "new");
+}
+
+// A folder of many files must not be searched at every save, and what the game could not have made
+// is not the game's to remove.
+TEST_F(FilesTest, TheFirstSaveOfARunClearsOnlyRegularDraftsOfEndedGames) {
+    const std::string folder = root / "saves/default/";
+    ASSERT_TRUE(replace_file(root / "private", "kept"));
+    ASSERT_TRUE(replace_file(draft_of(folder + "slot", no_process), "abandoned"));
+    std::filesystem::create_symlink(root / "private", draft_of(folder + "link", no_process));
+    std::filesystem::create_directory(draft_of(folder + "folder", no_process));
+
+    ASSERT_TRUE(files.write("default/slot", "saved"));
+    ASSERT_TRUE(replace_file(draft_of(folder + "later", no_process), "abandoned after"));
+    ASSERT_TRUE(files.write("default/slot", "saved again"));
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            found.insert(file.path().filename());
+        }
+        return found;
+    };
+    const std::string kept_link = draft_of("link", no_process);
+    const std::string kept_folder = draft_of("folder", no_process);
+    const std::string later = draft_of("later", no_process);
+    EXPECT_EQ(names(), (std::set<std::string>{"slot", kept_link, kept_folder, later}));
+    EXPECT_EQ(read_file(root / "private").bytes, "kept");
+
+    Files next_run{root / "data", root / "saves", Files::Timing::next_frame};
+    ASSERT_TRUE(next_run.write("default/slot", "saved in the next run"));
+    EXPECT_EQ(names(), (std::set<std::string>{"slot", kept_link, kept_folder}));
+}
+
+TEST_F(FilesTest, NothingIsFollowedOutOfTheSaveArea) {
+    ASSERT_TRUE(replace_file(root / "elsewhere/slot", "kept"));
+    ASSERT_TRUE(replace_file(root / "saves/inside/slot", "inside"));
+    std::filesystem::create_directory_symlink(root / "elsewhere", root / "saves/default");
+    std::filesystem::create_symlink(root / "elsewhere/slot", root / "saves/map0");
+    std::filesystem::create_symlink(root / "nowhere/slot", root / "saves/lost");
+    std::filesystem::create_directory_symlink("inside", root / "saves/alias");
+
+    for (const auto& [name, link] : {std::pair{"default/slot", "\"default\""},
+                                     {"map0", "\"map0\""},
+                                     {"lost/slot", "\"lost\""}}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.exists(name));
+        EXPECT_THAT(files.read(name).error, testing::HasSubstr(link));
+        EXPECT_THAT(files.write(name, "lost").error, testing::HasSubstr(link));
+        EXPECT_THAT(files.remove(name).error, testing::HasSubstr(link));
+    }
+    files.request_save("slot", "lost");
+    EXPECT_THAT(files.take_completions().at(0).result.error, testing::HasSubstr("\"default\""));
+    EXPECT_EQ(read_file(root / "elsewhere/slot").bytes, "kept");
+    EXPECT_FALSE(std::filesystem::exists(root / "nowhere"));
+    EXPECT_EQ(files.read("alias/slot").bytes, "inside");
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndAStuckOneBlocksNothing) {
+    ASSERT_TRUE(files.write("default/slot", "progress"));
+    ASSERT_EQ(::mkfifo((root / "saves/default/pipe").c_str(), 0600), 0);
+    std::filesystem::create_directories(root / "data");
+    std::filesystem::create_symlink("/dev/zero", root / "data/map0");
+
+    EXPECT_EQ(files.read("map0").error, "it is not a regular file");
+    EXPECT_FALSE(files.exists("map0"));
+    EXPECT_EQ(files.read("default/pipe").error, "it is not a regular file");
+    {
+        Files background = threaded();
+        const RequestId stuck = background.request_load("pipe");
+        const RequestId next = background.request_load("slot");
+        std::vector<FileCompletion> done;
+        while (done.size() < 2) {
+            for (FileCompletion& one : background.take_completions()) done.push_back(one);
+        }
+        EXPECT_EQ(done[0].id, stuck);
+        EXPECT_FALSE(done[0].result);
+        EXPECT_EQ(done[1].id, next);
+        EXPECT_EQ(done[1].result.bytes, "progress");
+    }
+}
+
+TEST_F(FilesTest, AFileLargerThanItsKindMayBeIsRefusedUnread) {
+    ASSERT_TRUE(files.write("default/slot", std::string(101, 'x')));
+    EXPECT_EQ(files.read("default/slot", 101).bytes.size(), 101);
+    EXPECT_THAT(files.read("default/slot", 100).error, testing::HasSubstr("larger than the 100"));
+    files.request_load("slot", 100);
+    EXPECT_FALSE(files.take_completions().at(0).result);
+}
+
+TEST(RequestQueue, ARequestThatThrowsFailsAloneAndTheGameGoesOn) {
+    RequestQueue queue;
+    queue.add([]() -> FileResult { throw std::bad_alloc(); });
+    queue.add([] { return FileResult{.bytes = "next"}; });
+    queue.wait_until_idle();
+    const auto done = queue.take_completions();
+    ASSERT_EQ(done.size(), 2);
+    EXPECT_EQ(done[0].result.status, FileStatus::failed);
+    EXPECT_EQ(done[1].result.bytes, "next");
+}
+
 /// Saves a file of which only the first half fits, and exits with the request's status.
 [[noreturn]] void save_onto_full_disk(Files& files, void (*when_full)(int)) {
     constexpr rlim_t room = 4096;
@@ -130,10 +251,11 @@ TEST_F(FilesDeathTest, BeingKilledHalfwayThroughASaveLeavesTheOldFile) {
                 testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(files.read("default/slot").bytes, "old");
 
-    // The next save clears the draft away, but not that of a game which is still running.
+    // The next run clears the draft away at its first save, but not that of a game still running.
     const std::string living_draft = "default/slot." + std::to_string(::getppid()) + ".tmp";
     ASSERT_TRUE(files.write(living_draft, ""));
-    EXPECT_TRUE(files.write("default/slot", "new"));
+    Files next_run{root / "data", root / "saves", Files::Timing::next_frame};
+    EXPECT_TRUE(next_run.write("default/slot", "new"));
     EXPECT_EQ(files.read("default/slot").bytes, "new");
     EXPECT_TRUE(files.exists(living_draft));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "saves/default"), {}), 2);

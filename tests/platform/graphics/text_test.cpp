@@ -81,6 +81,17 @@ TEST_F(Text, IsMeasured) {
     EXPECT_THROW(fonts.width(FontId("lost"), "L"), DataError);
 }
 
+// Measuring the line anew at each letter froze the game on a long word: 100,000 letters never
+// ended.
+TEST_F(Text, AWordOfAnyLengthIsCutInTime) {
+    constexpr std::size_t letters = 200'000;
+    const std::string word(letters, 'L');
+    const auto whole = fonts.lines(tiny, word, {.wrap_width = 7});
+    ASSERT_EQ(whole.size(), 1);
+    EXPECT_EQ(whole[0].size(), letters);
+    EXPECT_EQ(fonts.lines(tiny, word, {.wrap_width = 7, .split_words = true}).size(), letters / 2);
+}
+
 TEST(Utf8, WhatIsNotACharacterIsReplaced) {
     EXPECT_EQ(decode_utf8("aé猫😺"), U"aé猫😺");
     EXPECT_EQ(encode_utf8(U"aé猫😺"), "aé猫😺");

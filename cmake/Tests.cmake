@@ -21,7 +21,7 @@ set_tests_properties(platform.window
 
 find_sources(game_tests tests EXCEPT tests/platform/ tests/walkthrough/ tests/fuzz/)
 add_test_program(game-tests ${game_tests})
-target_link_libraries(game-tests PRIVATE drive game platform)
+target_link_libraries(game-tests PRIVATE walkthrough-goals drive game platform)
 
 # What the fuzzer does with an input. The ordinary tests replay the corpus through it.
 add_library(fuzz_targets STATIC

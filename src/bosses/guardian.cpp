@@ -362,6 +362,26 @@ void obj_rail_guardian::draw() {
     }
 }
 
+GuardianPhase guardian_phase(const obj_rail_guardian& guardian) {
+    using enum GuardianPhase::Move;
+    const Routine state = guardian.state;
+    GuardianPhase phase{.launcher = guardian.stun_sprite == spr_guardian_stun_rocket};
+    if (state == guardian_state_sleeping) {
+        phase.move = asleep;
+    } else if (state == guardian_state_turning_on) {
+        phase.move = waking;
+    } else if (state == guardian_state_pursue) {
+        phase.move = chasing;
+    } else if (state == guardian_state_fire1 || state == guardian_state_fire2 ||
+               state == guardian_state_reload_machine) {
+        phase.move = firing;
+    } else if (state == guardian_state_transform_missile ||
+               state == guardian_state_transform_machine) {
+        phase.move = changing;
+    }
+    return phase;
+}
+
 void add_guardian(Catalogue& catalogue) {
     catalogue.object<obj_rail_guardian, obj_enemy>("obj_rail_guardian");
 }

@@ -43,11 +43,15 @@ TEST_F(Guardian, FiresThreeVolleysThenAnswersDamageWithRockets) {
     EXPECT_EQ(song(), mu_guardian);
     EXPECT_EQ(fired_in_next_attack<obj_guardian_bullet>(), 18U);
 
+    EXPECT_FALSE(guardian_phase(guardian()).launcher);
+
     enemy_take_damage(guardian(), 20, 0, 0);
     ASSERT_TRUE(watch_until([&] { return guardian().sprite == spr_guardian_transform_rocket; }));
+    EXPECT_EQ(guardian_phase(guardian()).move, GuardianPhase::Move::changing);
     enemy_take_damage(guardian(), 20, 0, 0);
     EXPECT_EQ(guardian().hp, 55) << "it is armoured while it changes";
     EXPECT_EQ(fired_in_next_attack<obj_guardian_rocket>(), 4U);
+    EXPECT_TRUE(guardian_phase(guardian()).launcher);
 }
 
 TEST_F(Guardian, IsBeatenByKeys) {

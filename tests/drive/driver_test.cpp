@@ -17,8 +17,11 @@ using namespace platform;
 constexpr SpriteId spr_spark("spark");
 
 struct Spark : Instance {
+    Vec2 start;
+
     void room_start() override { alpha = 0.5; }
     void create() override {
+        start = position();
         motion = {.direction = engine().random.real(0, 360), .speed = 1, .gravity = 0.05};
         rotation = engine().random.real(0, 360);
     }
@@ -34,6 +37,13 @@ struct Fountain : Instance {
         if (key == keys::escape) engine().quit();
     }
     void game_end() override { engine().host.messages.emplace_back("ended"); }
+    /// A spark where the left button is pressed; while the right one is held, a spark each frame.
+    void mouse_pressed(MouseButton button) override {
+        if (button == MouseButton::left) engine().create<Spark>(engine().host.input.pointer);
+    }
+    void mouse_held(MouseButton button) override {
+        if (button == MouseButton::right) engine().create<Spark>(engine().host.input.pointer);
+    }
 };
 
 std::unique_ptr<Engine> make_toy(Host& host) {
@@ -93,11 +103,21 @@ TEST(Driver, ARestartMakesANewEngineAndQuittingStopsTheFrames) {
     EXPECT_EQ(driver.host().messages.size(), 2U);
 }
 
+TEST(Driver, TheMouseIsPointedAndClickedInCanvasPixels) {
+    Driver driver(make_toy, {});
+    play(driver,
+         "mouse 12 30\nclick\nmouse 40 5\nhold mouse right\nwait 3\nrelease mouse right\nwait 2");
+    std::vector<Vec2> sparks;
+    for (const Spark& spark : driver.engine().all<Spark>()) sparks.push_back(spark.start);
+    EXPECT_EQ(sparks, (std::vector<Vec2>{{12, 30}, {40, 5}, {40, 5}, {40, 5}}));
+}
+
 TEST(Driver, ABadLineIsToldByItsNumber) {
     Driver driver(make_toy, {});
     for (const std::string line :
          {"jump", "wait", "wait -1", "wait 1.5", "wait 99999999999", "wait 1 2", "hold thumb",
-          "spawn unicorn 0 0", "spawn spark 0 nan", "shot /no/such/folder/shot.png"}) {
+          "hold mouse thumb", "click 2", "mouse 3", "spawn unicorn 0 0", "spawn spark 0 nan",
+          "shot /no/such/folder/shot.png"}) {
         try {
             play(driver, "wait 1\n" + line);
             ADD_FAILURE() << line;

@@ -75,18 +75,28 @@ TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
     road.follow();
     ASSERT_GE(slots.size(), 10U);
 
-    for (const auto& [position, slot] : slots) {
+    // Each is played on to the next save, and the last to the end, so the cost grows with the road.
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        const auto& [position, bytes] = slots[slot];
         SCOPED_TRACE(testing::Message() << "the save at goal " << position);
         Sitting later;
-        ASSERT_TRUE(platform::replace_file(later.saves / slot_file, slot));
+        ASSERT_TRUE(platform::replace_file(later.saves / slot_file, bytes));
         Journey rest(later.pilot, main_road());
         rest.load(position);
 
         const obj_player& player = later.pilot.player();
         EXPECT_FALSE(player.blocked() || player.touches_water());
         EXPECT_TRUE(player.blocked(0, cell_size / 2.0)) << "no ground under the player";
-        rest.follow(position);
-        EXPECT_TRUE(later.game().progress.bigpc_discovered);
+        if (slot + 1 == slots.size()) {
+            rest.follow(position);
+            EXPECT_TRUE(later.game().progress.bigpc_discovered);
+            continue;
+        }
+        const Journey::Position next_save = slots[slot + 1].first;
+        bool saved_again = false;
+        rest.on_save = [&](Journey::Position at) { saved_again = saved_again || at == next_save; };
+        rest.follow(position, next_save + 1);
+        EXPECT_TRUE(saved_again) << "no save at goal " << next_save;
     }
 }
 

@@ -40,4 +40,13 @@ platform::Key Arguments::key() {
     throw CommandError(fmt::format("there is no key \"{}\"", name));
 }
 
+platform::MouseButton Arguments::mouse_button() {
+    if (empty()) return platform::MouseButton::left;
+    const std::string name = word("the mouse button");
+    if (name == "left") return platform::MouseButton::left;
+    if (name == "right") return platform::MouseButton::right;
+    if (name == "middle") return platform::MouseButton::middle;
+    throw CommandError(fmt::format("there is no mouse button \"{}\"", name));
+}
+
 }  // namespace drive

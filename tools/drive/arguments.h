@@ -28,6 +28,8 @@ public:
     /// A whole number from 0 up.
     int count(std::string_view what);
     platform::Key key();
+    /// `left`, `right` or `middle`; left when no word is left.
+    platform::MouseButton mouse_button();
 
 private:
     std::vector<std::string> words_;

@@ -62,6 +62,21 @@ void Driver::press(platform::Key key) {
     wait(1);
 }
 
+void Driver::point(platform::Vec2 at) {
+    // The host reports the pointer on the interface layer, which may differ from the canvas.
+    const platform::Image& canvas = engine_->display.canvas;
+    const platform::Image& layer = engine_->display.interface_layer;
+    host_.input.pointer = {at.x * layer.width() / canvas.width(),
+                           at.y * layer.height() / canvas.height()};
+}
+
+void Driver::click(platform::MouseButton button) {
+    hold(button);
+    wait(1);
+    release(button);
+    wait(1);
+}
+
 Instance& Driver::spawn(std::string_view type_name, platform::Vec2 at) {
     const platform::ObjectType* type = engine_->types().named(type_name);
     if (!type) throw CommandError(fmt::format("there is no object \"{}\"", type_name));
@@ -94,9 +109,23 @@ void Driver::add_standard_commands() {
     add_command("wait", [](Driver& self, Arguments& words) {
         self.wait(words.count("the number of frames"));
     });
-    add_command("hold", [](Driver& self, Arguments& words) { self.hold(words.key()); });
-    add_command("release", [](Driver& self, Arguments& words) { self.release(words.key()); });
+    // "hold mouse [BUTTON]" holds a mouse button; any other word names a key.
+    add_command("hold", [](Driver& self, Arguments& words) {
+        const std::string name = words.word("the key");
+        if (name == "mouse") return self.hold(words.mouse_button());
+        self.hold(Arguments(name).key());
+    });
+    add_command("release", [](Driver& self, Arguments& words) {
+        const std::string name = words.word("the key");
+        if (name == "mouse") return self.release(words.mouse_button());
+        self.release(Arguments(name).key());
+    });
     add_command("press", [](Driver& self, Arguments& words) { self.press(words.key()); });
+    add_command("mouse", [](Driver& self, Arguments& words) {
+        const double x = words.number("x");
+        self.point({x, words.number("y")});
+    });
+    add_command("click", [](Driver& self, Arguments& words) { self.click(words.mouse_button()); });
     add_command("spawn", [](Driver& self, Arguments& words) {
         const std::string type_name = words.word("the object");
         self.spawn(type_name, {words.number("x"), words.number("y")});

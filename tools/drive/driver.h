@@ -48,6 +48,12 @@ public:
     /// These two show from the next frame on.
     void hold(platform::Key key) { host_.input.set_key(key, true); }
     void release(platform::Key key) { host_.input.set_key(key, false); }
+    /// The pointer, in the pixels of the game's canvas.
+    void point(platform::Vec2 at);
+    void hold(platform::MouseButton button) { host_.input.mouse.set(button, true); }
+    void release(platform::MouseButton button) { host_.input.mouse.set(button, false); }
+    /// One frame down, one frame up.
+    void click(platform::MouseButton button);
     /// One frame down, one frame up.
     void press(platform::Key key);
     /// Creates an instance and runs its `room_start`. Throws CommandError.

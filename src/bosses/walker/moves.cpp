@@ -339,3 +339,13 @@ void scr_boss1_alarm11(obj_boss1& body) {
         if (rides) body.show_face(walker_face::busy);
     }
 }
+
+WalkerPhase walker_phase(const obj_boss1& walker) {
+    using enum WalkerPhase::Move;
+    if (walker.state == scr_none) return {.move = asleep};
+    if (walker.state == scr_boss1_idle)
+        return {.move = resting, .rest_left = walker.phase_timer.left()};
+    if (walker.state == scr_boss1_jump) return {.move = jumping};
+    if (walker.state == scr_boss1_homing) return {.move = riding};
+    return {};
+}

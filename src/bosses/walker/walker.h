@@ -69,6 +69,15 @@ struct obj_boss1 : ACTOR {
 /// Moves the body with all of its parts.
 void scr_boss1_body_move(obj_boss1& body, Vec2 to);
 
+/// What the walker is doing, as one who watches it can tell: for the walkthrough's bot, which
+/// reads it and changes nothing.
+struct WalkerPhase {
+    enum class Move { asleep, resting, jumping, riding, other };
+    Move move = Move::other;
+    int rest_left = 0;  ///< Ticks of a rest before it moves on.
+};
+WalkerPhase walker_phase(const obj_boss1& walker);
+
 // ---- Movement ----
 
 void scr_boss1_idle(obj_boss1& body);

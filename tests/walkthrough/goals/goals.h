@@ -73,4 +73,17 @@ Goal board_suit();
 /// Treads on the plate and rides to that map.
 Goal ride_elevator_to(int map);
 
+// ---- The submarine and the turrets ----
+
+/// The cat swims or walks into the area's empty submarine.
+Goal board_sub();
+/// To the middle of a cell of water, firing torpedoes on the way.
+Goal sail_to(double column, int row);
+Goal leave_sub();
+/// The cat climbs into the area's turret.
+Goal board_turret();
+/// Charges and fires that many shots along the turret's line.
+Goal fire_turret(int shots);
+Goal leave_turret();
+
 }  // namespace walkthrough

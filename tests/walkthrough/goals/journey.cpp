@@ -1,5 +1,6 @@
 #include "walkthrough/goals/journey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -42,9 +43,10 @@ void Journey::load(Position saved_at) {
     pursue(stops_.at(saved_at), start_game());
 }
 
-void Journey::follow(Position from) {
+void Journey::follow(Position from, std::optional<Position> until) {
     next_ = saved_ = from;
-    while (next_ < stops_.size()) {
+    const Position end = std::min(until.value_or(stops_.size()), stops_.size());
+    while (next_ < end) {
         try {
             // Enemies keep time, so the same keys at the same moments would die the same death.
             for (int frame = 0; frame < deaths_ * hesitation % full_speed; ++frame) pilot_.frame();

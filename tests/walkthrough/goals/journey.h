@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,9 @@ public:
     /// Called with a line about each death and slip.
     std::function<void(const std::string&)> on_setback;
 
-    /// To the end. Throws Stuck, which names the room and the goal.
-    void follow(Position from = 0);
+    /// To the end, or until the goal before `until` is met. Throws Stuck, which names the room and
+    /// the goal.
+    void follow(Position from = 0, std::optional<Position> until = {});
     /// Loads the first slot from the title, for a save made at that position.
     void load(Position saved_at);
     int deaths() const { return deaths_; }

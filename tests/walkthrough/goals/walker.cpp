@@ -28,9 +28,10 @@ Keys hop_and_fire(const Pilot& pilot, const obj_boss1& walker) {
     const obj_player& player = pilot.player();
     const int toward = sign(walker.x - player.x);
     const double to_post = middle + (player.x > middle ? 1 : -1) * post_from_middle - player.x;
-    const bool resting = walker.state == scr_boss1_idle;
+    const WalkerPhase phase = walker_phase(walker);
+    const bool resting = phase.move == WalkerPhase::Move::resting;
     const bool rocket = resting && player.facing == toward && rocket_is_cool(pilot.game());
-    const bool hop = resting && walker.phase_timer.left() > about_to_jump;
+    const bool hop = resting && phase.rest_left > about_to_jump;
 
     Keys keys{.jump = hop && (!player.on_ground() || pilot.tap()),
               .shoot = !rocket && pilot.tap(),
@@ -45,7 +46,7 @@ Keys hop_and_fire(const Pilot& pilot, const obj_boss1& walker) {
 
 void fight_walker(Pilot& pilot) {
     while (const auto* walker = pilot.game().first<obj_boss1>()) {
-        const bool riding = walker->state == scr_boss1_homing;
+        const bool riding = walker_phase(*walker).move == WalkerPhase::Move::riding;
         pilot.act(riding ? fire_from_wall(pilot, *walker) : hop_and_fire(pilot, *walker));
     }
 }

@@ -70,8 +70,7 @@ void sound_and_effect(AnimationOwner& owner) {
 }
 
 /// Takes up the animation a stun interrupted, from the frame after the one it was on.
-void resume_interrupted(AnimationOwner& owner) {
-    const InterruptedAnimation saved = *owner.c_anim_interrupted;
+void resume_interrupted(AnimationOwner& owner, const InterruptedAnimation& saved) {
     owner.c_anim_interrupted.reset();
     const double stun_speed = owner.frame_speed;
     owner.frame_speed = saved.c_anim_image_speed_stun;
@@ -180,7 +179,7 @@ void animate_custom(AnimationOwner& owner) {
         owner.c_anim_loopflag = true;
         // The nested step of a resume sounds, spawns and poses the frame it lands on; doing so
         // again here would fire that frame twice (two shots for one).
-        if (owner.c_anim_interrupted) return resume_interrupted(owner);
+        if (const auto saved = owner.c_anim_interrupted) return resume_interrupted(owner, *saved);
         if (!count_down_queue(owner)) return;
     }
     sound_and_effect(owner);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -65,39 +67,56 @@ TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
     EXPECT_EQ(platform::Json::parse(replayed), sitting.driver.state());
 }
 
-TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
-    std::vector<std::pair<Journey::Position, std::string>> slots;
-    Sitting first;
-    Journey road(first.pilot, main_road());
-    road.on_save = [&](Journey::Position position) {
-        slots.emplace_back(position, platform::require_file(first.saves / slot_file));
-    };
-    road.follow();
-    ASSERT_GE(slots.size(), 10U);
-
-    // Each is played on to the next save, and the last to the end, so the cost grows with the road.
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        const auto& [position, bytes] = slots[slot];
-        SCOPED_TRACE(testing::Message() << "the save at goal " << position);
-        Sitting later;
-        ASSERT_TRUE(platform::replace_file(later.saves / slot_file, bytes));
-        Journey rest(later.pilot, main_road());
-        rest.load(position);
-
-        const obj_player& player = later.pilot.player();
+/// A launch of the game that has loaded a slot, saved at that goal, from the title.
+struct Resumed {
+    Resumed(const std::string& slot, Journey::Position saved_at) {
+        EXPECT_TRUE(platform::replace_file(sitting->saves / slot_file, slot));
+        road->load(saved_at);
+        const obj_player& player = sitting->pilot.player();
         EXPECT_FALSE(player.blocked() || player.touches_water());
         EXPECT_TRUE(player.blocked(0, cell_size / 2.0)) << "no ground under the player";
-        if (slot + 1 == slots.size()) {
-            rest.follow(position);
-            EXPECT_TRUE(later.game().progress.bigpc_discovered);
-            continue;
-        }
-        const Journey::Position next_save = slots[slot + 1].first;
-        bool saved_again = false;
-        rest.on_save = [&](Journey::Position at) { saved_again = saved_again || at == next_save; };
-        rest.follow(position, next_save + 1);
-        EXPECT_TRUE(saved_again) << "no save at goal " << next_save;
     }
+
+    std::unique_ptr<Sitting> sitting = std::make_unique<Sitting>();
+    std::unique_ptr<Journey> road = std::make_unique<Journey>(sitting->pilot, main_road());
+};
+
+// Each stretch of the road is played once, from the save before it loaded at the title, to the
+// next save: the test costs the road and a load a save, not the road once for each save. A save
+// that another follows within the same goal is loaded and played to that goal's end.
+TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
+    auto sitting = std::make_unique<Sitting>();
+    auto road = std::make_unique<Journey>(sitting->pilot, main_road());
+    Journey::Position from = 0;
+    int loads = 0;
+    for (bool fresh = true;; fresh = false) {
+        std::vector<std::pair<Journey::Position, std::string>> saves;
+        road->on_save = [&](Journey::Position at) {
+            // Taking up the loaded save's goal again may save once more: that is no new save.
+            if (!fresh && saves.empty() && at == from) return;
+            saves.emplace_back(at, platform::require_file(sitting->saves / slot_file));
+        };
+        road->stop_after = [&] { return !saves.empty(); };
+        road->follow(from);
+        if (saves.empty()) break;  // The end of the road.
+
+        for (std::size_t save = 0; save + 1 < saves.size(); ++save) {
+            SCOPED_TRACE(testing::Message() << "the save at goal " << saves[save].first);
+            Resumed earlier(saves[save].second, saves[save].first);
+            earlier.road->follow(saves[save].first, saves[save].first + 1);
+            ++loads;
+        }
+        SCOPED_TRACE(testing::Message() << "the save at goal " << saves.back().first);
+        road.reset();
+        Resumed later(saves.back().second, saves.back().first);
+        sitting = std::move(later.sitting);
+        road = std::move(later.road);
+        from = saves.back().first;
+        ++loads;
+        ASSERT_LT(loads, 200) << "the road saves for ever";
+    }
+    EXPECT_GE(loads, 10);
+    EXPECT_TRUE(sitting->game().progress.bigpc_discovered);
 }
 
 TEST(Walkthrough, TriesAgainFromTheLastSaveAfterADeath) {

@@ -52,6 +52,7 @@ void Journey::follow(Position from, std::optional<Position> until) {
             for (int frame = 0; frame < deaths_ * hesitation % full_speed; ++frame) pilot_.frame();
             pursue(stops_[next_], stops_[next_].goal);
             ++next_;
+            if (stop_after && stop_after()) return;
         } catch (const Died&) {
             respawn();
         } catch (const Stuck& stuck) {

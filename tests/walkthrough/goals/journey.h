@@ -36,6 +36,9 @@ public:
     /// Called with a line about each death and slip.
     std::function<void(const std::string&)> on_setback;
 
+    /// Asked after each goal that is met: `follow` returns when it holds.
+    std::function<bool()> stop_after;
+
     /// To the end, or until the goal before `until` is met. Throws Stuck, which names the room and
     /// the goal.
     void follow(Position from = 0, std::optional<Position> until = {});

@@ -55,6 +55,9 @@ struct obj_enemy : par_hitpoints {
     void on_remove() override;
     /// A lock room has just revealed its enemies.
     virtual void revealed() {}
+    /// Whether a stun that keeps it acting (`gary_state_stun`) lets this routine run on. The final
+    /// boss's spin does not: it holds still in it while stunned.
+    virtual bool acts_while_stunned(const Routine& /*routine*/) const { return true; }
 
     void start_in(Routine first) { state = init_state = first; }
     bool stunned() const { return state == stun_state; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <utility>
 
 #include "core/quest.h"
 #include "core/screen_effects.h"
@@ -36,20 +38,62 @@ std::optional<BracketGroup> first_bracket_group(std::u32string_view text) {
     return BracketGroup{open, close - open + 1};
 }
 
+std::optional<BracketGroup> bracket_group_from(std::u32string_view text, std::size_t from) {
+    if (from >= text.size()) return std::nullopt;
+    auto group = first_bracket_group(text.substr(from));
+    if (group) group->start += from;
+    return group;
+}
+
+constexpr std::u32string_view button_mark = U" [ ";
+
+void leave_button_mark(obj_hud& box, std::u32string& text, BracketGroup group) {
+    text.replace(group.start, group.length, button_mark);
+    // The East Asian fonts' rows are as tall as a button already.
+    if (box.game().prefs.language < Language::japanese) box.button_icon_offset = button_row_spacing;
+}
+
+/// A line that names moves in brackets while the quest chose nothing shows their buttons, so that
+/// talk which teaches a move shows the key the player has bound to it. False when it names none.
+bool mark_taught_buttons(obj_hud& box, std::u32string& text) {
+    std::vector<std::pair<BracketGroup, std::optional<TaughtAction>>> groups;
+    for (auto group = first_bracket_group(text); group;
+         group = bracket_group_from(text, group->start + group->length)) {
+        const auto words = std::u32string_view(text).substr(group->start + 1, group->length - 2);
+        groups.emplace_back(*group, action_named(words));
+    }
+    if (std::ranges::none_of(groups, [](const auto& group) { return group.second.has_value(); })) {
+        return false;
+    }
+
+    // From the end, so that the places of the earlier groups still hold. A group that names no
+    // move stands for the quest's text, which is empty.
+    for (const auto& [group, action] : std::views::reverse(groups)) {
+        if (!action) {
+            text.erase(group.start, group.length);
+            continue;
+        }
+        leave_button_mark(box, text, group);
+        box.taught_buttons.insert(box.taught_buttons.begin(), *action);
+    }
+    return true;
+}
+
 /// Puts the quest's text in place of the first bracket group, or leaves a mark for its button.
 void fill_placeholder(obj_hud& box, std::u32string& text) {
     const auto group = first_bracket_group(text);
     const auto* quest = box.game().first<obj_controller>();
     box.plain_brackets = !group;
+    box.taught_buttons.clear();
     if (!group || !quest) return;
 
     if (!quest->dialog_controller_sprite) {
+        const bool chose_nothing = quest->dialog_variable.empty();
+        if (chose_nothing && mark_taught_buttons(box, text)) return;
         text.replace(group->start, group->length, platform::decode_utf8(quest->dialog_variable));
         return;
     }
-    text.replace(group->start, group->length, U" [ ");
-    // The East Asian fonts' rows are as tall as a button already.
-    if (box.game().prefs.language < Language::japanese) box.button_icon_offset = button_row_spacing;
+    leave_button_mark(box, text, *group);
 }
 
 void open_box(obj_hud& box, Portrait speaker) {
@@ -168,6 +212,7 @@ void hud_text_force(Game& game, int line, Portrait speaker) {
     box->start_typing(platform::decode_utf8(loc_read_line(game, line)), DialogStyle::normal);
     box->dialogtemp = box->dialog;
     box->plain_brackets = !first_bracket_group(box->dialog);
+    box->taught_buttons.clear();
 }
 
 void hud_portrait_set(Game& game, Portrait speaker) {

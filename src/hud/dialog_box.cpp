@@ -23,6 +23,8 @@ constexpr int first_character_wait = 4;
 constexpr int character_wait = 2;
 constexpr double blip_fade_ms = 15;
 constexpr int button_row_spacing = 2;
+constexpr int box_top = 24;
+constexpr int text_top = 28;
 
 // ---- Opening a line ----
 
@@ -134,6 +136,18 @@ int drawn_height(const obj_hud& box) {
     return box.dialog_box_height + (full ? breaks * box.button_icon_offset : 0);
 }
 
+/// The scripts with leading have taller rows, and a full box grows to keep the last one off the
+/// border as it does in the others.
+int height_for_rows(const obj_hud& box) {
+    constexpr int border_below = 1;
+    const Game& game = box.game();
+    const int rows = static_cast<int>(std::ranges::count(box.dialog, U'#')) + 1;
+    const int row = game.host.fonts.line_height(language_font(game)) + game.text.text_v_spacing +
+                    box.button_icon_offset;
+    const int top = text_top - box_top + game.text.text_offset;
+    return std::max(drawn_height(box), top + rows * row + border_below);
+}
+
 }  // namespace
 
 void TypedLine::start_typing(std::u32string text, DialogStyle style) {
@@ -164,17 +178,18 @@ void obj_hud::draw() {
     if (!dialog_mode || dialog_off) return;
 
     ease_in(dialogposition);
-    draw_dialog_panel(graphics(), dialogposition, drawn_height(*this),
+    draw_dialog_panel(graphics(), dialogposition, height_for_rows(*this),
                       {dialog_portrait, dialog_portrait_index});
     if (type_on()) speak(*this);
     if (!linesvisible) return;
     const Localization& text = game().text;
-    scr_draw_dialog_pos(game(), *this, dialogtemp,
-                        {dialogposition + 26 + text.text_x_offset, 28.0 + text.text_offset});
+    scr_draw_dialog_pos(
+        game(), *this, dialogtemp,
+        {dialogposition + 26 + text.text_x_offset, 1.0 * text_top + text.text_offset});
 }
 
 void draw_dialog_panel(Graphics& graphics, double position, int height, Portrait picture) {
-    draw_frame3(graphics, {position - 14, 24}, {position + 256, 24.0 + height});
+    draw_frame3(graphics, {position - 14, box_top}, {position + 256, 1.0 * box_top + height});
     draw_frame4(graphics, {position - 6, 32}, {position + 20, 58});
     graphics.sprite(picture.sprite, picture.frame, {position - 5, 33});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "fonts.h"
 #include "hud/services.h"
 #include "platform/utf8.h"
 #include "support/play.h"
@@ -49,6 +50,23 @@ TEST_F(TextTable, EveryLineFitsTheDialogueBox) {
         hud_text_set(game(), line, {});
         EXPECT_LE(std::ranges::count(the<obj_hud>().dialog, U'#'), 3);
     });
+}
+
+TEST_F(TextTable, NumbersLookAlikeAndEachChineseSetsItsOwnStops) {
+    const platform::Fonts& fonts = game().host.fonts;
+    for (const FontId font : {fnt_japanese, fnt_korean, fnt_chinese, fnt_chinese_traditional}) {
+        EXPECT_EQ(fonts.glyph(font, U'7').shape, fonts.glyph(fnt_latin, U'7').shape);
+    }
+
+    for (const char32_t stop : {U'。', U'，', U'、'}) {
+        const platform::Glyph& simplified = fonts.glyph(fnt_chinese, stop);
+        const platform::Glyph& traditional = fonts.glyph(fnt_chinese_traditional, stop);
+        EXPECT_EQ(simplified.shape, traditional.shape);
+        EXPECT_LT(simplified.offset.x, traditional.offset.x);
+        EXPECT_GT(simplified.offset.y, traditional.offset.y);
+    }
+    EXPECT_EQ(fonts.glyph(fnt_chinese, U'谷').offset,
+              fonts.glyph(fnt_chinese_traditional, U'谷').offset);
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include "bosses/hotboy/hotboy.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bosses/arena.h"
+#include "bosses/hotboy/projectiles.h"
+#include "core/quest.h"
+#include "music.h"
+#include "platform/data_error.h"
+#include "quests/services.h"
+
+namespace {
+
+/// A hot-boy arena, as the kilns build it: the boss seated in a kiln's mouth on the side away from
+/// the lock door, the lava columns open from the ceiling to the floor.
+TestRoom hot_arena(int facing) {
+    std::vector<std::string_view> plan(12, "#.................#");
+    plan[0] = plan[11] = "###################";
+    if (facing > 0) {
+        plan[5] = "#####.............#";
+        plan[7] = "#..B..............#";
+        plan[8] = plan[9] = plan[10] = "#.................D";
+    } else {
+        plan[5] = "#.............#####";
+        plan[7] = "#..............B..#";
+        plan[8] = plan[9] = plan[10] = "D.................#";
+    }
+    return {.plan = plan,
+            .legend = {{'D', {"obj_door_auto_U"}},
+                       {'B', {.obj = "obj_hotboy1", .x_scale = static_cast<double>(facing)}}},
+            .id = {9, 8},
+            .record = {{"quest", facing > 0 ? "qu_013" : "qu_016"}}};
+}
+
+class Hotboy : public Arena {
+protected:
+    /// Walks in from the side of the door and waits for the boss to talk.
+    void enter_fight(int facing, int flows_cleared = 0) {
+        const TestRoom beside{.plan = {facing > 0 ? "@................" : "................@", "",
+                                       "###################"},
+                              .id = {facing > 0 ? 10 : 8, 8}};
+        start_in_suit({beside, hot_arena(facing)}, [=](Progress& progress) {
+            progress.abilities = 1;
+            progress.flows_cleared = flows_cleared;
+        });
+        const Key toward = facing > 0 ? keys::left : keys::right;
+        hold(toward);
+        ASSERT_TRUE(wait_until([&] { return screen_is_changing(game()); }));
+        release(toward);
+        ASSERT_TRUE(wait_until([&] { return !game().exists<obj_door_auto_U>(); }));
+    }
+
+    obj_hotboy1& boss() { return the<obj_hotboy1>(); }
+    obj_custom9& core() { return the<obj_custom9>(); }
+
+    /// The animation files that the fight has played, by the time the condition holds.
+    bool fight_until(const std::function<bool()>& condition, int most_frames) {
+        return watch_until(
+            [&] {
+                played.insert(boss().c_anim_index);
+                return condition();
+            },
+            most_frames);
+    }
+    std::set<std::string> played;
+};
+
+TEST_F(Hotboy, WalksThePlayerInTalksThenPoursFromFourSpoutsOverTheColumns) {
+    enter_fight(1);
+    EXPECT_EQ(running_quest(game()), "qu_013");
+    EXPECT_FALSE(boss().visible);
+    EXPECT_EQ(count("obj_custom7"), 2);
+    EXPECT_EQ(count("obj_custom8"), 2);
+    EXPECT_EQ(count("obj_custom9"), 1);
+    EXPECT_EQ(core().hp, 140);
+    EXPECT_TRUE(core().exploit_blocker) << "no wall beside the lap";
+
+    ASSERT_TRUE(wait_until([&] { return the<obj_controller>().state_step >= 3; }, 400));
+    EXPECT_LT(player().x, 240);
+    EXPECT_GT(player().x, 216) << "the walk stops at the first frame past 240";
+    ASSERT_TRUE(talk_through());
+    EXPECT_EQ(song(), mu_hot_boy);
+    EXPECT_EQ(boss().state, Routine{state_hotboy_choose_flows});
+    std::vector<double> columns;
+    for (const auto& source : game().all<obj_lavaflow_source>()) columns.push_back(source.x);
+    EXPECT_EQ(columns, (std::vector<double>{120, 168, 216, 264}));
+}
+
+TEST_F(Hotboy, FeintsFourTimesForEachRealPairAndShootsWithTheThird) {
+    enter_fight(1);
+    ASSERT_TRUE(talk_through());
+    std::set<unsigned> real_pairs;
+    for (int pair = 0; pair < 3; ++pair) {
+        ASSERT_TRUE(fight_until([&] { return boss().choosecount == 0; }, 1500));
+        ASSERT_TRUE(fight_until([&] { return boss().choosecount == boss().choosecountmax; }, 400));
+        unsigned poured = 0;
+        for (int i = 0; i < obj_hotboy1::sources; ++i) {
+            const auto& source = *boss().flow[static_cast<std::size_t>(i)];
+            EXPECT_FALSE(source.flowhold);
+            if (source.inactive_timer <= hotboy_flow_warning + 1) poured |= 1U << i;
+        }
+        real_pairs.insert(poured);
+        EXPECT_TRUE(poured == 0b0101 || poured == 0b1001 || poured == 0b1010) << poured;
+        if (pair < 2) {
+            EXPECT_EQ(boss().state, Routine{state_hotboy_choose_flows});
+        }
+    }
+    EXPECT_EQ(boss().state, Routine{state_hotboy_shooting});
+    ASSERT_TRUE(fight_until([&] { return game().exists<obj_hotlava_flow>(); }, 60))
+        << "the third pair still pours as the shooting begins";
+
+    std::set<std::uint64_t> bullets;
+    std::set<std::uint64_t> bombs;
+    ASSERT_TRUE(fight_until(
+        [&] {
+            for (const auto& bullet : game().all<obj_hotboy_bullet>())
+                bullets.insert(bullet.serial());
+            for (const auto& bomb : game().all<obj_hotboy_bomb>()) bombs.insert(bomb.serial());
+            return boss().state == Routine{state_hotboy_choose_flows};
+        },
+        2000));
+    EXPECT_EQ(bullets.size(), 4U * 3 + 1);
+    EXPECT_EQ(bombs.size(), 2U);
+    EXPECT_FALSE(game().exists<obj_hotboy_rocket>()) << "facing right, he fires no rockets";
+    for (const auto* name : {"anim_hotboy_clench", "anim_hotboy_shoot_2", "anim_hotboy_shoot",
+                             "anim_hotboy_talk", "anim_hotboy_jump"}) {
+        EXPECT_TRUE(played.contains(name)) << name;
+    }
+}
+
+TEST_F(Hotboy, FacingLeftHeLaunchesRocketsOnlyOnceHisHeadIsBadlyHurt) {
+    enter_fight(-1, 1);
+    EXPECT_EQ(running_quest(game()), "qu_016");
+    EXPECT_EQ(core().hp, 170);
+    ASSERT_TRUE(talk_through());
+    ASSERT_TRUE(fight_until([&] { return boss().choosecount == 1; }, 600));
+    EXPECT_FALSE(played.contains("anim_hotboy2_rocket_clench"));
+
+    core().hp = 40;
+    ASSERT_TRUE(fight_until([&] { return game().exists<obj_hotboy_rocket>(); }, 4000));
+    EXPECT_TRUE(played.contains("anim_hotboy2_rocket_clench"));
+    const auto& rocket = the<obj_hotboy_rocket>();
+    EXPECT_TRUE(rocket.overlaps(*boss().bottom) || rocket.y < boss().bottom->y + 40)
+        << "it leaves from his chest";
+}
+
+TEST_F(Hotboy, AHitEveryTickHoldsHisAttacksInTheStun) {
+    enter_fight(1);
+    ASSERT_TRUE(talk_through());
+    enemy_take_damage(core(), 0.01, 1, 0);
+    wait(2);  // The stun starts as the head's own stun ends, a tick later.
+    const int round = boss().choosetimer;
+    for (int frame = 0; frame < 120; ++frame) {
+        enemy_take_damage(core(), 0.01, 1, 0);
+        wait(1);
+        ASSERT_TRUE(boss().plays("anim_hotboy_stun"));
+    }
+    EXPECT_EQ(boss().choosetimer, round);
+    ASSERT_TRUE(wait_until([&] { return !boss().plays("anim_hotboy_stun"); }, 30));
+    EXPECT_FALSE(boss().c_anim_interrupted);
+}
+
+TEST(HotboyBullets, FanOutByTheirCountInFlight) {
+    struct Case {
+        double multiplier;
+        std::vector<double> speeds;
+    };
+    for (const auto& [multiplier, speeds] :
+         {Case{1, {1, 2, 1.3, 2.3, 1.6, 0.9}}, Case{0.7, {2.4, 1.4, 2.1, 1.1}}}) {
+        for (std::size_t n = 0; n < speeds.size(); ++n) {
+            EXPECT_NEAR(hotboy_bullet_speed(multiplier, static_cast<int>(n) + 1), speeds[n], 1e-9)
+                << multiplier << " " << n + 1;
+        }
+    }
+}
+
+}  // namespace

@@ -48,6 +48,10 @@ protected:
             progress.abilities = 1;
             progress.flows_cleared = flows_cleared;
         });
+        walk_in(facing);
+    }
+
+    void walk_in(int facing) {
         const Key toward = facing > 0 ? keys::left : keys::right;
         hold(toward);
         ASSERT_TRUE(wait_until([&] { return screen_is_changing(game()); }));
@@ -68,6 +72,29 @@ protected:
             most_frames);
     }
     std::set<std::string> played;
+
+    /// Stands in a gap between two lava columns, facing him, and jumps to shoot his head from the
+    /// top of each jump. False if the player died.
+    bool fight_by_keys(int most_frames) {
+        const int facing = boss().facing();
+        const double post = facing > 0 ? 104 : 200;
+        for (int frame = 0; frame < most_frames && core_alive(); ++frame) {
+            if (!game().exists<obj_player>()) return false;
+            const bool grounded = player().grounded;
+            const double to_post = post - player().x;
+            const bool facing_him = player().facing == -facing;
+            const int way = std::abs(to_post) > 2 ? sign(to_post) : facing_him ? 0 : -facing;
+            steer(grounded ? way : 0);
+            set_key(jump_key, grounded ? way == 0 && frame % 4 < 2 : player().vspd < 0);
+            const bool high = player().y < 140;
+            set_key(shoot_key, high && frame % 4 < 2);
+            set_key(rocket_key, high && game().run.rocket_heat < 0.4 && frame % 2 == 0);
+            wait(1);
+        }
+        let_go();
+        return game().exists<obj_player>();
+    }
+    bool core_alive() { return game().exists<obj_custom9>() && the<obj_custom9>().hp > 0; }
 };
 
 TEST_F(Hotboy, WalksThePlayerInTalksThenPoursFromFourSpoutsOverTheColumns) {
@@ -163,6 +190,46 @@ TEST_F(Hotboy, AHitEveryTickHoldsHisAttacksInTheStun) {
     EXPECT_EQ(boss().choosetimer, round);
     ASSERT_TRUE(wait_until([&] { return !boss().plays("anim_hotboy_stun"); }, 30));
     EXPECT_FALSE(boss().c_anim_interrupted);
+}
+
+TEST_F(Hotboy, IsBeatenByKeysAndLeavesHisWreckAndAnOpenRoom) {
+    enter_fight(1);
+    ASSERT_TRUE(talk_through());
+    ASSERT_TRUE(fight_by_keys(12000));
+    ASSERT_FALSE(core_alive());
+    ASSERT_TRUE(wait_until([&] { return running_quest(game()) == "qu_035"; }, 10));
+    wait(2);
+    EXPECT_FALSE(game().exists<obj_lavaflow_source>());
+    EXPECT_FALSE(boss().c_anim_interrupted) << "a stun's shooting file must not come back";
+    ASSERT_TRUE(talk_through());
+    EXPECT_EQ(progress().flows_cleared, 1);
+    EXPECT_TRUE(boss().visible);
+    EXPECT_FALSE(game().exists<obj_custom9>());
+    EXPECT_TRUE(doors_open());
+    EXPECT_EQ(get_room_state(game()), RoomState::cleared);
+}
+
+TEST_F(Hotboy, ADeathMidFightRespawnsCleanlyAndTheFightCanBeTakenAgain) {
+    enter_fight(1);
+    ASSERT_TRUE(talk_through());
+    ASSERT_TRUE(watch_until([&] { return boss().state == Routine{state_hotboy_shooting}; }, 2000));
+    enemy_take_damage(core(), 30, 1, 0);
+    game().run.cur_hp = 1;
+    player_take_damage(player(), 1);
+    ASSERT_FALSE(game().exists<obj_player>());
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }, 600));
+    EXPECT_FALSE(game().exists<obj_hotboy1>());
+    for (const auto* left_over :
+         {"obj_lavaflow_source", "obj_hotlava_flow", "obj_hotboy_bullet", "obj_hotboy_bomb"}) {
+        EXPECT_EQ(count(left_over), 0) << left_over;
+    }
+
+    walk_in(1);
+    EXPECT_EQ(running_quest(game()), "qu_013");
+    EXPECT_EQ(core().hp, 140);
+    ASSERT_TRUE(talk_through());
+    ASSERT_TRUE(fight_by_keys(12000));
+    EXPECT_FALSE(core_alive());
 }
 
 TEST(HotboyBullets, FanOutByTheirCountInFlight) {

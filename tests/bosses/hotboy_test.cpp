@@ -232,6 +232,51 @@ TEST_F(Hotboy, ADeathMidFightRespawnsCleanlyAndTheFightCanBeTakenAgain) {
     EXPECT_FALSE(core_alive());
 }
 
+using HotboyFiles = Play;
+
+/// Every file of both fights, as the player reads it, and whether its frames may fire.
+TEST_F(HotboyFiles, EachLoadsPosesEveryPartOnEachFrameAndHandsOnToTheQueue) {
+    start_in_suit();
+    for (const int fight : {1, 2}) {
+        const HotboyAnimations anim = hotboy_animations(fight);
+        for (const std::string& name :
+             {anim.talk, anim.clench, anim.stun, anim.idle, anim.shoot, anim.shoot_2,
+              anim.rocket_shoot, anim.rocket_clench, anim.jump}) {
+            SCOPED_TRACE(name);
+            auto& owner = spawn<AnimationOwner>({152, 120});
+            c_anim_initialize(owner, anim.idle);
+            ASSERT_EQ(owner.c_anim_inst.size(), 5U);
+            ASSERT_TRUE(c_anim_load_anim(owner, name, anim.idle));
+            const AnimationFile file = owner.c_anim_frames;
+            ASSERT_GE(file.frame_count(), 2);
+            const bool fires = name.find("shoot") != std::string::npos;
+            const bool rockets = name.find("rocket") != std::string::npos;
+            for (const int effect : file.effect) {
+                EXPECT_EQ(effect == 2 || effect == 3,
+                          fires && effect != no_track_entry && !rockets);
+                EXPECT_EQ(effect == 4, rockets && effect != no_track_entry && fires);
+            }
+            owner.frame_speed = 0.2;
+            std::set<int> seen;
+            for (int step = 0; step < 100 && owner.plays(name); ++step) {
+                seen.insert(owner.c_anim_cur);
+                for (std::size_t layer = 0; layer < file.layers.size(); ++layer) {
+                    const PartPose& pose = file.layers[layer].frames[owner.c_anim_cur];
+                    const ACTOR& part = *owner.c_anim_inst[layer];
+                    EXPECT_EQ(part.x, owner.x + pose.x);
+                    EXPECT_EQ(part.y, owner.y + pose.y);
+                    EXPECT_EQ(part.iindex, pose.iindex);
+                }
+                animate_custom(owner);
+            }
+            EXPECT_TRUE(owner.plays(anim.idle)) << "the queue stalled";
+            EXPECT_EQ(static_cast<int>(seen.size()), file.frame_count());
+            for (const Ref<ACTOR>& part : owner.c_anim_inst) part->remove();
+            owner.remove();
+        }
+    }
+}
+
 TEST(HotboyBullets, FanOutByTheirCountInFlight) {
     struct Case {
         double multiplier;

@@ -58,6 +58,7 @@ const std::vector<SceneSpec>& scene_table() {
         {r_loadout, {{"MAP_MANAGER"}, {"obj_title_demo"}}},
         {r_editor, {{"MAP_MANAGER"}, {"obj_editor"}}, editor_size, editor_size},
         {r_tileset_manager, {{"obj_tileset_manager"}}, editor_size, editor_size},
+        {r_anim_editor, {{"obj_anim_editor"}}, editor_size, editor_size},
         {"r_clearmap4and5", {{"MAP_MANAGER"}}, canvas_size, {}, run_clear_maps_4_and_5},
     };
     return table;

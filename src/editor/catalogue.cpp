@@ -1,6 +1,8 @@
 #include "core/catalogue.h"
 
+void add_anim_editor(Catalogue& catalogue);
 void add_editor_buttons(Catalogue& catalogue);
+void add_effect_previews(Catalogue& catalogue);
 void add_editor_check_boxes(Catalogue& catalogue);
 void add_editor_minimap(Catalogue& catalogue);
 void add_editor_steppers(Catalogue& catalogue);
@@ -8,7 +10,9 @@ void add_level_editor(Catalogue& catalogue);
 void add_tile_mask_tool(Catalogue& catalogue);
 
 void add_editor(Catalogue& catalogue) {
+    add_anim_editor(catalogue);
     add_editor_buttons(catalogue);
+    add_effect_previews(catalogue);
     add_editor_check_boxes(catalogue);
     add_editor_minimap(catalogue);
     add_editor_steppers(catalogue);

@@ -60,6 +60,14 @@ const std::vector<SceneSpec>& scene_table() {
         {r_tileset_manager, {{"obj_tileset_manager"}}, editor_size, editor_size},
         {r_anim_editor, {{"obj_anim_editor"}}, editor_size, editor_size},
         {"r_clearmap4and5", {{"MAP_MANAGER"}}, canvas_size, {}, run_clear_maps_4_and_5},
+        {"r_convert_ini_to_rm", {}, canvas_size, {}, run_convert_ini_to_rm},
+        {"r_convert_room_formatting", {}, canvas_size, {}, run_convert_room_formatting},
+        {"r_tileset_sprite_reference_converter",
+         {},
+         canvas_size,
+         {},
+         run_tileset_sprite_reference_converter},
+        {"r_create_map_from_rms", {}, canvas_size, {}, run_create_map_from_rms},
     };
     return table;
 }

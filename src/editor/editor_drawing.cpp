@@ -44,18 +44,19 @@ void draw_panels(obj_editor& editor) {
 
 void draw_room_information(obj_editor& editor) {
     Game& game = editor.game();
+    constexpr double label_drop = 3;  // Level with the choosers' own labels.
+    scr_draw_text_pos(game, loc_read_line(game, editor_line::map_label),
+                      {layout::text_left, layout::map_row + label_drop});
+    scr_draw_text_pos(game, loc_read_line(game, editor_line::event_label),
+                      {layout::text_left, layout::event_row + label_drop});
     scr_draw_text_pos(game,
                       loc_read_line(game, editor_line::room_label) + editor.current_room.text(),
-                      {402, 293});
-    const std::string event_label = loc_read_line(game, editor_line::event_label);
-    const std::string map_label = loc_read_line(game, editor_line::map_label);
-    scr_draw_text_pos(game, event_label, {533.0 - game.graphics.text_width(event_label), 293});
-    scr_draw_text_pos(game, map_label, {533.0 - game.graphics.text_width(map_label), 280});
+                      layout::room_text);
     const int layer_line = editor.grid_layer == Layer::player ? editor_line::player_layer
                                                               : editor_line::foreground_layer;
     scr_draw_text_pos(
         game, loc_read_line(game, editor_line::layer_label) + loc_read_line(game, layer_line),
-        {402, 303});
+        layout::layer_text);
     editor.graphics().sprite(spr_editor_self, 0, layout::room_information);
 }
 

@@ -64,6 +64,8 @@ inline constexpr int fan_on = 656;
 inline constexpr int fan_blows = 657;
 inline constexpr int no_collision = 658;
 inline constexpr int hide_duplicates = 659;
+inline constexpr int target_column = 660;  ///< "column {}".
+inline constexpr int target_row = 669;     ///< "row {}".
 
 // The scenario picker.
 inline constexpr int scenario_crab = 661;

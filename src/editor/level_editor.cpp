@@ -86,17 +86,19 @@ Box& make_box(Game& game, Vec2 at, int label, bool checked) {
 }
 
 void make_choosers_and_boxes(obj_editor& editor) {
+    namespace layout = editor_layout;
     Game& game = editor.game();
     const EditorPreferences& prefs = game.editor_prefs;
-    game.create<obj_editor_map_chooser>({536, 277});
-    make_box<obj_editor_cbox_hassuit>(game, {536, 264}, editor_line::has_suit, true);
-    make_box<obj_editor_cbox_editor_start_cat>(game, {536, 251}, editor_line::start_mech,
-                                               !prefs.editor_start_cat);
-    auto& rockets = make_box<obj_editor_cbox_rockets>(
-        game, {397, 264}, editor_line::rockets, (prefs.editor_abilities & ability::rockets) != 0);
+    game.create<obj_editor_map_chooser>({editor.chooser_x, layout::map_row});
+    make_box<obj_editor_cbox_hassuit>(game, layout::has_suit_box, editor_line::has_suit, true);
+    make_box<obj_editor_cbox_editor_start_cat>(game, layout::start_mech_box,
+                                               editor_line::start_mech, !prefs.editor_start_cat);
+    auto& rockets =
+        make_box<obj_editor_cbox_rockets>(game, layout::rockets_box, editor_line::rockets,
+                                          (prefs.editor_abilities & ability::rockets) != 0);
     rockets.bit = ability::rockets;
     auto& spin =
-        make_box<obj_editor_cbox_spinjump>(game, {397, 277}, editor_line::spin_jump,
+        make_box<obj_editor_cbox_spinjump>(game, layout::spin_jump_box, editor_line::spin_jump,
                                            (prefs.editor_abilities & ability::spin_jump) != 0);
     spin.bit = ability::spin_jump;
 }
@@ -128,6 +130,15 @@ void release_decoded_map(Game& game) {
     if (auto* manager = game.first<MAP_MANAGER>()) manager->map_loaded = nullptr;
 }
 
+double chooser_left(Game& game) {
+    constexpr double gap = 4;
+    process_define_font_settings(game);
+    const int widest =
+        std::max(game.graphics.text_width(loc_read_line(game, editor_line::map_label)),
+                 game.graphics.text_width(loc_read_line(game, editor_line::event_label)));
+    return editor_layout::text_left + widest + gap;
+}
+
 void start_editor(obj_editor& editor) {
     Game& game = editor.game();
     game.display.draws_canvas = true;
@@ -148,8 +159,10 @@ void start_editor(obj_editor& editor) {
     editor.palette_cur.reset();
 
     make_buttons(editor);
-    editor.quest_chooser = game.create<obj_editor_quest_chooser>({536, 290});
-    game.create<obj_editor_cbox_startroom>({536, 303}).message =
+    editor.chooser_x = chooser_left(game);
+    editor.quest_chooser =
+        game.create<obj_editor_quest_chooser>({editor.chooser_x, editor_layout::event_row});
+    game.create<obj_editor_cbox_startroom>(editor_layout::start_room_box).message =
         loc_read_line(game, editor_line::start_room);
     const EditorPreferences& prefs = game.editor_prefs;
     editor.spawn = {prefs.editor_spawn_x, prefs.editor_spawn_y};

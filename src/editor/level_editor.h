@@ -23,8 +23,22 @@ inline constexpr Vec2 palette_corner{42, 262};
 inline constexpr int palette_cell = 18;
 inline constexpr Vec2 console{6, 224};
 inline constexpr Vec2 pane{400, 8};
-inline constexpr int pane_row = 12;
-inline constexpr Vec2 room_information{397, 315};
+/// Rows 13 pixels apart hold the tallest of the ten languages' letters.
+inline constexpr int pane_row = 13;
+
+// The panel at the bottom right: the test play's boxes, the choosers and what is being edited,
+// 14 pixels a row.
+inline constexpr Vec2 rockets_box{397, 229};
+inline constexpr Vec2 spin_jump_box{397, 243};
+inline constexpr Vec2 start_mech_box{520, 229};
+inline constexpr Vec2 has_suit_box{520, 243};
+inline constexpr double text_left = 402;
+inline constexpr double map_row = 258;
+inline constexpr double event_row = 272;
+inline constexpr Vec2 start_room_box{397, 287};
+inline constexpr Vec2 room_text{402, 301};
+inline constexpr Vec2 layer_text{402, 314};
+inline constexpr Vec2 room_information{397, 328};
 }  // namespace editor_layout
 
 enum class EditTool { hand, arrow, brush, dropper, pencil };
@@ -47,6 +61,8 @@ struct obj_editor : GameObject, Menu, EditorConsole {
     std::string map_name;
     Uid uid_current = 0;
     bool hassuit = true;  ///< The suit box; the test play starts with it.
+    /// Where the map and quest choosers stand: past the longer of their labels in this language.
+    double chooser_x = 0;
     /// The start-room box was ticked: the next save or delete of a room writes the mark.
     bool pending_start_room = false;
 

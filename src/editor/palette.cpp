@@ -5,10 +5,11 @@
 
 namespace {
 
-constexpr int E = palette_code::empty;
-constexpr int L = palette_code::left;
-constexpr int U = palette_code::up;
-constexpr int UL = palette_code::up_left;
+// Short names, so that the tables below read as the palette looks.
+constexpr int no = palette_code::empty;
+constexpr int lt = palette_code::left;
+constexpr int up = palette_code::up;
+constexpr int ul = palette_code::up_left;
 
 // Walls, doors, blocks and props. Numbers the game has no type for stay empty.
 const std::vector<int> wall_table{
@@ -21,29 +22,29 @@ const std::vector<int> wall_table{
 
 // Enemies and bosses, each icon two cells wide and two high.
 const std::vector<int> enemy_table{
-    255, L,  250, L,   251, L,  252, L,  280, L,   235, L,   254, L,   E,   //
-    U,   UL, U,   UL,  U,   UL, U,   UL, U,   UL,  U,   UL,  U,   UL,  E,   //
-    256, L,  E,   258, L,   E,  296, L,  E,   262, L,   273, L,   271, L,   //
-    U,   UL, E,   U,   UL,  E,  U,   UL, E,   U,   UL,  U,   UL,  U,   UL,  //
-    265, L,  275, L,   279, L,  248, L,  274, L,   394, L,   364, L,   E,   //
-    U,   UL, U,   UL,  U,   UL, U,   UL, U,   UL,  U,   UL,  U,   UL,  E};
+    255, lt, 250, lt,  251, lt, 252, lt, 280, lt,  235, lt,  254, lt,  no,  //
+    up,  ul, up,  ul,  up,  ul, up,  ul, up,  ul,  up,  ul,  up,  ul,  no,  //
+    256, lt, no,  258, lt,  no, 296, lt, no,  262, lt,  273, lt,  271, lt,  //
+    up,  ul, no,  up,  ul,  no, up,  ul, no,  up,  ul,  up,  ul,  up,  ul,  //
+    265, lt, 275, lt,  279, lt, 248, lt, 274, lt,  394, lt,  364, lt,  no,  //
+    up,  ul, up,  ul,  up,  ul, up,  ul, up,  ul,  up,  ul,  up,  ul,  no};
 
 // Hazards, liquids, pickups, lifts and machines.
 const std::vector<int> hazard_table{
     240, 155, 156, 148, 145, 139, 147, 146, 138, 144, 137, 143, 142, 141, 140,  //
-    152, 153, 237, 238, 161, 162, 103, L,   E,   E,   116, L,   E,   E,   E,    //
-    134, 135, 136, 118, L,   24,  L,   75,  245, 117, L,   UL,  E,   E,   E,    //
-    U,   U,   U,   108, L,   110, L,   113, L,   111, UL,  112, L,   115, L,    //
-    107, L,   114, L,   UL,  U,   UL,  U,   UL,  U,   E,   U,   370, 171, L};
+    152, 153, 237, 238, 161, 162, 103, lt,  no,  no,  116, lt,  no,  no,  no,   //
+    134, 135, 136, 118, lt,  24,  lt,  75,  245, 117, lt,  ul,  no,  no,  no,   //
+    up,  up,  up,  108, lt,  110, lt,  113, lt,  111, ul,  112, lt,  115, lt,   //
+    107, lt,  114, lt,  ul,  up,  ul,  up,  ul,  up,  no,  up,  370, 171, lt};
 
 // The laboratory and the late areas.
 const std::vector<int> lab_table{
-    406, L,  408, E,  26,  L,  127, L,   413, L,   411, L,   414, L,   104,  //
-    U,   UL, E,   E,  U,   UL, U,   UL,  U,   UL,  U,   UL,  U,   UL,  E,    //
-    417, L,  420, L,  415, L,  160, 421, E,   236, L,   426, 404, 441, L,    //
-    U,   UL, U,   UL, U,   UL, 119, E,   E,   U,   UL,  E,   E,   E,   E,    //
-    418, L,  106, L,  437, L,  442, L,   449, 450, E,   E,   E,   E,   E,    //
-    E,   E,  U,   UL, 405, E,  439, E,   E,   E,   E,   E,   E,   E,   E};
+    406, lt, 408, no, 26,  lt, 127, lt,  413, lt,  411, lt,  414, lt,  104,  //
+    up,  ul, no,  no, up,  ul, up,  ul,  up,  ul,  up,  ul,  up,  ul,  no,   //
+    417, lt, 420, lt, 415, lt, 160, 421, no,  236, lt,  426, 404, 441, lt,   //
+    up,  ul, up,  ul, up,  ul, 119, no,  no,  up,  ul,  no,  no,  no,  no,   //
+    418, lt, 106, lt, 437, lt, 442, lt,  449, 450, no,  no,  no,  no,  no,   //
+    no,  no, up,  ul, 405, no, 439, no,  no,  no,  no,  no,  no,  no,  no};
 
 bool is_mark(int code) {
     return code <= palette_code::left;

@@ -15,7 +15,8 @@ namespace layout = editor_layout;
 
 /// Over the editor's panels.
 constexpr double pane_depth = -10000;
-constexpr Vec2 minimap_at{400, 68};
+/// Below the six door boxes.
+constexpr Vec2 minimap_at{400, 84};
 
 Vec2 row_position(int slot) {
     return layout::pane + Vec2{0, double(layout::pane_row * slot)};
@@ -74,7 +75,7 @@ void add_chooser(obj_editor& editor, RowKind kind, int slot) {
 template <class Box>
 void add_door_box(obj_editor& editor, int index, int line, int bit) {
     Game& game = editor.game();
-    auto& box = game.create<Box>(layout::pane + Vec2{0, 10.0 * index});
+    auto& box = game.create<Box>(layout::pane + Vec2{0, double(layout::pane_row * index)});
     box.depth = pane_depth;
     box.message = loc_read_line(game, line);
     box.bit = bit;

@@ -63,7 +63,9 @@ std::optional<std::pair<Layer, CellSpot>> read_instance(const Json& record, Edit
     const auto direction = whole_in(record, "direction").value_or(angle);
     if (!row || !i || !j || !id || *id < 0) return std::nullopt;
     const CellSpot spot{static_cast<int>(*i), static_cast<int>(*j)};
-    const auto unit = [](std::optional<double> scale) { return scale && std::abs(*scale) == 1; };
+    const auto unit = [](std::optional<double> scale) {
+        return scale.value_or(0) == 1 || scale.value_or(0) == -1;
+    };
     const bool square_turn = angle >= 0 && angle < full_turn && std::fmod(angle, quarter_turn) == 0;
     if (!spot.on_grid() || !unit(xscale) || !unit(yscale) || !square_turn || direction != angle) {
         return std::nullopt;
@@ -73,8 +75,8 @@ std::optional<std::pair<Layer, CellSpot>> read_instance(const Json& record, Edit
     cell.spr =
         platform::text_in(record, "spr")
             .value_or(row->sprite.empty() ? std::string("spr_none") : std::string(row->sprite));
-    cell.xscale = static_cast<int>(*xscale);
-    cell.yscale = static_cast<int>(*yscale);
+    cell.xscale = static_cast<int>(xscale.value_or(1));
+    cell.yscale = static_cast<int>(yscale.value_or(1));
     cell.uid = static_cast<Uid>(*id);
     cell.rotation = static_cast<int>(angle);
     for (int slot = 0;; ++slot) {

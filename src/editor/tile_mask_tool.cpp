@@ -106,7 +106,8 @@ struct obj_tileset_manager : GameObject, Menu {
         const int column =
             std::clamp(static_cast<int>(offset.x) / cell_size, 0, tileset_columns - 1);
         const int row = std::clamp(static_cast<int>(offset.y) / cell_size, 0, tileset_columns - 1);
-        char& digit = masks[static_cast<std::size_t>(column + tileset_columns * row)];
+        char& digit = masks[static_cast<std::size_t>(column) +
+                            std::size_t{tileset_columns} * static_cast<std::size_t>(row)];
         digit = static_cast<char>('0' + (digit - '0' + 1) % kinds);
         MaskFile& file = tileset_info[static_cast<std::size_t>(current_tileset)];
         file.members["masks"] = masks;
@@ -137,11 +138,12 @@ struct obj_tileset_manager : GameObject, Menu {
         if (tileset_info.empty()) return;
         const MaskFile& file = tileset_info[static_cast<std::size_t>(current_tileset)];
         graphics.sprite(file.image, 0, image_corner);
-        for (std::size_t cell = 0; cell < masks.size(); ++cell) {
-            const Vec2 at =
-                image_corner +
-                Vec2{double(cell % tileset_columns), double(cell / tileset_columns)} * cell_size;
-            graphics.sprite(tileset_manager_overlays, masks[cell] - '0', at);
+        for (int cell = 0; cell < std::ssize(masks); ++cell) {
+            const int column = cell % tileset_columns;
+            const int row = cell / tileset_columns;
+            const Vec2 at = image_corner + Vec2{double(column), double(row)} * cell_size;
+            graphics.sprite(tileset_manager_overlays, masks[static_cast<std::size_t>(cell)] - '0',
+                            at);
         }
         scr_draw_text_pos(here, loc_read_line(here, editor_line::masks_title), caption_at);
         scr_draw_text_pos(here, loc_read_line(here, editor_line::masks_keys), keys_at);

@@ -1,5 +1,6 @@
 // The level editor, worked with the mouse and the keys as its user would.
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
@@ -100,7 +101,7 @@ TEST_F(LevelEditor, AScreenDrawnWithTheMouseIsTestPlayedWithItsEnemiesAndSaved) 
     draw_at({8, 9});
     pick_from_palette('6', 3, 3);  // obj_dash_orb
     draw_at({10, 9});
-    click_at({404, 24});  // "create when room is cleared"
+    click_at({404, 25});  // "create when room is cleared"
     driver.press(keys::enter);
     ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_play); }, 30));
     driver.wait(5);
@@ -127,7 +128,7 @@ TEST_F(LevelEditor, AFanKeepsEachChoiceInItsOwnSlot) {
     pick_from_palette('4', 3, 4);  // obj_wall12, the box fan
     draw_at({3, 3});
     click_at({412, 10});  // The list's next entry: "fan on".
-    click_at({404, 36});  // "no collision"
+    click_at({404, 38});  // "no collision"
     driver.press(keys::function(1));
     const nlohmann::json fan = instance(saved_room(0, editor().current_room), "obj_wall12");
     EXPECT_EQ(fan["method0"], "set_boxfan_default_on");
@@ -139,8 +140,8 @@ TEST_F(LevelEditor, AnElevatorCarriesTheTargetItsChoosersSet) {
     open_editor();
     pick_from_palette('6', 6, 1);  // obj_demo_end_elevator
     draw_at({2, 10});
-    click_at({402, 22});  // The column's up arrow: 08 to 09.
-    click_at({412, 36});  // The row's down arrow: 08 to 07.
+    click_at({402, 24});  // The column's up arrow: 08 to 09.
+    click_at({412, 38});  // The row's down arrow: 08 to 07.
     driver.press(keys::function(1));
     const nlohmann::json saved = saved_room(0, editor().current_room);
     EXPECT_EQ(saved["roomtarget_x"], "09");
@@ -152,7 +153,7 @@ TEST_F(LevelEditor, TheTestPlayStartsInTheSuitOrOnFootAsTheBoxSays) {
     for (const bool in_suit : {true, false}) {
         SCOPED_TRACE(in_suit ? "in the suit" : "on foot");
         open_editor();
-        if (!in_suit) click_at({540, 255});  // "start mech"
+        if (!in_suit) click_at({524, 233});  // "start mech"
         driver.press(keys::enter);
         ASSERT_TRUE(driver.wait_until([&] { return game().exists<obj_player>(); }, 60));
         EXPECT_EQ(game().first<obj_player>()->vehicle,

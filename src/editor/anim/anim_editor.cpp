@@ -44,8 +44,9 @@ constexpr Color current_layer_tint{0, 255, 0};
 /// The file that F1 copies, with a layer more.
 constexpr std::string_view copy_source = "anim_hotboy_talk";
 
+/// Into 0 to count - 1; 0 when there is nothing to count.
 int wrapped(int value, int count) {
-    return ((value % count) + count) % count;
+    return count > 0 ? ((value % count) + count) % count : 0;
 }
 
 double rounded_to(double value, double step) {

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "editor/editor_text.h"
 #include "editor/level_editor.h"
+#include "editor/property_rows.h"
 #include "hud/text_drawing.h"
 #include "platform/files/json.h"
 #include "sprites/editor/widgets.h"
@@ -144,10 +145,11 @@ void par_editor_elevator_room::make_arrows() {
     }
 }
 
-void par_editor_elevator_room::fill(const std::string& current) {
+void par_editor_elevator_room::fill(const std::string& current, int line) {
     depth = pane_depth;
     for (int number = 0; number < room_numbers; ++number) {
-        entries.push_back({fmt::format("{}", number), two_digits(number)});
+        entries.push_back(
+            {entry_label(game(), {.line = line, .number = number}), two_digits(number)});
     }
     const auto number = platform::parse_number(current);
     prop_cur = number ? std::clamp(static_cast<int>(std::lround(*number)), 0, room_numbers - 1) : 0;
@@ -155,7 +157,8 @@ void par_editor_elevator_room::fill(const std::string& current) {
 
 void obj_editor_elevator_room_x::create() {
     par_editor_stepper::create();
-    if (obj_editor* editor = the_editor(game())) fill(editor->room.flags.elevator.column);
+    if (obj_editor* editor = the_editor(game()))
+        fill(editor->room.flags.elevator.column, editor_line::target_column);
 }
 
 void obj_editor_elevator_room_x::apply() {
@@ -166,7 +169,8 @@ void obj_editor_elevator_room_x::apply() {
 
 void obj_editor_elevator_room_y::create() {
     par_editor_stepper::create();
-    if (obj_editor* editor = the_editor(game())) fill(editor->room.flags.elevator.row);
+    if (obj_editor* editor = the_editor(game()))
+        fill(editor->room.flags.elevator.row, editor_line::target_row);
 }
 
 void obj_editor_elevator_room_y::apply() {

@@ -56,7 +56,8 @@ struct obj_editor_elevator_map_chooser : par_editor_stepper {
 /// A room's column or row, 0 to 31, written as two digits.
 struct par_editor_elevator_room : par_editor_stepper {
     void make_arrows() override;
-    void fill(const std::string& current);
+    /// The numbers, labelled by a line with a "{}" for them, at the current one.
+    void fill(const std::string& current, int line);
 };
 struct obj_editor_elevator_room_x : par_editor_elevator_room {
     void create() override;

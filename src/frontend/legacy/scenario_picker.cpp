@@ -12,6 +12,7 @@
 #include "hud/text_drawing.h"
 #include "music.h"
 #include "sounds/common.h"
+#include "sprites/frontend/title.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ constexpr int sound_priority = 10;
 constexpr double label_above_bottom = 18;
 constexpr double keys_above_bottom = 40;
 constexpr Size picker_window{852, 480};
+constexpr Vec2 parlo_at{112, 64};
+constexpr Vec2 mechtrel_at{288, 64};
 /// The tools' own slot, so that nothing of a player's is touched.
 constexpr std::string_view scratch_slot = "save9.ini";
 /// The first lines of the scenario labels in the text table, in the order of the table below.
@@ -128,6 +131,9 @@ struct obj_title_demo : GameObject, Menu {
             scr_draw_text_pos(here, text,
                               {std::floor((scene.width - width) / 2), scene.height - above_bottom});
         };
+        // The title's own words, so that the tools are known for the game's.
+        here.graphics.sprite(spr_title_parlo, 0, parlo_at);
+        here.graphics.sprite(spr_title_mechtrel, 0, mechtrel_at);
         draw_frame2(here.graphics, {8, scene.height - 56.0},
                     {scene.width - 8.0, scene.height - 4.0});
         centred(hint, keys_above_bottom);

@@ -59,6 +59,7 @@ const std::vector<SceneSpec>& scene_table() {
         {r_editor, {{"MAP_MANAGER"}, {"obj_editor"}}, editor_size, editor_size},
         {r_tileset_manager, {{"obj_tileset_manager"}}, editor_size, editor_size},
         {r_anim_editor, {{"obj_anim_editor"}}, editor_size, editor_size},
+        {r_room_dump, {{"obj_room_dump"}}},
         {"r_clearmap4and5", {{"MAP_MANAGER"}}, canvas_size, {}, run_clear_maps_4_and_5},
         {"r_convert_ini_to_rm", {}, canvas_size, {}, run_convert_ini_to_rm},
         {"r_convert_room_formatting", {}, canvas_size, {}, run_convert_room_formatting},

@@ -144,6 +144,37 @@ TEST_F(SubmarineBoss, TheIntroOpensTheArenaShowsTheBossAndHandsOverTheFight) {
     }
 }
 
+TEST_F(SubmarineBoss, IsBeatenByKeysAndTheArenaComesBackAsItWas) {
+    enter();
+    const auto walls = inner_walls();
+    const int story_beats = progress().events_completed;
+    pursue(walkthrough::beat_submarine());
+
+    EXPECT_FALSE(game().exists<obj_boss2_sub>() || game().exists<work_boss2_remove_walls>());
+    EXPECT_FALSE(game().exists<obj_boss2_sub_dummy>() || game().exists<obj_boss2_arm_socket>());
+    for (const auto& [wall, look] : walls) {
+        if (wall.gone()) {
+            EXPECT_EQ(look, spr_rock) << "only rock breaks";
+            continue;
+        }
+        EXPECT_EQ(wall->position(), wall->start_position());
+        EXPECT_EQ(wall->sprite.get(), look) << wall->x << ", " << wall->y;
+    }
+    EXPECT_FALSE(game().exists<obj_wall2>() || game().exists<obj_boss2_seg_wall>());
+    EXPECT_EQ(progress().events_completed, story_beats + 1);
+    EXPECT_EQ(song(), the<MUSIC_MANAGER>().current_main_theme);
+    EXPECT_TRUE(player().under_manual_control());
+
+    // Beaten, it stays beaten, and its scene ends as the screen slides in.
+    player_take_final_hit(player());
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_player>(); }));
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>() && !running_quest(game()); }));
+    EXPECT_EQ(progress().current_room, arena_id);
+    EXPECT_EQ(player().x, 152) << "saved in the middle";
+    EXPECT_FALSE(game().exists<obj_boss2_sub>() || game().exists<obj_boss2_arm_socket>());
+    EXPECT_FALSE(game().at_point<obj_wall2>({296, 88})) << "the exit stays open";
+}
+
 TEST_F(SubmarineBoss, ADeathInMidFightRespawnsCleanlyAndTheFightCanBeTakenAgain) {
     enter();
     ASSERT_TRUE(talk_through());

@@ -289,6 +289,41 @@ TEST_F(SubmarineBoss, TheOutroOnlyTearsDownAnArenaThatExists) {
     EXPECT_TRUE(player().under_manual_control());
 }
 
+class SubmarineArena : public Play {};
+
+TEST_F(SubmarineArena, AWallInTheLastColumnIsTakenOnceAndAnOddCountComesBackWhole) {
+    TestRoom room = arena();
+    room.plan[1] = "##................#";  // One wall fewer above than below: an odd count.
+    room.plan[8] = "#.@...............#";
+    room.record.clear();
+    start_as_cat({room}, [](Progress& progress) {
+        progress.hassuit = true;
+        progress.vehicle = vehicle_kind::submarine;
+    });
+    std::vector<std::pair<Ref<obj_wall>, SpriteId>> walls;
+    for (auto& wall : game().all<obj_wall>()) walls.emplace_back(wall, wall.sprite);
+
+    auto& controller = game().create<work_boss2_remove_walls>({0, 0});
+    const Ref<work_boss2_remove_walls> watched = controller;
+    ASSERT_TRUE(wait_until([&] { return controller.state == Phase::fight; }, 1000));
+    EXPECT_EQ(controller.instances.size() % 2, 1U);
+    // Two rows of the scan meet a wall of the last column, which is taken once.
+    EXPECT_EQ(game().at_point<obj_wall>({296, 72})->sprite.get(), spr_rock);
+    for (const auto& [wall, look] : walls) {
+        if (wall->x > 0 && wall->x < 296 && wall->y > 0 && wall->y < screen_height) {
+            EXPECT_TRUE(wall->is<obj_wall2>() || wall->x < 0) << wall->x << ", " << wall->y;
+        }
+    }
+
+    controller.state = Phase::teardown;
+    ASSERT_TRUE(wait_until([&] { return !watched; }, 1000));
+    for (const auto& [wall, look] : walls) {
+        if (!wall) continue;
+        EXPECT_EQ(wall->position(), wall->start_position());
+        EXPECT_EQ(wall->sprite.get(), look) << wall->x << ", " << wall->y;
+    }
+}
+
 // ---- Missiles, in a room of their own ----
 
 class SubmarineMissiles : public Play {

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr double spark_speed = 0.3;  // Frames a frame.
+constexpr double shell_spin = 0.25;
 
 constexpr double rocket_turn = 2;  // Degrees a tick.
 constexpr double rocket_thrust = 0.05;
@@ -71,6 +72,7 @@ void obj_boss2_bullet::create() {
     hp = 2;
     destroyontouch = true;
     hide = false;
+    frame_speed = shell_spin;
 }
 
 void obj_boss2_bullet::tick() {

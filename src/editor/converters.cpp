@@ -79,6 +79,39 @@ void save_wrapper_to_file(Game& game, std::string_view name, const platform::Ord
     (void)save_file(game, name, encode(record));
 }
 
+namespace {
+
+/// One instance of an older room file, with its room methods, as a map's record holds it.
+OrderedJson ini_instance(const platform::Ini& ini, const std::string& section) {
+    OrderedJson instance;
+    for (std::size_t key = 0; key < instance_keys.size(); ++key) {
+        instance[instance_keys[key]] =
+            ini.text(section, instance_keys[key]).value_or(instance_defaults[key]);
+    }
+    for (int slot = 0; slot < most_numbered; ++slot) {
+        const auto method = ini.text(section, fmt::format("method{}", slot));
+        if (!method) break;
+        instance[fmt::format("method{}", slot)] = *method;
+    }
+    return instance;
+}
+
+OrderedJson ini_room_record(const platform::Ini& ini) {
+    OrderedJson record;
+    record["quest"] = ini.text("room", "quest").value_or("-1");
+    for (const char* edge : {"upopen", "downopen", "leftopen", "rightopen"}) {
+        record[edge] = ini.text("room", edge).value_or("0");
+    }
+    for (int number = 0; number < most_numbered; ++number) {
+        const std::string section = fmt::format("inst{}", number);
+        if (!ini.has_section(section)) break;
+        record[section] = encode(ini_instance(ini, section));
+    }
+    return record;
+}
+
+}  // namespace
+
 void convert_ini_to_rm(Game& game) {
     for (int column = 0; column < ini_rooms; ++column) {
         for (int row = 0; row < ini_rooms; ++row) {
@@ -86,28 +119,7 @@ void convert_ini_to_rm(Game& game) {
             const platform::FileResult file =
                 game.files.read("rs" + room + ".ini", largest_room_file);
             if (!file) continue;
-            const platform::Ini ini(file.bytes);
-            OrderedJson record;
-            record["quest"] = ini.text("room", "quest").value_or("-1");
-            for (const char* edge : {"upopen", "downopen", "leftopen", "rightopen"}) {
-                record[edge] = ini.text("room", edge).value_or("0");
-            }
-            for (int number = 0; number < most_numbered; ++number) {
-                const std::string section = fmt::format("inst{}", number);
-                if (!ini.has_section(section)) break;
-                OrderedJson instance;
-                for (std::size_t key = 0; key < instance_keys.size(); ++key) {
-                    instance[instance_keys[key]] =
-                        ini.text(section, instance_keys[key]).value_or(instance_defaults[key]);
-                }
-                for (int slot = 0; slot < most_numbered; ++slot) {
-                    const auto method = ini.text(section, fmt::format("method{}", slot));
-                    if (!method) break;
-                    instance[fmt::format("method{}", slot)] = *method;
-                }
-                record[section] = encode(instance);
-            }
-            save_wrapper_to_file(game, rm_file(room), record);
+            save_wrapper_to_file(game, rm_file(room), ini_room_record(platform::Ini(file.bytes)));
         }
     }
 }

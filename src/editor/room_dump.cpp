@@ -32,13 +32,13 @@ std::string decimal(double number) {
 std::string dated_folder(const Game& game, const std::string& first_file) {
     const auto today = std::chrono::year_month_day(
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-    const std::string base =
+    std::string base =
         fmt::format("PARLO {}{}{} Dump", static_cast<unsigned>(today.month()),
                     static_cast<unsigned>(today.day()), static_cast<int>(today.year()));
-    if (!game.files.exists(base + "/" + first_file)) return base;
+    if (!game.files.exists(fmt::format("{}/{}", base, first_file))) return base;
     for (int number = 0; number < most_folders; ++number) {
-        const std::string numbered = fmt::format("{}{}", base, number);
-        if (!game.files.exists(numbered + "/" + first_file)) return numbered;
+        std::string numbered = fmt::format("{}{}", base, number);
+        if (!game.files.exists(fmt::format("{}/{}", numbered, first_file))) return numbered;
     }
     return base;
 }
@@ -80,7 +80,7 @@ void obj_room_dump::create() {
 }
 
 void obj_room_dump::timer(int /*slot*/) {
-    const auto next = static_cast<std::size_t>(text_cur + 1);
+    const auto next = static_cast<std::size_t>(text_cur) + 1;
     if (next < text.size() && !text[next].empty()) ++text_cur;
     set_timer(reveal_timer, reveal_frames);
 }

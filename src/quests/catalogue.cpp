@@ -3,9 +3,12 @@
 void add_crash(Catalogue& catalogue);
 void add_cutscene(Catalogue& catalogue);
 void add_found_suit(Catalogue& catalogue);
+void add_hotboy_scenes(Catalogue& catalogue);
 void add_hub_ride(Catalogue& catalogue);
 void add_intro(Catalogue& catalogue);
 void add_item_scenes(Catalogue& catalogue);
+void add_kilns_arrival(Catalogue& catalogue);
+void add_kilns_flows(Catalogue& catalogue);
 void add_line_pager(Catalogue& catalogue);
 void add_logs(Catalogue& catalogue);
 void add_main_console_talks(Catalogue& catalogue);
@@ -23,9 +26,12 @@ void add_quests(Catalogue& catalogue) {
     add_crash(catalogue);
     add_cutscene(catalogue);
     add_found_suit(catalogue);
+    add_hotboy_scenes(catalogue);
     add_hub_ride(catalogue);
     add_intro(catalogue);
     add_item_scenes(catalogue);
+    add_kilns_arrival(catalogue);
+    add_kilns_flows(catalogue);
     add_line_pager(catalogue);
     add_logs(catalogue);
     add_main_console_talks(catalogue);

@@ -67,6 +67,20 @@ TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
     EXPECT_EQ(platform::Json::parse(replayed), sitting.driver.state());
 }
 
+TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::kilns, .room = *RoomId::parse("1006"), .position = {120, 160}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.abilities = 1;
+                      });
+    sitting.follow(kilns_from_the_shaft());
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_019", "qu_013", "qu_035", "qu_014", "qu_016", "qu_031"));
+    EXPECT_EQ(sitting.game().progress.flows_cleared, 2);
+}
+
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
     Resumed(const std::string& slot, Journey::Position saved_at) {

@@ -58,6 +58,8 @@ Goal blast_down_to(double column, int row);
 Goal shoot_until_clear();
 /// The rail walker, with the scenes before and after.
 Goal beat_walker();
+/// Either hot-boy fight, with the scenes before and after, until his doors are open.
+Goal beat_hotboy();
 /// The submarine, from the submarine, with the scenes before and after.
 Goal beat_submarine();
 

@@ -108,9 +108,10 @@ TEST_F(LevelEditor, AScreenDrawnWithTheMouseIsTestPlayedWithItsEnemiesAndSaved) 
     EXPECT_EQ(game().count<obj_player>(), 1);
     EXPECT_GE(game().count(game().types().named("obj_frog")->kind), 1);
     EXPECT_EQ(game().saving.save_cur, "save9.ini");
-    for (const char* slot : {"save0.ini", "save1.ini", "save2.ini"}) {
+    for (const char* slot : {"default/save0.ini", "default/save1.ini", "default/save2.ini"}) {
         EXPECT_FALSE(game().files.exists(slot)) << slot;
     }
+    EXPECT_TRUE(game().files.exists("default/save9.ini"));
 
     driver.press(keys::escape);
     ASSERT_TRUE(driver.wait_until([&] { return the_editor(game()) != nullptr; }, 60));

@@ -56,6 +56,7 @@ const std::vector<SceneSpec>& scene_table() {
          play_view_size},
         // The authors' tools. No live screen leads here; `mechtrel-tools` starts in the first.
         {r_loadout, {{"MAP_MANAGER"}, {"obj_title_demo"}}},
+        {"r_title_menu", {{"MAP_MANAGER"}, {"obj_title_menu"}}},
         {r_editor, {{"MAP_MANAGER"}, {"obj_editor"}}, editor_size, editor_size},
         {r_tileset_manager, {{"obj_tileset_manager"}}, editor_size, editor_size},
         {r_anim_editor, {{"obj_anim_editor"}}, editor_size, editor_size},

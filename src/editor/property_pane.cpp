@@ -77,9 +77,10 @@ void add_chooser(obj_editor& editor, RowKind kind, int slot) {
 template <class Box>
 void add_door_box(obj_editor& editor, int index, int line, int bit) {
     Game& game = editor.game();
-    auto& box =
-        game.create<Box>(layout::pane + Vec2{door_column_width * (index / door_rows),
-                                             double(layout::pane_row * (index % door_rows))});
+    const int column = index / door_rows;
+    const int row = index % door_rows;
+    auto& box = game.create<Box>(layout::pane +
+                                 Vec2{door_column_width * column, double(layout::pane_row * row)});
     box.depth = pane_depth;
     box.message = loc_read_line(game, line);
     box.bit = bit;

@@ -2,6 +2,7 @@
 // timeline of layers by frames. The keyboard poses and plays; the mouse names layers and walks the
 // tracks. Everything runs on the frame's step, since the scene has no game manager.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/actor.h"

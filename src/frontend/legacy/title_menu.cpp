@@ -1,6 +1,7 @@
 // The older title: a jumping logo, a file select over the three slots, and the name entry that
 // belonged to it. The tools keep it in a scene of its own; F12 there opens the level editor.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -213,7 +214,9 @@ private:
             clear_data();
             return;
         }
-        const Slot::Status status = *save_choice[static_cast<std::size_t>(cur)];
+        // A slot whose status is not known yet is never written over.
+        const Slot::Status status =
+            save_choice[static_cast<std::size_t>(cur)].value_or(Slot::Status::damaged);
         if (status == Slot::Status::damaged) {
             here.play_sound(UIback, sound_priority);
             return;
@@ -273,40 +276,13 @@ struct obj_nameinput : GameObject, Menu {
     bool backtotitle = false;
 
     void step() override {
-        Game& here = game();
-        const auto& keyboard = here.input.keyboard;
         if (state == 0) {
-            if (keyboard.pressed(keys::down) || keyboard.pressed(keys::up)) {
-                curv = (curv + (keyboard.pressed(keys::down) ? 1 : glyph_rows - 1)) % glyph_rows;
-                here.play_sound(UImove, sound_priority, {0.85, 0.99});
-            } else if (keyboard.pressed(keys::left) || keyboard.pressed(keys::right)) {
-                curh = (curh + (keyboard.pressed(keys::right) ? 1 : columns - 1)) % columns;
-                here.play_sound(UImove, sound_priority, {0.85, 0.99});
-            } else if (keyboard.pressed('Z') || keyboard.pressed('X')) {
-                type_glyph();
-            } else if (keyboard.pressed(keys::shift)) {
-                erase();
-            } else if (keyboard.pressed(keys::enter) && !name.empty()) {
-                state = 1;
-                here.play_sound(UIconfirm, sound_priority, 0.75);
-            } else if (keyboard.pressed(keys::tab)) {
-                case_offset = case_offset == upper_case ? 0 : upper_case;
-                here.play_sound(UIback, sound_priority, 0.75);
-            }
+            step_entering();
         } else if (state == 1) {
-            if (keyboard.pressed(keys::left) || keyboard.pressed(keys::right) ||
-                keyboard.pressed(keys::up) || keyboard.pressed(keys::down)) {
-                endcur = !endcur;
-            } else if (keyboard.pressed(keys::space) || keyboard.pressed('Z')) {
-                state = endcur ? 0 : 2;
-            } else if (keyboard.pressed(keys::shift)) {
-                state = 0;
-            } else if (keyboard.pressed(keys::enter)) {
-                state = 2;
-            }
+            step_confirming();
         } else if (state == 2) {
             state = 3;
-            music_duck(here, 0, fade_ms);
+            music_duck(game(), 0, fade_ms);
             set_timer(0, 25);
         }
     }
@@ -338,6 +314,42 @@ struct obj_nameinput : GameObject, Menu {
     }
 
 private:
+    void step_entering() {
+        Game& here = game();
+        const auto& keyboard = here.input.keyboard;
+        if (keyboard.pressed(keys::down) || keyboard.pressed(keys::up)) {
+            curv = (curv + (keyboard.pressed(keys::down) ? 1 : glyph_rows - 1)) % glyph_rows;
+            here.play_sound(UImove, sound_priority, {0.85, 0.99});
+        } else if (keyboard.pressed(keys::left) || keyboard.pressed(keys::right)) {
+            curh = (curh + (keyboard.pressed(keys::right) ? 1 : columns - 1)) % columns;
+            here.play_sound(UImove, sound_priority, {0.85, 0.99});
+        } else if (keyboard.pressed('Z') || keyboard.pressed('X')) {
+            type_glyph();
+        } else if (keyboard.pressed(keys::shift)) {
+            erase();
+        } else if (keyboard.pressed(keys::enter) && !name.empty()) {
+            state = 1;
+            here.play_sound(UIconfirm, sound_priority, 0.75);
+        } else if (keyboard.pressed(keys::tab)) {
+            case_offset = case_offset == upper_case ? 0 : upper_case;
+            here.play_sound(UIback, sound_priority, 0.75);
+        }
+    }
+
+    void step_confirming() {
+        const auto& keyboard = game().input.keyboard;
+        if (keyboard.pressed(keys::left) || keyboard.pressed(keys::right) ||
+            keyboard.pressed(keys::up) || keyboard.pressed(keys::down)) {
+            endcur = !endcur;
+        } else if (keyboard.pressed(keys::space) || keyboard.pressed('Z')) {
+            state = endcur ? 0 : 2;
+        } else if (keyboard.pressed(keys::shift)) {
+            state = 0;
+        } else if (keyboard.pressed(keys::enter)) {
+            state = 2;
+        }
+    }
+
     /// a to z and a space, then A to Z and a space.
     char glyph() const {
         const int index = curv * columns + curh;

@@ -5,8 +5,10 @@
 
 #include "app/game_factory.h"
 #include "core/scenes.h"
+#include "core/text.h"
 #include "drive/driver.h"
 #include "drive/game_commands.h"
+#include "editor/editor_text.h"
 #include "editor/level_editor.h"
 #include "editor/map_document.h"
 #include "platform/files/json.h"
@@ -95,6 +97,16 @@ TEST_F(LevelEditor, ShiftF12NumbersEveryPlacedObjectOfEveryMapFromNought) {
     EXPECT_EQ(platform::parse_json(first["inst0"].get<std::string>())["id"], 0);
     EXPECT_EQ(platform::parse_json(first["inst1"].get<std::string>())["id"], 1);
     EXPECT_GT(editor().uid_current, 1);
+}
+
+TEST_F(LevelEditor, AMapFileThatDoesNotDecodeIsNeverWrittenOver) {
+    ASSERT_TRUE(game().files.write("map0", "{\"0808\":"));
+    open_editor();
+    pick_from_palette('4', 0, 0);
+    draw_at({5, 5});
+    driver.press(keys::function(1));
+    EXPECT_EQ(game().files.read("map0").bytes, "{\"0808\":");
+    EXPECT_EQ(editor().c_text, loc_read_line(game(), editor_line::map_not_saved));
 }
 
 TEST_F(LevelEditor, EscapeInTheFirstSecondOnlyEndsTheGrace) {

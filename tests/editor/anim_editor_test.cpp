@@ -27,6 +27,9 @@ TEST(AnimEditor, OpensAnAnimationOfTheGamePosesItAndSavesItWhereTheGameReadsIt) 
     driver.press(keys::right);  // Frame 1.
     driver.press('D');          // The first layer a pixel to the right.
     driver.press('R');          // And flipped.
+    driver.point({880, 40});    // The sound's value, in the window's pixels: the next sound.
+    driver.click(platform::MouseButton::left);
+    driver.wait(1);
     driver.press(keys::function(12));
 
     const std::string saved = files.read("anim/anim_figure").bytes;
@@ -34,7 +37,7 @@ TEST(AnimEditor, OpensAnAnimationOfTheGamePosesItAndSavesItWhereTheGameReadsIt) 
     EXPECT_EQ(later.layers[0].frames[1].x, 1);
     EXPECT_EQ(later.layers[0].frames[1].flip, -1);
     EXPECT_EQ(later.layers[1].frames[1], PartPose{});
-    EXPECT_EQ(later.sound, figure.sound);
+    EXPECT_EQ(later.sound, (std::vector<int>{-1, 5, -1}));
     EXPECT_EQ(read_animation(saved, TrackLayout::flat, "anim_figure").effect, figure.effect);
 }
 

@@ -1,6 +1,8 @@
 // The animation editor's timeline and its files.
 
 #include "editor/anim/timeline.h"
+
+#include "animation/animation_player.h"
 #include "support/play.h"
 
 namespace {
@@ -82,6 +84,37 @@ TEST_F(AnimTimelines, TheGamesOwnAnimationsAreListedFromTheData) {
     timeline.shipped_name.clear();
     timeline.anim_cur = 3;
     EXPECT_EQ(timeline.file_name(), "anim3");
+}
+
+TEST_F(AnimTimelines, EveryAnimationOfTheGameSavedUntouchedKeepsBothLayouts) {
+    const std::vector<std::string> names = shipped_animations(game());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string shipped = game().files.read_shipped(name).bytes;
+        ASSERT_TRUE(anim_editor_load_animation(game(), timeline, name));
+        EXPECT_GT(timeline.timeline_layer_count(), 0);
+        ASSERT_TRUE(anim_editor_save_animation(game(), timeline, name));
+        const std::string saved = game().files.read(name).bytes;
+        EXPECT_EQ(read_animation(saved, TrackLayout::events, name),
+                  read_animation(shipped, TrackLayout::events, name));
+        EXPECT_EQ(read_flat_tracks(saved), read_flat_tracks(shipped));
+    }
+}
+
+TEST_F(AnimTimelines, TheGamePlaysTheChangedFile) {
+    const std::string name = shipped_animations(game()).front();
+    ASSERT_TRUE(anim_editor_load_animation(game(), timeline, name));
+    timeline.pose(0, 1).x += 7;
+    timeline.file.sound[1] = 2;
+    ASSERT_TRUE(anim_editor_save_animation(game(), timeline, name));
+
+    auto& owner = spawn<AnimationOwner>({100, 100});
+    const std::string short_name = name.substr(std::string_view("anim/").size());
+    c_anim_initialize(owner, short_name);
+    ASSERT_TRUE(c_anim_load_anim(owner, short_name));  // Later animations read the events.
+    EXPECT_EQ(owner.c_anim_frames.layers[0].frames[1].x, timeline.pose(0, 1).x);
+    EXPECT_EQ(owner.c_anim_frames.sound[1], 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The level editor's picture, drawn afresh every frame from its state. The widgets draw themselves.
 
+#include <algorithm>
+
 #include "core/object_table.h"
 #include "core/text.h"
 #include "editor/editor_text.h"
@@ -116,7 +118,14 @@ void draw_palette(obj_editor& editor) {
             const platform::Sprite& shape = editor.game().sprites[icon];
             const Vec2 corner =
                 layout::palette_corner + Vec2{double(i), double(j)} * layout::palette_cell;
-            graphics.sprite(icon, 0, corner + shape.origin);
+            // A large object is shrunk into the cells its marks give it, centred there, so
+            // that no icon covers another.
+            const PaletteCell span = palette_span(editor.palette, {i, j});
+            const Vec2 room = Vec2{double(span.i), double(span.j)} * layout::palette_cell;
+            const Vec2 size{double(shape.width), double(shape.height)};
+            const double fit = palette_fit(size, room);
+            graphics.sprite(icon, 0, corner + (room - size * fit) * 0.5 + shape.origin * fit,
+                            {.x_scale = fit, .y_scale = fit});
         }
     }
     if (editor.palette_cur) {
@@ -135,12 +144,18 @@ void draw_palette(obj_editor& editor) {
 
 void draw_console(obj_editor& editor) {
     Game& game = editor.game();
-    draw_frame2(game.graphics, {30, 218}, {326, 246});
+    constexpr double top = 214;
+    constexpr double bottom = 247;
+    draw_frame2(game.graphics, {30, top}, {326, bottom});
     const bool nothing = editor.palette_obj_selected <= 0;
     const std::string text =
         nothing ? loc_read_line(game, editor_line::nothing_selected) : editor.c_text;
-    // Two lines fit the box.
-    scr_draw_text_pos(game, text, layout::console + Vec2{30, -5});
+    // Two rows fit the box; they are centred in it, since some languages' letters stand taller.
+    process_define_font_settings(game);
+    const int rows = static_cast<int>(std::ranges::count(text, '#')) + 1;
+    const double row = game.graphics.text_height("#") + game.text.text_v_spacing;
+    const double block = rows * row - game.text.text_v_spacing;
+    scr_draw_text_pos(game, text, {layout::console.x + 30, top + (bottom - top - block) / 2});
 }
 
 void draw_pointer_cell(obj_editor& editor) {

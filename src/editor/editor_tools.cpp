@@ -228,15 +228,13 @@ void palette_hover(obj_editor& editor) {
 }
 
 void update_selection_box(obj_editor& editor) {
+    // The box frames the cells of the chosen icon, which is shrunk to fit them.
     Vec2 goal{1, 1};
-    if (has_selection(editor)) {
-        const EditorCell shown{.obj = editor.palette_obj_selected,
-                               .spr = editor.palette_obj_selected == tile_object
-                                          ? selected_tile_id(editor)
-                                          : object_sprite_name(editor.palette_obj_selected)};
-        const platform::Sprite& shape = editor.game().sprites[cell_sprite(editor.game(), shown)];
-        if (shape.width > 0)
-            goal = {shape.width / double(cell_size), shape.height / double(cell_size)};
+    if (has_selection(editor) && editor.palette_cur) {
+        const PaletteCell span = palette_span(editor.palette, *editor.palette_cur);
+        constexpr int gap = layout::palette_cell - cell_size;
+        goal = {double(span.i * layout::palette_cell - gap) / cell_size,
+                double(span.j * layout::palette_cell - gap) / cell_size};
     }
     editor.palette_cur_scale =
         editor.palette_cur_scale + (goal - editor.palette_cur_scale) * selection_easing;

@@ -132,7 +132,7 @@ void release_decoded_map(Game& game) {
 }
 
 double chooser_left(Game& game) {
-    constexpr double gap = 4;
+    constexpr double gap = 8;  // A letter's width clear of the label's dash.
     process_define_font_settings(game);
     const int widest =
         std::max(game.graphics.text_width(loc_read_line(game, editor_line::map_label)),

@@ -1,5 +1,7 @@
 #include "editor/palette.h"
 
+#include <algorithm>
+
 #include "core/object_table.h"
 #include "editor/editor_text.h"
 
@@ -113,6 +115,24 @@ PaletteCell palette_owner(const PaletteCells& cells, PaletteCell cell) {
         case palette_code::up_left: return {cell.i - 1, cell.j - 1};
         default: return cell;
     }
+}
+
+PaletteCell palette_span(const PaletteCells& cells, PaletteCell owner) {
+    PaletteCell span{1, 1};
+    if (owner.i < 0 || owner.i >= palette_columns || owner.j < 0 || owner.j >= palette_rows)
+        return span;
+    while (owner.i + span.i < palette_columns &&
+           cells[owner.i + span.i][owner.j] == palette_code::left)
+        ++span.i;
+    while (owner.j + span.j < palette_shown_rows &&
+           cells[owner.i][owner.j + span.j] == palette_code::up)
+        ++span.j;
+    return span;
+}
+
+double palette_fit(Vec2 size, Vec2 room) {
+    if (size.x <= 0 || size.y <= 0) return 1;
+    return std::min({1.0, room.x / size.x, room.y / size.y});
 }
 
 bool foreground_on_pick(int obj) {

@@ -49,6 +49,10 @@ struct PaletteCell {
     int j = 0;
 };
 PaletteCell palette_owner(const PaletteCells& cells, PaletteCell cell);
+/// How many columns and shown rows an icon's marks give it, from its own cell.
+PaletteCell palette_span(const PaletteCells& cells, PaletteCell owner);
+/// The scale that fits a picture of `size` pixels into `room` pixels, never enlarging it.
+double palette_fit(Vec2 size, Vec2 room);
 
 /// The objects that go on the foreground layer when picked from the palette, drawn or filled.
 bool foreground_on_pick(int obj);

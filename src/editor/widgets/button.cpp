@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr Vec2 label_offset{8, 8};
+/// Sits the label in the middle of the button's face, twenty pixels high.
+constexpr Vec2 label_offset{8, 4};
 constexpr double widget_depth = -100;
 
 }  // namespace

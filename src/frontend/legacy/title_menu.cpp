@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <ranges>
+#include <string_view>
+#include <vector>
 
 #include "core/actor.h"
 #include "core/music.h"
@@ -265,7 +268,8 @@ struct obj_nameinput : GameObject, Menu {
     static constexpr int columns = 9;
     static constexpr int glyph_rows = 3;
     static constexpr int longest = 5;
-    static constexpr int upper_case = 27;
+    /// The capitals' pictures come 33 frames after the small letters' in the letter font.
+    static constexpr int upper_case = 33;
 
     std::string name;
     int curh = 0;
@@ -301,19 +305,41 @@ struct obj_nameinput : GameObject, Menu {
         Game& here = game();
         Graphics& graphics = here.graphics;
         process_define_font_settings(here);
-        draw_frame4(graphics, position(), position() + Vec2{240, 120});
+        draw_frame4_blackinner(graphics, position(), position() + Vec2{240, 120});
         scr_draw_text_pos(here, name, position() + Vec2{16, 8});
         if (state == 1) {
-            scr_draw_text_pos(here, name + loc_read_line(here, confirm_name_line),
-                              position() + Vec2{16, 24});
+            const std::string question = name + loc_read_line(here, confirm_name_line);
+            scr_draw_text_pos(here, question, position() + Vec2{16, 24});
+            frame_answer(question, position() + Vec2{16, 24});
             return;
         }
         scr_draw_text_pos1(graphics, position() + Vec2{16, 32}, case_offset);
-        graphics.sprite(spr_cat_cur, 0, position() + Vec2{16.0 + 24 * curh, 40.0 + 24 * curv});
+        // In the gap to the left of the chosen letter, level with it.
+        graphics.sprite(spr_cat_cur, 0, position() + Vec2{6.0 + 24 * curh, 36.0 + 24 * curv});
         scr_draw_text_pos(here, loc_read_line(here, change_case_line), position() + Vec2{16, 104});
     }
 
 private:
+    /// A frame round the chosen answer: the last two rows of the question that hold anything.
+    void frame_answer(std::string_view question, Vec2 at) {
+        Game& here = game();
+        std::vector<std::string_view> rows;
+        for (const auto row : std::views::split(question, '#'))
+            rows.emplace_back(row.begin(), row.end());
+        std::vector<int> answers;
+        for (int row = 0; row < std::ssize(rows); ++row) {
+            if (rows[static_cast<std::size_t>(row)].find_first_not_of(' ') !=
+                std::string_view::npos)
+                answers.push_back(row);
+        }
+        if (answers.size() < 3) return;
+        const int chosen = answers[answers.size() - (endcur ? 1 : 2)];
+        const double row_height = here.graphics.text_height("#") + here.text.text_v_spacing;
+        const double width = here.graphics.text_width(rows[static_cast<std::size_t>(chosen)]);
+        const Vec2 top_left = at + Vec2{-2, row_height * chosen - 3};
+        draw_frame4(here.graphics, top_left, top_left + Vec2{width + 8, row_height + 4});
+    }
+
     void step_entering() {
         Game& here = game();
         const auto& keyboard = here.input.keyboard;

@@ -151,6 +151,29 @@ TEST_F(LevelEditor, AScreenDrawnWithTheMouseIsTestPlayedWithItsEnemiesAndSaved) 
     EXPECT_EQ(orb["method1"], "create_upon_room_clear");
 }
 
+TEST_F(LevelEditor, TheScenarioPickerPlaysTheSavedMapInItsScratchSlot) {
+    open_editor();
+    pick_from_palette('6', 5, 3);  // obj_health_upgrade
+    draw_at({14, 6});
+    driver.press(keys::function(1));
+    driver.press(keys::escape);
+    ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_loadout); }, 60));
+    driver.press(keys::enter);  // A new game, through the intro, which Enter skips.
+    ASSERT_TRUE(driver.wait_until(
+        [&] {
+            driver.press(keys::enter);
+            return game().in_scene(r_play) && game().exists<obj_player>();
+        },
+        600));
+    const auto upgrade = game().types().named("obj_health_upgrade")->kind;
+    ASSERT_EQ(game().count(upgrade), 1);
+    EXPECT_EQ(game().first(upgrade)->position(), (Vec2{232, 104}));
+    EXPECT_EQ(game().saving.save_cur, "save9.ini");
+    for (const char* slot : {"default/save0.ini", "default/save1.ini", "default/save2.ini"}) {
+        EXPECT_FALSE(game().files.exists(slot)) << slot;
+    }
+}
+
 TEST_F(LevelEditor, AFanKeepsEachChoiceInItsOwnSlot) {
     open_editor();
     pick_from_palette('4', 3, 4);  // obj_wall12, the box fan

@@ -1,7 +1,11 @@
 #include "core/catalogue.h"
 
+void add_circle_fade(Catalogue& catalogue);
 void add_crash(Catalogue& catalogue);
+void add_credits_roll(Catalogue& catalogue);
 void add_cutscene(Catalogue& catalogue);
+void add_ending_cutscene(Catalogue& catalogue);
+void add_escape_pod(Catalogue& catalogue);
 void add_found_suit(Catalogue& catalogue);
 void add_hot_tubes_scene(Catalogue& catalogue);
 void add_hotboy_scenes(Catalogue& catalogue);
@@ -24,8 +28,12 @@ void add_water_lesson(Catalogue& catalogue);
 void add_winter_room_scene(Catalogue& catalogue);
 
 void add_quests(Catalogue& catalogue) {
+    add_circle_fade(catalogue);
     add_crash(catalogue);
+    add_credits_roll(catalogue);
     add_cutscene(catalogue);
+    add_ending_cutscene(catalogue);
+    add_escape_pod(catalogue);
     add_found_suit(catalogue);
     add_hot_tubes_scene(catalogue);
     add_hotboy_scenes(catalogue);

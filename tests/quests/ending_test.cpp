@@ -90,9 +90,10 @@ TEST_F(Ending, ThePodTakesTheCatAwayAndTheFinishedGameContinuesInTheCabin) {
     EXPECT_FALSE(player().visible);
 
     double highest = pod.y;
+    const Ref<obj_escape_pod> watched(pod);  // The scene change frees the pod.
     ASSERT_TRUE(wait_until(
         [&] {
-            if (!pod.removed()) highest = std::min<double>(highest, pod.y);
+            if (const auto* alive = watched.get()) highest = std::min<double>(highest, alive->y);
             return game().in_scene(r_cutscene_end);
         },
         1200));

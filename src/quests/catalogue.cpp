@@ -1,5 +1,6 @@
 #include "core/catalogue.h"
 
+void add_cistern_talks(Catalogue& catalogue);
 void add_crash(Catalogue& catalogue);
 void add_cutscene(Catalogue& catalogue);
 void add_found_suit(Catalogue& catalogue);
@@ -9,6 +10,7 @@ void add_item_scenes(Catalogue& catalogue);
 void add_line_pager(Catalogue& catalogue);
 void add_logs(Catalogue& catalogue);
 void add_main_console_talks(Catalogue& catalogue);
+void add_pumps(Catalogue& catalogue);
 void add_room_hooks(Catalogue& catalogue);
 void add_save_lesson(Catalogue& catalogue);
 void add_scene_memory(Catalogue& catalogue);
@@ -19,6 +21,7 @@ void add_water_lesson(Catalogue& catalogue);
 void add_winter_room_scene(Catalogue& catalogue);
 
 void add_quests(Catalogue& catalogue) {
+    add_cistern_talks(catalogue);
     add_crash(catalogue);
     add_cutscene(catalogue);
     add_found_suit(catalogue);
@@ -28,6 +31,7 @@ void add_quests(Catalogue& catalogue) {
     add_line_pager(catalogue);
     add_logs(catalogue);
     add_main_console_talks(catalogue);
+    add_pumps(catalogue);
     add_room_hooks(catalogue);
     add_save_lesson(catalogue);
     add_scene_memory(catalogue);

@@ -2,12 +2,13 @@
 
 namespace walkthrough {
 
+using maps::cisterns;
 using maps::hollow;
 using maps::sorting_hall;
 
 // clang-format off
 
-Route main_road() {
+Route road_to_the_console() {
     return {
         // On foot.
         {hollow, "0808", {start_game(), walk_to(17, 11)}},
@@ -61,6 +62,26 @@ Route main_road() {
         {sorting_hall, "1207", {walk_to(15, 3), walk_to(11.5, 5), use_station()}},
         {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10), walk_into_scene("qu_bigpc_notclear", 12.5)}},
     };
+}
+
+Route console_to_first_pump() {
+    return {
+        {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7)}},
+        {sorting_hall, "1108", {walk_to(15, 7), walk_to(9, 11), ride_elevator_to(cisterns)}},
+        {cisterns, "1005", {walk_to(11, 10), jump_to(15, 8)}},
+        {cisterns, "1105", {walk_to(3, 8), leave_suit(), board_sub(), sail_to(12, 9), leave_sub(), jump_to(16, 8)}},
+        {cisterns, "1205", {walk_into_scene("qu_010", 3), run_treadmill()}},
+        {cisterns, "1105", {walk_to(15, 8), walk_to(9, 11), jump_to(5, 10), jump_to(3, 8), board_suit()}},
+        {cisterns, "1105", {walk_to(9, 11), jump_to(13, 10), jump_to(16, 8)}},
+        {cisterns, "1205", {walk_to(8, 8), walk_to(14, 11)}},
+        {cisterns, "1305", {walk_to(4, 11), use_station()}},
+    };
+}
+
+Route main_road() {
+    Route road = road_to_the_console();
+    for (Leg& leg : console_to_first_pump()) road.push_back(std::move(leg));
+    return road;
 }
 
 Route console_to_hollow() {

@@ -5,6 +5,10 @@
 namespace walkthrough {
 
 /// From launch to the end of the first talk with the console.
+Route road_to_the_console();
+/// Down the lift to the cisterns, through the first dock to its pump, and back for the suit.
+Route console_to_first_pump();
+/// The two, one after the other.
 Route main_road();
 
 // The way back to the wreck, in stretches. They count on the rock that the main road has broken.

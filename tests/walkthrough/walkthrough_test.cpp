@@ -49,11 +49,12 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     Sitting sitting(GetParam());
     sitting.follow(main_road());
 
-    EXPECT_THAT(
-        sitting.pilot.scenes(),
-        ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health", "qu_vhs0",
-                    "qu_boss1_intro", "qu_boss1_outro", "qu_018", "qu_bigpc_notclear"));
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
+                            "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
+                            "qu_bigpc_notclear", "qu_011", "qu_005", "qu_010", "qu_waterdrain"));
     EXPECT_TRUE(sitting.game().progress.bigpc_discovered);
+    EXPECT_EQ(sitting.game().progress.water_level, 1);
     EXPECT_EQ(sitting.game().progress.items_collected, 3);
 }
 
@@ -145,7 +146,8 @@ TEST(Walkthrough, NamesTheRoomWhereItIsStuck) {
 
 TEST(WayBack, IsOpenToTheSuitWithNoSpinJump) {
     Sitting sitting;
-    for (const auto stretch : {main_road, console_to_hollow, elevator_to_well, well_to_wreck}) {
+    for (const auto stretch :
+         {road_to_the_console, console_to_hollow, elevator_to_well, well_to_wreck}) {
         sitting.follow(stretch());
     }
     EXPECT_EQ(sitting.game().progress.current_room, default_start_room);
@@ -164,7 +166,7 @@ TEST(WayBack, IsOpenToTheCat) {
 
 TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     Sitting sitting;
-    sitting.follow(main_road());
+    sitting.follow(road_to_the_console());
     Progress& progress = sitting.game().progress;
     progress.abilities |= ability::spin_jump;
     progress.decoder_discovered = true;

@@ -72,6 +72,8 @@ Goal leave_suit();
 Goal board_suit();
 /// Treads on the plate and rides to that map.
 Goal ride_elevator_to(int map);
+/// The cat runs on the area's treadmill until it locks.
+Goal run_treadmill();
 
 // ---- The submarine and the turrets ----
 

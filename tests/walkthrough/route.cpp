@@ -75,6 +75,10 @@ Route console_to_first_pump() {
         {cisterns, "1105", {walk_to(9, 11), jump_to(13, 10), jump_to(16, 8)}},
         {cisterns, "1205", {walk_to(8, 8), walk_to(14, 11)}},
         {cisterns, "1305", {walk_to(4, 11), use_station()}},
+
+        // The second pump, over the channel.
+        {cisterns, "1405", {walk_to(2, 11), leave_suit(), jump_to(4, 9), board_sub(), sail_to(17, 10)}},
+        {cisterns, "1505", {sail_to(1.5, 8), leave_sub(), jump_to(3, 7), run_treadmill()}},
     };
 }
 

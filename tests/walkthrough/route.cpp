@@ -82,6 +82,21 @@ Route console_to_first_pump() {
     };
 }
 
+Route drowned_hall_to_pen() {
+    return {
+        {cisterns, "1605", {sail_to(9, 9), sail_to(13, 6), sail_to(17, 5)}},
+        {cisterns, "1705", {sail_to(9, 5)}},
+    };
+}
+
+Route pen_to_den() {
+    return {
+        {cisterns, "1805", {sail_to(3, 5), leave_sub(), jump_to(6, 4), walk_to(11, 7), run_treadmill()}},
+        {cisterns, "1905", {walk_to(2, 7), take_item()}},
+        {cisterns, "2005", {walk_to(2, 7), walk_into_scene("qu_040", 9)}},
+    };
+}
+
 Route main_road() {
     Route road = road_to_the_console();
     for (Leg& leg : console_to_first_pump()) road.push_back(std::move(leg));

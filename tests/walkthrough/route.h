@@ -11,6 +11,12 @@ Route console_to_first_pump();
 /// The two, one after the other.
 Route main_road();
 
+/// Afloat in the drowned hall, up to the submarine's pen.
+Route drowned_hall_to_pen();
+/// Beyond the submarine's pen, setting out afloat at its rock: the third pump, the spin jump and
+/// the mouse's den.
+Route pen_to_den();
+
 // The way back to the wreck, in stretches. They count on the rock that the main road has broken.
 
 Route console_to_hollow();

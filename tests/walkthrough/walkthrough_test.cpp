@@ -183,5 +183,34 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_EQ(progress.current_room, default_start_room);
 }
 
+TEST(WayOn, SailsUpTheDrownedHallToTheSubmarinesPen) {
+    constexpr Vec2 afloat_in_the_channel{40, 152};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, afloat_in_the_channel},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.water_level = 2;
+                      });
+    sitting.follow(drowned_hall_to_pen());
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{17, 5}));
+    EXPECT_EQ(sitting.pilot.player().vehicle, vehicle_kind::submarine);
+}
+
+TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
+    constexpr Vec2 afloat_by_the_rock{40, 88};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {18, 5}, afloat_by_the_rock},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.water_level = 2;
+                      });
+    sitting.follow(pen_to_den());
+
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.water_level, 3);
+    EXPECT_TRUE(progress.can(ability::spin_jump));
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
+}
+
 }  // namespace
 }  // namespace walkthrough

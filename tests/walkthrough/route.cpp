@@ -64,12 +64,23 @@ Route road_to_the_console() {
     };
 }
 
+Route console_to_larger_gun_and_back() {
+    return {
+        {sorting_hall, "1208", {walk_to(17, 10)}},
+        {sorting_hall, "1308", {walk_to(8, 11), shoot_through_to(17, 11)}},
+        {sorting_hall, "1408", {walk_to(3, 11), beat_guardian(), walk_to(17, 11)}},
+        {sorting_hall, "1508", {walk_to(5, 11), take_item(), walk_to(1, 11)}},
+        {sorting_hall, "1408", {walk_to(1, 11)}},
+        {sorting_hall, "1308", {walk_to(2, 10)}},
+    };
+}
+
 Route console_to_first_pump() {
     return {
         {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7)}},
         {sorting_hall, "1108", {walk_to(15, 7), walk_to(9, 11), ride_elevator_to(cisterns)}},
         {cisterns, "1005", {walk_to(11, 10), jump_to(15, 8)}},
-        {cisterns, "1105", {walk_to(3, 8), leave_suit(), board_sub(), sail_to(12, 9), leave_sub(), jump_to(16, 8)}},
+        {cisterns, "1105", {walk_to(3, 8), leave_suit(1), board_sub(), sail_to(12, 9), leave_sub(), jump_to(16, 8)}},
         {cisterns, "1205", {walk_into_scene("qu_010", 3), run_treadmill()}},
         {cisterns, "1105", {walk_to(15, 8), walk_to(9, 11), jump_to(5, 10), jump_to(3, 8), board_suit()}},
         {cisterns, "1105", {walk_to(9, 11), jump_to(13, 10), jump_to(16, 8)}},
@@ -77,7 +88,7 @@ Route console_to_first_pump() {
         {cisterns, "1305", {walk_to(4, 11), use_station()}},
 
         // The second pump, over the channel.
-        {cisterns, "1405", {walk_to(2, 11), leave_suit(), jump_to(4, 9), board_sub(), sail_to(17, 10)}},
+        {cisterns, "1405", {walk_to(2, 11), leave_suit(1), jump_to(4, 9), board_sub(), sail_to(17, 10)}},
         {cisterns, "1505", {sail_to(1.5, 8), leave_sub(), jump_to(3, 7), run_treadmill()}},
     };
 }
@@ -99,7 +110,9 @@ Route pen_to_den() {
 
 Route main_road() {
     Route road = road_to_the_console();
-    for (Leg& leg : console_to_first_pump()) road.push_back(std::move(leg));
+    for (const auto stretch : {console_to_larger_gun_and_back, console_to_first_pump}) {
+        for (Leg& leg : stretch()) road.push_back(std::move(leg));
+    }
     return road;
 }
 

@@ -49,14 +49,16 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     Sitting sitting(GetParam());
     sitting.follow(main_road());
 
-    EXPECT_THAT(
-        sitting.pilot.scenes(),
-        ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health", "qu_vhs0",
-                    "qu_boss1_intro", "qu_boss1_outro", "qu_018", "qu_bigpc_notclear", "qu_011",
-                    "qu_005", "qu_010", "qu_waterdrain", "qu_006"));
-    EXPECT_TRUE(sitting.game().progress.bigpc_discovered);
-    EXPECT_EQ(sitting.game().progress.water_level, 2);
-    EXPECT_EQ(sitting.game().progress.items_collected, 3);
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
+                            "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
+                            "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_011",
+                            "qu_005", "qu_010", "qu_waterdrain", "qu_006"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.bigpc_discovered);
+    EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun));
+    EXPECT_EQ(progress.water_level, 2);
+    EXPECT_EQ(progress.items_collected, 4);
 }
 
 TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {

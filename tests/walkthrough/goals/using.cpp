@@ -97,9 +97,15 @@ Goal take_item() {
     return {"take the item", touch_item};
 }
 
-Goal leave_suit() {
-    return {"leave the suit", [](Pilot& pilot) {
-                while (pilot.in_suit()) pilot.act({.eject = pilot.tap()});
+Goal leave_suit(int facing) {
+    return {"leave the suit", [=](Pilot& pilot) {
+                while (pilot.in_suit()) {
+                    if (facing != 0 && pilot.player().facing != facing) {
+                        pilot.act({.side = facing});
+                    } else {
+                        pilot.act({.eject = pilot.tap()});
+                    }
+                }
             }};
 }
 

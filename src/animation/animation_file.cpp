@@ -113,7 +113,9 @@ AnimationFile read_animation(std::string_view text, TrackLayout tracks, const st
     return read;
 }
 
-std::string write_animation(const AnimationFile& file, bool flat_tracks, bool event_tracks) {
+namespace {
+
+Json layers_of(const AnimationFile& file) {
     Json out = Json::object();
     for (std::size_t index = 0; index < file.layers.size(); ++index) {
         const AnimationLayer& layer = file.layers[index];
@@ -129,12 +131,49 @@ std::string write_animation(const AnimationFile& file, bool flat_tracks, bool ev
         }
         out[fmt::format("layer{}", index)] = columns.dump();
     }
+    return out;
+}
+
+std::string with_zero_byte(const Json& out) {
+    std::string text = out.dump();
+    text.push_back('\0');
+    return text;
+}
+
+std::vector<int> whole_entries(const Json& array) {
+    std::vector<int> entries;
+    for (std::size_t index = 0; index < array.size() && index < most_frames; ++index) {
+        entries.push_back(whole_entry(array, index));
+    }
+    return entries;
+}
+
+}  // namespace
+
+std::string write_animation(const AnimationFile& file, bool flat_tracks, bool event_tracks) {
+    Json out = layers_of(file);
     if (event_tracks) out["events"] = Json{{"sound", file.sound}, {"effect", file.effect}}.dump();
     if (flat_tracks) {
         out["sound"] = file.sound;
         out["effect"] = file.effect;
     }
-    std::string text = out.dump();
-    text.push_back('\0');
-    return text;
+    return with_zero_byte(out);
+}
+
+std::optional<TrackPair> read_flat_tracks(std::string_view text) {
+    const Json file = platform::parse_json(text);
+    const Json& sounds = column_of(file, "sound");
+    const Json& effects = column_of(file, "effect");
+    if (!sounds.is_array() && !effects.is_array()) return std::nullopt;
+    return TrackPair{whole_entries(sounds), whole_entries(effects)};
+}
+
+std::string write_animation(const AnimationFile& file, const std::optional<TrackPair>& flat) {
+    Json out = layers_of(file);
+    out["events"] = Json{{"sound", file.sound}, {"effect", file.effect}}.dump();
+    if (flat) {
+        out["sound"] = flat->sound;
+        out["effect"] = flat->effect;
+    }
+    return with_zero_byte(out);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,3 +58,17 @@ AnimationFile read_animation(std::string_view text, TrackLayout tracks, const st
 
 /// The text to save, with the tracks in each layout asked for, followed by a zero byte.
 std::string write_animation(const AnimationFile& file, bool flat_tracks, bool event_tracks);
+
+/// A sound and an effect track, as one layout of a file holds them.
+struct TrackPair {
+    std::vector<int> sound;
+    std::vector<int> effect;
+
+    bool operator==(const TrackPair&) const = default;
+};
+
+/// The flat tracks, when the file's text has them as arrays; nothing when it has none.
+std::optional<TrackPair> read_flat_tracks(std::string_view text);
+
+/// The tracks of `file` in the events layout, and the given ones, when there are, as the flat.
+std::string write_animation(const AnimationFile& file, const std::optional<TrackPair>& flat);

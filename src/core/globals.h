@@ -119,6 +119,8 @@ struct RunState {
     int map_count = 0;
     bool editor = false;
     bool dump_tool = false;
+    /// Where the end of a play leads: the title, or the tools' start screen.
+    std::string_view home_scene = "r_title";
 
     int cur_hp = starting_hp;
     int sub_hp = submarine_hp;

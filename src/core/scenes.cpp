@@ -10,7 +10,7 @@ bool in_play_scene(const Game& game) {
 
 void return_to_title(Game& game) {
     process_gamemanager_goto_title(game);
-    game.go_to(r_title);
+    game.go_to(game.run.home_scene);
 }
 
 void go_to_scene_or_title(Game& game, std::string_view scene) {

@@ -15,6 +15,9 @@ inline constexpr std::string_view r_cutscene_end = "r_cutscene_end";
 inline constexpr std::string_view r_ending = "r_ending";
 inline constexpr std::string_view r_editor = "r_editor";
 inline constexpr std::string_view r_editor_testroom = "r_editor_testroom";
+inline constexpr std::string_view r_tileset_manager = "r_tileset_manager";
+inline constexpr std::string_view r_anim_editor = "r_anim_editor";
+inline constexpr std::string_view r_room_dump = "r_room_dump";
 
 /// The real one, or the level editor's test room.
 bool in_play_scene(const Game& game);

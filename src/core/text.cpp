@@ -28,8 +28,9 @@ Typeface typeface_of(Language language) {
         case russian: return {fnt_russian, 0, 1, 2, 5, -2};
         case japanese: return {fnt_japanese, 2, 3, 2, 5, 1};
         case korean: return {fnt_korean, 2, 2, 0, 3, 0};
-        case chinese:
-        case traditional_chinese: return {fnt_chinese, 0, 2, 0, 3, 0};
+        case chinese: return {fnt_chinese, 0, 2, 0, 3, 0};
+        // The same letters, with the punctuation centred.
+        case traditional_chinese: return {fnt_chinese_traditional, 0, 2, 0, 3, 0};
     }
     return {fnt_latin, 0, 0, 0, 0, -5};
 }

@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr Size editor_view{640, 360};
+/// Tall enough for every row of the level editor's palette.
+constexpr Size editor_view{640, 372};
+constexpr Size editor_window{editor_view.width * 2, editor_view.height * 2};
 constexpr Size dialog_view{276, 180};
 constexpr int both_views_width = 320;
 
@@ -22,10 +24,10 @@ void lay_out(platform::View& view, Vec2 corner, Size size, Size port) {
 
 void scr_views_editor(Game& game) {
     platform::Display& display = game.display;
-    lay_out(display.views[0], {}, editor_view, plain_window);
+    lay_out(display.views[0], {}, editor_view, editor_window);
     display.views[1].visible = false;
-    display.window_size = plain_window;
-    display.canvas = display.interface_layer = Image(plain_window, colors::black);
+    display.window_size = editor_window;
+    display.canvas = display.interface_layer = Image(editor_window, colors::black);
 }
 
 void scr_views_setup(Game& game) {

@@ -2,7 +2,7 @@
 
 #include "core/quest.h"
 
-/// The level editor's layout: 640 by 360, shown twice enlarged.
+/// The editors' layout: 640 by 372, shown twice enlarged.
 void scr_views_editor(Game& game);
 
 // The older dialogue layout, with a second view in a strip beside the first.

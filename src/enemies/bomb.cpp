@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double grav = 0.2;
 constexpr double spin_per_speed = 0.1;
 constexpr double deflection_speed = 3;
 constexpr Vec2 foot{0, 10};
@@ -29,15 +28,19 @@ bool meets_floor(const GameObject& mover, double dx, double dy) {
     return mover.blocked(dx, dy) || mover.touching<obj_bridgenode>(dx, dy);
 }
 
+bool lands_at(const obj_carrybot_bomb& bomb, double dx, double dy) {
+    return bomb.lands_on_bridges ? meets_floor(bomb, dx, dy) : bomb.blocked(dx, dy);
+}
+
 void open_or_spin(obj_carrybot_bomb& bomb) {
     const bool wrapped = bomb.animate_actor();
     if (bomb.sprite == spr_carrybot_bomb_open) {
-        bomb.vspd = 0;
+        bomb.vspd = bomb.hangs_while_opening ? 0 : bomb.vspd + bomb.grav;
         if (bomb.on_last_frame()) bomb.show(spr_carrybot_bomb_fall, bomb.frame_speed);
         return;
     }
     if (wrapped) bomb.game().play_sound(snd_carrybomb_spin, 100);
-    bomb.vspd += grav;
+    bomb.vspd += bomb.grav;
     bomb.frame_speed = spin_per_speed * std::hypot(bomb.hspd, bomb.vspd);
 }
 
@@ -64,12 +67,12 @@ void take_deflection(obj_carrybot_bomb& bomb) {
 
 /// True when it has come up against something.
 bool move_up_or_down(obj_carrybot_bomb& bomb) {
-    if (!meets_floor(bomb, 0, bomb.vspd)) {
+    if (!lands_at(bomb, 0, bomb.vspd)) {
         bomb.y += bomb.vspd;
         return false;
     }
     const int step = sign(bomb.vspd);
-    for (int taken = 0; taken < std::abs(bomb.vspd) && !meets_floor(bomb, 0, step); ++taken) {
+    for (int taken = 0; taken < std::abs(bomb.vspd) && !lands_at(bomb, 0, step); ++taken) {
         bomb.y += step;
     }
     return true;

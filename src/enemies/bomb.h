@@ -7,6 +7,9 @@
 struct obj_carrybot_bomb : ACTOR {
     double hspd = 0;
     double vspd = 0;
+    double grav = 0.2;
+    bool hangs_while_opening = true;  ///< A thrown bomb falls along its throw as it opens.
+    bool lands_on_bridges = true;
 
     void create() override;
     void tick() override;

@@ -61,15 +61,23 @@ void obj_guardian_rocket::tick() {
     animate_actor();
     if (const auto* player = game().first<obj_player>()) steer(*this, player->position());
 
-    if (blocked() || touching<obj_player>() || touching<obj_bullet_sm>()) {
+    if (struck()) {
         remove();
         spawn<obj_rocketboom>();
         return;
     }
     move_by({hspd, vspd});
-    trail_smoke(*this);
+    trail();
     // The stun that a hit starts is its fuse.
     if (stun_countdown.tick()) detonate(*this);
+}
+
+bool obj_guardian_rocket::struck() const {
+    return blocked() || touching<obj_player>() || touching<obj_bullet_sm>();
+}
+
+void obj_guardian_rocket::trail() {
+    trail_smoke(*this);
 }
 
 void obj_guardian_rocket::on_remove() {

@@ -14,4 +14,10 @@ struct obj_guardian_rocket : obj_enemy {
     void create() override;
     void tick() override;
     void on_remove() override;
+
+protected:
+    /// Whether it bursts where it is now.
+    virtual bool struck() const;
+    /// What it leaves behind it as it flies.
+    virtual void trail();
 };

@@ -76,12 +76,16 @@ void draw_slider(Game& game, const options_row& row, Vec2 at, const OptionsLayou
     constexpr double walk_length = 100;
     constexpr double walk_frames = 20;
     constexpr double line_drop = 5;
+    // Its front paws mark the level, so that at the end of the line its nose stops short of the
+    // percentage. Its feet stand in the line: with rows 15 apart, a full stride would touch the
+    // line and the cat of the row above.
+    constexpr Vec2 paws_to_origin{-3, 1};
     const double share = row.level / row.maximum;
 
     game.graphics.line(at + Vec2{layout.slider_start, line_drop},
                        at + Vec2{layout.slider_end, line_drop}, 2);
-    game.graphics.sprite(spr_cat_walk, row.level * walk_frames,
-                         at + Vec2{layout.slider_start + share * walk_length, -2});
+    game.graphics.sprite(spr_cat_walk, row.level * walk_frames + platform::tolerance,
+                         at + Vec2{layout.slider_start + share * walk_length, 0} + paws_to_origin);
     const auto percent = static_cast<int>(share * 100 + platform::tolerance);
     draw_menu_text(game, fmt::format("{}%", percent), at + Vec2{layout.percent, 0});
 }

@@ -1,5 +1,6 @@
 #include "hud/button_prompts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/quest.h"
@@ -58,6 +59,49 @@ ButtonPrompt hud_prompt(const Game& game, controller_button button) {
     return {shoulder ? shoulder_cap : plain_cap, pad_label(type, button)};
 }
 
+struct ActionName {
+    std::u32string_view name;
+    TaughtAction action;
+};
+
+constexpr auto action_names = std::to_array<ActionName>({
+    {U"jump", TaughtAction::jump},
+    {U"shoot", TaughtAction::shoot},
+    {U"rocket", TaughtAction::rocket},
+    {U"dash", TaughtAction::dash},
+    {U"leave", TaughtAction::leave},
+    {U"pause", TaughtAction::pause},
+});
+
+controller_button button_for(TaughtAction action) {
+    switch (action) {
+        case TaughtAction::jump: return controller_button::A;
+        case TaughtAction::shoot: return controller_button::X;
+        case TaughtAction::rocket: return controller_button::B;
+        case TaughtAction::dash: return controller_button::R;
+        default: return controller_button::Y;
+    }
+}
+
+/// The pause has no button of its own among the five: Enter, or the pad's Start.
+ButtonPrompt pause_prompt(const Game& game) {
+    if (game.run.controller_type == ControllerType::keyboard) {
+        return {first_key_icon + keybinding_find_key_icon(keys::enter),
+                keybinding_find_key_name(keys::enter)};
+    }
+    return {first_key_icon, "Start"};
+}
+
+std::u32string_view trimmed(std::u32string_view words) {
+    const auto first = words.find_first_not_of(U' ');
+    if (first == std::u32string_view::npos) return {};
+    return words.substr(first, words.find_last_not_of(U' ') - first + 1);
+}
+
+char32_t lower(char32_t letter) {
+    return letter >= U'A' && letter <= U'Z' ? letter - U'A' + U'a' : letter;
+}
+
 /// A cap has room for one character, so "Numpad 5" shows its 5.
 std::string_view fit_on_cap(std::string_view name) {
     const std::size_t space = name.rfind(' ');
@@ -65,6 +109,19 @@ std::string_view fit_on_cap(std::string_view name) {
 }
 
 }  // namespace
+
+std::optional<TaughtAction> action_named(std::u32string_view words) {
+    const std::u32string_view name = trimmed(words);
+    for (const auto& [known, action] : action_names) {
+        if (std::ranges::equal(name, known, {}, lower)) return action;
+    }
+    return std::nullopt;
+}
+
+ButtonPrompt dialog_prompt_for(const Game& game, TaughtAction action) {
+    if (action == TaughtAction::pause) return pause_prompt(game);
+    return dialog_prompt(game, button_for(action));
+}
 
 void choose_dialog_button(Game& game, controller_button button) {
     auto* quest = game.first<obj_controller>();

@@ -1,7 +1,19 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "core/game.h"
 #include "fonts.h"
+
+/// A move that a line of talk can teach by naming it in brackets, as in "[jump]".
+enum class TaughtAction { jump, shoot, rocket, dash, leave, pause };
+
+/// The move that the words of a bracket group name, in any case and spacing.
+std::optional<TaughtAction> action_named(std::u32string_view words);
+
+/// The dialogue's cap and label for a move, by the controller in use and the bound keys.
+ButtonPrompt dialog_prompt_for(const Game& game, TaughtAction action);
 
 /// How a prompt's cap and label are drawn.
 struct PromptLook {

@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/actor.h"
+#include "hud/button_prompts.h"
 
 enum class DialogStyle { normal, wavy, nervous };
 
@@ -16,6 +18,9 @@ struct dialog_text_style {
     double dialog_style_wavy_mag = 1;
     int button_icon_offset = 0;   ///< Added to each line break while a button stands in the line.
     bool plain_brackets = false;  ///< A "[" is only a character.
+    /// The moves whose buttons stand at the line's "[" marks, in order, when the line named them
+    /// while the quest chose nothing.
+    std::vector<TaughtAction> taught_buttons;
 };
 
 /// A line that types itself out, a character every third frame.

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "fonts.h"
 #include "platform/utf8.h"
+#include "sprites/hud/buttons.h"
 
 namespace {
 
@@ -108,11 +109,16 @@ void scr_draw_dialog_pos(Game& game, dialog_text_style& style, std::u32string_vi
     const auto* quest = style.plain_brackets ? nullptr : game.first<obj_controller>();
 
     Pen pen(game, at, colors::white);
+    std::size_t taught = 0;
     for (const char32_t character : text) {
         if (character == U'#') {
             pen.new_row(style.button_icon_offset);
         } else if (character == U'@') {
             pen.write(U'#');
+        } else if (character == U'[' && taught < style.taught_buttons.size()) {
+            // Looked up as it is drawn, so a rebound key or a new controller shows at once.
+            const ButtonPrompt prompt = dialog_prompt_for(game, style.taught_buttons[taught++]);
+            pen.button(spr_button_icons, prompt.frame, prompt.name);
         } else if (character == U'[' && quest) {
             write_placeholder(pen, *quest);
         } else {

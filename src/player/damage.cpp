@@ -18,6 +18,7 @@ namespace {
 
 constexpr int hit_stop_frames = 10;
 constexpr int stun_ticks = 60;
+constexpr int respawn_mercy_ticks = 45;  // No longer, or the suit would show its hurt pose.
 constexpr int hit_shake = 10;
 constexpr int turret_hit_shake = 30;
 constexpr double hazard_push = 4;
@@ -134,6 +135,13 @@ void player_take_hazard_damage(obj_player& player, double push_direction) {
     const Vec2 push = along(push_direction, hazard_push);
     player.hspd = push.x;
     player.vspd = push.y;
+}
+
+void player_spare_after_respawn(Game& game) {
+    auto* player = game.first<obj_player>();
+    if (!player) return;
+    player->stun = true;
+    player->stun_timer.arm(respawn_mercy_ticks);
 }
 
 void player_take_final_hit(obj_player& player) {

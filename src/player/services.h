@@ -28,6 +28,10 @@ void catmood_update(Game& game, int mood, int ticks);
 void player_updategundir(obj_player& player);
 void player_take_damage(obj_player& player, int amount);
 void player_take_final_hit(obj_player& player);
+/// Back from a death, it blinks and cannot be hurt for a moment: an enemy that stands where the
+/// game was saved would otherwise kill it again before it could move, and again after every
+/// respawn.
+void player_spare_after_respawn(Game& game);
 void player_reset_control_flags(control_flags& flags);
 
 // ---- What a level object does with the player ----

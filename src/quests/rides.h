@@ -10,6 +10,14 @@ inline constexpr double shaft_period = 128;
 /// rider and the view go back up by one, so the ride lasts as long as the talk.
 void process_loop_hub_elevator(obj_controller& quest);
 
+/// The same for the shafts of steam: the clouds go back up with the rest.
+void process_loop_heatercore_elevator(obj_controller& quest);
+
+/// The ride's talk has been heard once, even if the ride is left unfinished.
+void mark_ride_heard(obj_controller& quest);
+/// Holds control; on a confirm the box stays held without a line, and the scene moves on.
+void fall_silent(obj_controller& quest);
+
 /// A line said while the shaft loops.
 Talk in_shaft(Talk talk);
 

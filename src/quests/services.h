@@ -37,3 +37,5 @@ extern const Script qu_log_7;
 
 extern const Script qu_boss1_intro;
 extern const Script qu_boss1_outro;
+/// Started by the submarine's wreck.
+extern const Script qu_boss2_ending;

@@ -310,6 +310,10 @@ void take_control(obj_controller& quest) {
     player_auto(quest.game());
 }
 
+void forget_prompt(obj_controller& quest) {
+    quest.show_in_brackets({});
+}
+
 void hold_scene(obj_controller& quest) {
     qu_set_dialogmode(quest.game());
     take_control(quest);

@@ -74,7 +74,7 @@ public:
     /// Runs just after.
     Talk& then(Script::Action action);
 
-    /// The line's bracket group shows this button.
+    /// The line's bracket group shows this button, and so do later lines' until it is forgotten.
     Talk& prompt(controller_button button);
     Talk& shake(int frames);
     Talk& flash(double speed, int repeats);
@@ -201,6 +201,9 @@ inline constexpr double talk_duck = 0.7;
 
 /// Also lets go of every key that the script was holding for the player.
 void take_control(obj_controller& quest);
+/// Lets later lines' bracket groups show the moves that they name, after a line with a chosen
+/// button.
+void forget_prompt(obj_controller& quest);
 /// Takes control and holds the box, unseen, so that the pause menu stays shut.
 void hold_scene(obj_controller& quest);
 Script::Action set_flag(bool Progress::* flag);

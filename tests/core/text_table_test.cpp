@@ -3,20 +3,24 @@
 #include <algorithm>
 
 #include "core/text.h"
+#include "fonts.h"
 #include "hud/services.h"
 #include "platform/utf8.h"
 #include "support/play.h"
 
 namespace {
 
-constexpr int line_count = 592;
+/// The story's lines; the tools' own follow them.
+constexpr int story_lines = 592;
+constexpr int first_tool_line = 601;
 
 struct TextTable : Play {
     TextTable() { start_as_cat(); }
 
-    /// Calls `check(line, text)` for each line that has been written, in each language.
-    void for_every_text(const std::function<void(int, const std::string&)>& check) {
-        for (int line = 1; line <= line_count; ++line) {
+    /// Calls `check(line, text)` for each line up to `last` that has been written, in each
+    /// language.
+    void for_every_text(const std::function<void(int, const std::string&)>& check, int last) {
+        for (int line = 1; line <= last; ++line) {
             if (english(line).empty()) continue;
             for (int language = 1; language <= language_count; ++language) {
                 SCOPED_TRACE(testing::Message() << "line " << line << ", language " << language);
@@ -31,24 +35,49 @@ struct TextTable : Play {
 };
 
 TEST_F(TextTable, EveryLineIsTranslatedWithItsPlaceholderInGlyphsThatTheFontHas) {
-    ASSERT_EQ(game().text.csv.size(), line_count);
-    for_every_text([&](int line, const std::string& text) {
-        EXPECT_FALSE(text.empty());
-        EXPECT_EQ(std::ranges::count(text, '['), std::ranges::count(english(line), '['));
-        // A language's own name is drawn in that language's font, whichever is in use.
-        if (line >= 565 && line <= 574) return;
-        for (const char32_t character : platform::decode_utf8(text)) {
-            EXPECT_TRUE(game().host.fonts.has_glyph(language_font(game()), character))
-                << platform::encode_utf8({&character, 1});
-        }
-    });
+    const int lines = static_cast<int>(game().text.csv.size());
+    ASSERT_GT(lines, first_tool_line);
+    for_every_text(
+        [&](int line, const std::string& text) {
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(std::ranges::count(text, '['), std::ranges::count(english(line), '['));
+            // A language's own name is drawn in that language's font, whichever is in use.
+            if (line >= 565 && line <= 574) return;
+            for (const char32_t character : platform::decode_utf8(text)) {
+                EXPECT_TRUE(game().host.fonts.has_glyph(language_font(game()), character))
+                    << platform::encode_utf8({&character, 1});
+            }
+            // The tools fill their placeholders with numbers.
+            EXPECT_EQ(text.find("{}") != std::string::npos,
+                      english(line).find("{}") != std::string::npos);
+        },
+        lines);
 }
 
 TEST_F(TextTable, EveryLineFitsTheDialogueBox) {
-    for_every_text([&](int line, const std::string& /*text*/) {
-        hud_text_set(game(), line, {});
-        EXPECT_LE(std::ranges::count(the<obj_hud>().dialog, U'#'), 3);
-    });
+    for_every_text(
+        [&](int line, const std::string& /*text*/) {
+            hud_text_set(game(), line, {});
+            EXPECT_LE(std::ranges::count(the<obj_hud>().dialog, U'#'), 3);
+        },
+        story_lines);
+}
+
+TEST_F(TextTable, NumbersLookAlikeAndEachChineseSetsItsOwnStops) {
+    const platform::Fonts& fonts = game().host.fonts;
+    for (const FontId font : {fnt_japanese, fnt_korean, fnt_chinese, fnt_chinese_traditional}) {
+        EXPECT_EQ(fonts.glyph(font, U'7').shape, fonts.glyph(fnt_latin, U'7').shape);
+    }
+
+    for (const char32_t stop : {U'。', U'，', U'、'}) {
+        const platform::Glyph& simplified = fonts.glyph(fnt_chinese, stop);
+        const platform::Glyph& traditional = fonts.glyph(fnt_chinese_traditional, stop);
+        EXPECT_EQ(simplified.shape, traditional.shape);
+        EXPECT_LT(simplified.offset.x, traditional.offset.x);
+        EXPECT_GT(simplified.offset.y, traditional.offset.y);
+    }
+    EXPECT_EQ(fonts.glyph(fnt_chinese, U'谷').offset,
+              fonts.glyph(fnt_chinese_traditional, U'谷').offset);
 }
 
 }  // namespace

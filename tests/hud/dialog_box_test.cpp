@@ -113,6 +113,59 @@ TEST_F(DialogBox, FillsTheFirstBracketGroup) {
     EXPECT_EQ(box().button_icon_offset, 0);
 }
 
+TEST_F(DialogBox, ALineThatNamesAMoveShowsItsBoundKey) {
+    struct Case {
+        std::string_view text, shown;
+        std::vector<TaughtAction> taught;
+    };
+    using enum TaughtAction;
+    for (const auto& [text, shown, taught] : {
+             Case{"Hold[jump]to climb.", "Hold [ to climb.", {jump}},
+             Case{"[ Shoot ] or[DASH]", " [  or [ ", {shoot, dash}},
+             Case{"[name] then[leave]", " then [ ", {leave}},
+             Case{"Press [start] now", "Press  now", {}},
+         }) {
+        say(text);
+        EXPECT_EQ(line(), shown) << text;
+        EXPECT_EQ(box().taught_buttons, taught) << text;
+    }
+
+    // The same words under a text that the quest chose stay that text.
+    the<obj_controller>().show_in_brackets("7");
+    say("[jump]");
+    EXPECT_EQ(line(), "7");
+    EXPECT_TRUE(box().taught_buttons.empty());
+}
+
+TEST_F(DialogBox, ATaughtKeyFollowsRebindingAndTheController) {
+    say("Climb with[jump].");
+    const Image with_z = drawn(box().dialog, box_style());
+    game().prefs.keybinding_jump_key = 'Q';
+    const Image with_q = drawn(box().dialog, box_style());
+    EXPECT_NE(with_q, with_z);
+    game().prefs.keybinding_jump_key = 'Z';
+    EXPECT_EQ(drawn(box().dialog, box_style()), with_z);
+    game().run.controller_type = ControllerType::gamepad;
+    EXPECT_NE(drawn(box().dialog, box_style()), with_z);
+
+    struct Case {
+        ControllerType type;
+        TaughtAction action;
+        std::string_view label;
+    };
+    game().prefs.keybinding_shoot_key = 'K';
+    for (const auto& [type, action, label] : {
+             Case{ControllerType::keyboard, TaughtAction::shoot, "K"},
+             Case{ControllerType::keyboard, TaughtAction::pause, "Enter"},
+             Case{ControllerType::gamepad, TaughtAction::leave, "Y"},
+             Case{ControllerType::swapped_letters, TaughtAction::jump, "B"},
+             Case{ControllerType::gamepad, TaughtAction::pause, "Start"},
+         }) {
+        game().run.controller_type = type;
+        EXPECT_EQ(dialog_prompt_for(game(), action).name, label);
+    }
+}
+
 TEST_F(DialogBox, AnUnclosedBracketIsPlainText) {
     choose_dialog_button(game(), controller_button::A);
     const Image plain = picture_of(game(), [&] { scr_draw_text_pos(game(), "a [ b", {20, 20}); });

@@ -73,4 +73,18 @@ TEST_F(Damage, TheCatDiesOfOneHitInSlowMotionAndComesBack) {
     EXPECT_EQ(game().count<obj_gun>(), 1);
 }
 
+TEST_F(Damage, AfterARespawnItCannotBeHurtForAMomentSoThatItCanStepAwayFromAnEnemy) {
+    stand_as_cat();
+    player_take_final_hit(player());
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_player>(); }));
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }));
+    obj_enemy& enemy = dummy_at(player().position());
+    const auto stays_on_player = [&] {
+        if (auto* cat = game().first<obj_player>()) enemy.move_to(cat->position());
+        return !game().exists<obj_player>();
+    };
+    EXPECT_FALSE(wait_until(stays_on_player, 40)) << "spared";
+    EXPECT_TRUE(wait_until(stays_on_player, 20)) << "for a moment";
+}
+
 }  // namespace

@@ -34,6 +34,20 @@ TEST_F(FoundSuit, TheHopOffThePadAlsoEndsWhenItStartsAtThePadsEdge) {
     EXPECT_TRUE(heard(42));
 }
 
+// The eject button chosen for the line before must not stand in for the move that the seed gun's
+// line names.
+TEST_F(FoundSuit, TheSeedGunsLineShowsTheShootKeyAfterTheEjectLesson) {
+    start();
+    player().x = 185;
+    progress().hassuit = true;
+    const std::u32string warning = platform::decode_utf8("That arm is a seed gun.");
+    for (int presses = 0; !the<obj_hud>().dialog.starts_with(warning); ++presses) {
+        ASSERT_LT(presses, 3000);
+        press(dash_key);
+    }
+    EXPECT_EQ(the<obj_hud>().taught_buttons, std::vector{TaughtAction::shoot});
+}
+
 // A hand-made slot may bring the suit to the pool before the cat: the lesson steers it as it would
 // the cat, but no further than the area's edge, past which it would fall for ever.
 TEST_F(ScenePlay, TheWaterLessonSteersASuitNoFurtherThanTheAreasEdge) {

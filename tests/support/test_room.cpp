@@ -11,6 +11,7 @@ using platform::Json;
 
 constexpr int rows = screen_height / cell_size;
 constexpr int columns = screen_width / cell_size;
+constexpr int foreground_ids = 2'000'000;  // Beyond every cell of every map's player layer.
 
 char symbol_at(const TestRoom& room, int column, int row) {
     const int line = row - (rows - static_cast<int>(room.plan.size()));
@@ -29,21 +30,23 @@ Placed placed_for(const TestRoom& room, char symbol) {
     throw std::invalid_argument(fmt::format("'{}' is not in the legend", symbol));
 }
 
-Json instance_record(const TestRoom& room, const Placed& placed, int column, int row) {
+Json instance_record(const TestRoom& room, const Placed& placed, int column, int row,
+                     std::string_view layer = "player") {
     const auto text = [](auto number) { return fmt::format("{}", number); };
     const int screen = (room.map * world_width + room.id.column) * world_height + room.id.row;
     const bool tile = placed.obj.starts_with("tileset");  // A tile's id stands for that tile.
     Json record{
         {"obj", tile ? "obj_tile" : placed.obj},
         {"spr", tile ? placed.obj : ""},
-        {"layer", "player"},
+        {"layer", layer},
         {"image_xscale", text(placed.x_scale)},
         {"image_yscale", text(placed.y_scale)},
         {"i", text(column)},
         {"j", text(row)},
         {"direction", text(placed.angle)},
         {"image_angle", text(placed.angle)},
-        {"id", text((screen * columns + column) * rows + row)},
+        {"id",
+         text((screen * columns + column) * rows + row + (layer == "player" ? 0 : foreground_ids))},
         {"x", text(center_of(column, row).x)},
         {"y", text(center_of(column, row).y)},
     };
@@ -60,6 +63,10 @@ Json room_record(const TestRoom& room) {
     int placed = 0;
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
+            if (room.flooded) {
+                record[fmt::format("inst{}", placed++)] =
+                    instance_record(room, {"obj_lavadeep"}, column, row, "foreground").dump();
+            }
             const char symbol = symbol_at(room, column, row);
             if (symbol == '.' || symbol == '@') continue;
             record[fmt::format("inst{}", placed++)] =

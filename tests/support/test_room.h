@@ -24,7 +24,8 @@ struct TestRoom {
     RoomId id = default_start_room;
     int map = 0;
     std::map<std::string, std::string>
-        record;  ///< Such as {"quest", "qu_004"}, {"rightopen", "1"}.
+        record;            ///< Such as {"quest", "qu_004"}, {"rightopen", "1"}.
+    bool flooded = false;  ///< Water in every cell as well, walls included.
 };
 
 /// Walls all round a floor at y 176, with the player at (40, 152).

@@ -4,6 +4,7 @@ namespace walkthrough {
 
 using maps::cisterns;
 using maps::hollow;
+using maps::kilns;
 using maps::sorting_hall;
 
 // clang-format off
@@ -177,6 +178,21 @@ Route gatehouse_to_wreck() {
         {hollow, "0909", {walk_to(13, 9), jump_to(16, 8), jump_to(11, 6), jump_to(14.5, 4), jump_to(16, 2), jump_to(14, 0)}},
         {hollow, "0908", {jump_to(12, 10), jump_to(9, 7), walk_to(2, 11)}},
         {hollow, "0808", {walk_to(11, 11)}},
+    };
+}
+
+Route kilns_from_the_shaft() {
+    return {
+        {kilns, "1006", {walk_to(20, 11)}},
+        {kilns, "1106", {walk_to(5, 11), shoot_until_clear(), walk_to(20, 11)}},
+        {kilns, "1206", {walk_to(6, 10), jump_to(12, 10), walk_to(20, 11)}},
+        {kilns, "1306", {walk_to(15, 23)}},
+        {kilns, "1307", {use_station(), walk_into_scene("qu_013", -2)}},
+        {kilns, "1207", {beat_hotboy(), walk_to(20, 11)}},
+        {kilns, "1307", {walk_to(20, 11)}},
+        {kilns, "1407", {walk_to(20, 11)}},
+        {kilns, "1507", {use_station(), walk_to(20, 11)}},
+        {kilns, "1607", {beat_hotboy()}},
     };
 }
 

@@ -1,6 +1,7 @@
 """Fonts: a system bitmap font is shipped with its licence; one of our own is made from a sheet."""
 
 import gzip
+import re
 import shutil
 from functools import partial
 from pathlib import Path
@@ -8,7 +9,8 @@ from pathlib import Path
 from cache import Job, new_file, tool_files
 from xpm import read_xpm
 
-OPTIONS = ("package", "file", "cell", "ascent", "line_height", "baseline", "middle")
+OPTIONS = ("package", "file", "cell", "ascent", "line_height", "baseline", "middle", "low_left",
+           "centred", "digits_from")
 SYSTEM_FONTS = Path("/usr/share/fonts/X11/misc")
 SYSTEM_DOCS = Path("/usr/share/doc")
 FIRST_CHARACTER = ord(" ")
@@ -32,7 +34,20 @@ def _record(entry, file):
     record = {key: entry.integer(key) for key in ("line_height", "baseline", "middle")}
     if None in record.values():
         raise entry.error("needs line_height, baseline and middle")
-    return {"file": file, **record}
+    record = {"file": file, **record}
+    for placement in ("low_left", "centred"):
+        if placement in entry.options:
+            record[placement] = _code_points(entry, placement, entry.options[placement])
+    if "digits_from" in entry.options:
+        record["digits_from"] = entry.options["digits_from"]
+    return record
+
+
+def _code_points(entry, key, text):
+    """Hexadecimal code points, such as 3002,FF0C."""
+    if not re.fullmatch(r"[0-9A-Fa-f]{4,6}(,[0-9A-Fa-f]{4,6})*", text):
+        raise entry.error(f"{key} takes hexadecimal code points, not '{text}'")
+    return [int(code, 16) for code in text.split(",")]
 
 
 def _copy_system_font(entry, font, licence, folder):

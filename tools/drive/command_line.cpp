@@ -20,7 +20,7 @@ Options parse(const std::vector<std::string>& arguments) {
         } else if (!word->starts_with('-') && options.script.empty()) {
             options.script = *word;
         } else {
-            throw CommandError("usage: mechtrel-drive [--saves DIR] [SCRIPT]");
+            throw CommandError("usage: mechtrel-drive [--saves DIR] [--tools[=SCENE]] [SCRIPT]");
         }
     }
     return options;

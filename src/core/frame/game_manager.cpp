@@ -127,7 +127,8 @@ void GAME_MANAGER::on_remove() {
     ending.run.boss_hud_active = false;
     ending.frames_per_second = full_speed;
 
-    if (in_play_scene(ending)) go_to_scene_or_title(ending, ending.run.editor ? r_editor : r_title);
+    if (in_play_scene(ending))
+        go_to_scene_or_title(ending, ending.run.editor ? r_editor : ending.run.home_scene);
 }
 
 void process_gamemanager_goto_title(Game& game) {

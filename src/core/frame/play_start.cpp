@@ -87,5 +87,6 @@ void respawn_in_saved_area(Game& game) {
     game.run.shake = 0;
     enter_saved_area(game);
     if (!running_quest(game)) player_play(game);
+    player_spare_after_respawn(game);
     scr_flash(game, flash_speed, flashes);  // Last, or the rebuild would discard it.
 }

@@ -35,14 +35,23 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(spaces) - first + 1);
 }
 
+template <class Value>
+Value parse_any_json(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    if (nests_too_deep(text)) return nullptr;
+    Value value = Value::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return nullptr;
+    return value;
+}
+
 }  // namespace
 
 Json parse_json(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    if (nests_too_deep(text)) return nullptr;
-    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) return nullptr;
-    return value;
+    return parse_any_json<Json>(text);
+}
+
+OrderedJson parse_ordered_json(std::string_view text) {
+    return parse_any_json<OrderedJson>(text);
 }
 
 std::optional<double> parse_number(std::string_view text) {

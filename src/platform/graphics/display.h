@@ -35,6 +35,8 @@ struct Display {
     Size window_size;
     bool fullscreen = false;
     bool center_window = false;  ///< A request; the host clears it.
+    /// Off: the system's pointer is hidden over the window, for a game that draws its own.
+    bool shows_pointer = true;
 
     /// Where the interface layer lies in a window: as large as fits, centred between black bars.
     Rect picture_in(Size window) const;

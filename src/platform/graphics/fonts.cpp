@@ -1,6 +1,8 @@
 #include "platform/graphics/fonts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -24,6 +26,12 @@ struct Font {
     int line_height = 0;
     int baseline = 0;  ///< Down from the top of the line.
     int middle = 0;    ///< Of its letters, down from the top of the line.
+    /// Punctuation set at the foot of its cell on the left, as some scripts write it.
+    std::vector<char32_t> low_left;
+    /// Punctuation set in the middle of its cell.
+    std::vector<char32_t> centred;
+    /// Where its digits come from, so that numbers look alike in every script.
+    FontId digits_from;
     std::unique_ptr<FT_FaceRec_, FreeTypeDeleter> face;
     std::unordered_map<char32_t, Glyph> glyphs;
 };
@@ -49,6 +57,46 @@ Glyph load_glyph(FT_Face face, char32_t character, int baseline) {
             {static_cast<double>(loaded.bitmap_left),
              static_cast<double>(baseline - loaded.bitmap_top)},
             static_cast<int>(loaded.advance.x / units_per_pixel)};
+}
+
+bool is_digit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+struct Ink {
+    int left, top, right, bottom;
+};
+
+std::optional<Ink> ink_of(const Image& shape) {
+    std::optional<Ink> ink;
+    for (int y = 0; y < shape.height(); ++y) {
+        for (int x = 0; x < shape.width(); ++x) {
+            if (shape.row(y)[x].alpha == 0) continue;
+            if (!ink) ink = Ink{x, y, x, y};
+            ink = Ink{std::min(ink->left, x), std::min(ink->top, y), std::max(ink->right, x),
+                      std::max(ink->bottom, y)};
+        }
+    }
+    return ink;
+}
+
+/// Its ink's foot on the baseline, at the left of its cell.
+void set_low_left(Glyph& glyph, int baseline) {
+    constexpr int left_margin = 1;
+    const auto ink = ink_of(glyph.shape);
+    if (!ink) return;
+    glyph.offset = {static_cast<double>(left_margin - ink->left),
+                    static_cast<double>(baseline - ink->bottom)};
+}
+
+/// Its ink in the middle of the cell that a square letter fills.
+void set_centred(Glyph& glyph, const Glyph& square) {
+    const auto ink = ink_of(glyph.shape);
+    const auto cell = ink_of(square.shape);
+    if (!ink || !cell) return;
+    const double middle_y = square.offset.y + (cell->top + cell->bottom) / 2.0;
+    glyph.offset = {std::floor((glyph.advance - (ink->right - ink->left + 1)) / 2.0) - ink->left,
+                    std::round(middle_y - (ink->top + ink->bottom) / 2.0)};
 }
 
 }  // namespace
@@ -92,7 +140,21 @@ Fonts::Fonts(const std::string& data_folder) : Fonts() {
         font.line_height = fields.at("line_height");
         font.baseline = fields.at("baseline");
         font.middle = fields.at("middle");
+        if (fields.contains("low_left")) {
+            for (const auto& code : fields.at("low_left")) font.low_left.push_back(code);
+        }
+        if (fields.contains("centred")) {
+            for (const auto& code : fields.at("centred")) font.centred.push_back(code);
+        }
+        if (fields.contains("digits_from")) {
+            font.digits_from = FontId(fields.at("digits_from").get<std::string>());
+        }
     });
+    // A font lends its digits only if it has its own, so that no lending goes round in a circle.
+    for (auto& [id, font] : state_->fonts) {
+        const Font* lender = state_->find(font.digits_from);
+        if (!lender || lender->digits_from) font.digits_from = {};
+    }
 }
 
 Fonts::~Fonts() = default;
@@ -145,7 +207,21 @@ const Glyph& Fonts::glyph(FontId font, char32_t character) const {
     if (!found) return state_->blank;
     auto& glyphs = found->glyphs;
     if (const auto known = glyphs.find(character); known != glyphs.end()) return known->second;
-    return glyphs[character] = load_glyph(state_->open(*found), character, found->baseline);
+    if (is_digit(character) && found->digits_from) {
+        // Standing on this font's baseline, as the lender's stand on its own.
+        Glyph borrowed = glyph(found->digits_from, character);
+        borrowed.offset.y += found->baseline - state_->find(found->digits_from)->baseline;
+        return glyphs[character] = std::move(borrowed);
+    }
+    Glyph loaded = load_glyph(state_->open(*found), character, found->baseline);
+    if (std::ranges::find(found->low_left, character) != found->low_left.end()) {
+        set_low_left(loaded, found->baseline);
+    }
+    if (std::ranges::find(found->centred, character) != found->centred.end()) {
+        // A square letter marks the middle of the cell.
+        set_centred(loaded, load_glyph(state_->open(*found), U'口', found->baseline));
+    }
+    return glyphs[character] = std::move(loaded);
 }
 
 int Fonts::advance(FontId font, std::u32string_view characters) const {

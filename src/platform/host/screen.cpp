@@ -20,6 +20,10 @@ void Screen::follow(Display& display) {
         fullscreen_ = display.fullscreen;
         SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
+    if (display.shows_pointer != shows_pointer_) {
+        shows_pointer_ = display.shows_pointer;
+        SDL_ShowCursor(shows_pointer_ ? SDL_ENABLE : SDL_DISABLE);
+    }
     if (fullscreen_) return;  // The rest waits until there is a window to apply it to.
 
     if (display.window_size != asked_size_) {

@@ -34,6 +34,7 @@ private:
     Size asked_size_;
     bool fullscreen_ = false;
     bool revealed_ = false;
+    bool shows_pointer_ = true;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "core/effects.h"
 #include "core/music.h"
 #include "core/screen_effects.h"
+#include "player/services.h"
 #include "quests/services.h"
 #include "quests/steps.h"
 #include "sprites/portraits.h"
@@ -11,6 +12,19 @@
 namespace {
 
 // ---- The report on the three systems ----
+
+/// Left of the console's speakers, so that the suit leaves its three lamps in view while the
+/// console speaks of them.
+constexpr double clear_of_lamps_x = 152;
+
+/// The suit backs off the button and turns to face the console.
+void step_back_from_lamps(obj_controller& quest) {
+    obj_player& player = player_of(quest);
+    player.key_left = player.x > clear_of_lamps_x;
+    if (player.key_left || !player.grounded || player.facing > 0) return;
+    player.face(1);
+    player_updategundir(player);
+}
 
 Script::Action report_water() {
     return either([](const Progress& progress) { return progress.water_drained(); },
@@ -89,39 +103,41 @@ Script::Action break_lid(int cell) {
 
 }  // namespace
 
-const Script qu_bigpc_notclear{
-    {0, opening(69, gary(0)).first(hold_scene)},
-    {1, say(70, bigpc(5))},
-    {2, say(71, bigpc(0))},
-    {3, say(72, gary(1))},
-    {4, say(73, bigpc(6))},
-    {5, say(74, gary(0))},
-    {6, say(75, bigpc(1))},
-    {7, say(76, bigpc(0))},
-    {8, say(77, bigpc(7))},
-    {9, say(511, gary(0))},
-    {10, say(78, bigpc(0))},
-    {11, report_water()},
-    {12, report_lava()},
-    {13, report_vents()},
-    {14, say(85, bigpc(1))},
-    {15, say(86, gary(0))},
-    {16, finish().then(set_flag(&Progress::bigpc_discovered))},
-};
+const Script qu_bigpc_notclear{{
+                                   {0, opening(69, gary(0)).first(hold_scene)},
+                                   {1, say(70, bigpc(5))},
+                                   {2, say(71, bigpc(0))},
+                                   {3, say(72, gary(1))},
+                                   {4, say(73, bigpc(6))},
+                                   {5, say(74, gary(0))},
+                                   {6, say(75, bigpc(1))},
+                                   {7, say(76, bigpc(0))},
+                                   {8, say(77, bigpc(7))},
+                                   {9, say(511, gary(0))},
+                                   {10, say(78, bigpc(0))},
+                                   {11, report_water()},
+                                   {12, report_lava()},
+                                   {13, report_vents()},
+                                   {14, say(85, bigpc(1))},
+                                   {15, say(86, gary(0))},
+                                   {16, finish().then(set_flag(&Progress::bigpc_discovered))},
+                               },
+                               {{0, 15, step_back_from_lamps}}};
 
-const Script qu_bigpc_notclear_short{
-    {0, opening(87, gary(0)).first(hold_scene)},
-    {1, say(88, bigpc(1))},
-    {2, report_water()},
-    {3, report_lava()},
-    {4, report_vents()},
-    {5, say(85, bigpc(2))},
-    {6, say(89, bigpc(0))},
-    {7, say(90, bigpc(1))},
-    {8, say(26, cat(2))},
-    {9, say(91, gary(0))},
-    {10, finish()},
-};
+const Script qu_bigpc_notclear_short{{
+                                         {0, opening(87, gary(0)).first(hold_scene)},
+                                         {1, say(88, bigpc(1))},
+                                         {2, report_water()},
+                                         {3, report_lava()},
+                                         {4, report_vents()},
+                                         {5, say(85, bigpc(2))},
+                                         {6, say(89, bigpc(0))},
+                                         {7, say(90, bigpc(1))},
+                                         {8, say(26, cat(2))},
+                                         {9, say(91, gary(0))},
+                                         {10, finish()},
+                                     },
+                                     {{0, 9, step_back_from_lamps}}};
 
 const Script qu_bigpc_decoder_quest{
     {0, either(&Progress::decoder_discovered, opening(111, bigpc(0)).first(hold_scene).go_to(27),

@@ -86,7 +86,7 @@ const Script qu_001{
     {7, hop_off_the_pad},
     {8, opening(38, gary(2)).wait(5)},
     {9, say(39, gary(1)).prompt(controller_button::Y).wait(5)},
-    {10, say(40, gary(0)).wait(5)},
+    {10, say(40, gary(0)).first(forget_prompt).wait(5)},
     {11, say(41, gary(0)).wait(5)},
     {12, say(512, cat(2)).wait(volley_ticks).then(meow).then(turn_round)},
     {12.5, fire_volley},

@@ -12,6 +12,7 @@
 #include "world/area/placement.h"
 #include "world/area/screen_change.h"
 #include "world/map/map_manager.h"
+#include "world/movement.h"
 #include "world/services.h"
 
 namespace {
@@ -159,6 +160,8 @@ bool only_the_cat_fits(const obj_player& player) {
 void ensure_player(Game& game) {
     if (game.exists<obj_player>()) return;
     auto& player = game.create<obj_player>({game.progress.spawn_x, game.progress.spawn_y});
+    // A save keeps two decimals, which can sink a player who stood on a floor into it by a hair.
+    rise_out_of_wall(player, 1);
     if (only_the_cat_fits(player)) player_cat_only(player);
     if (!game.run.editor && player.touches_water()) start_player_in_liquid(player);
 }

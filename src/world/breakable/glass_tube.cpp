@@ -20,25 +20,26 @@ constexpr int stray_period = 5;
 constexpr Vec2 middle{8, 24};
 constexpr Vec2 shard_pull{3, 6};
 
-struct obj_glass_particle : Shard {
-    void create() override {
-        grav = 0.13;
-        side_bounce = 0.9;
-        settle_speed = 1;
+}  // namespace
 
-        const int number = (game().count<obj_glass_particle>() - 1) % frame_count();
-        const int pair = number / 2;
-        iindex = number;
-        rotation = angle_raw = number >= 4 ? 90 : 0;
-        hspd = (number % 2 == 0 ? -number : number) / 4.0;
-        vspd = -1 - pair;
-    }
+void obj_glass_particle::create() {
+    grav = 0.13;
+    side_bounce = 0.9;
+    settle_speed = 1;
 
-    void hit_wall() override {
-        game().play_sound(random().pick({snd_clink1, snd_clink2, snd_clink3, snd_clink4}), 1);
-    }
-    void hit_floor_or_ceiling() override { hit_wall(); }
-};
+    const int number = (game().count<obj_glass_particle>() - 1) % frame_count();
+    const int pair = number / 2;
+    iindex = number;
+    rotation = angle_raw = number >= 4 ? 90 : 0;
+    hspd = (number % 2 == 0 ? -number : number) / 4.0;
+    vspd = -1 - pair;
+}
+
+void obj_glass_particle::hit_wall() {
+    game().play_sound(random().pick({snd_clink1, snd_clink2, snd_clink3, snd_clink4}), 1);
+}
+
+namespace {
 
 obj_wall& build_cap(const GlassTube& tube, double drop, Vec2 scale) {
     obj_wall& cap = create_hidden_wall(tube.game(), tube.position() + Vec2{middle.x, drop});

@@ -20,3 +20,12 @@ protected:
 private:
     bool bounce(Vec2 axis, double& speed, double kept);
 };
+
+/// A splinter of glass: each one made takes the next of the six pictures, and its own throw.
+struct obj_glass_particle : Shard {
+    void create() override;
+
+protected:
+    void hit_wall() override;
+    void hit_floor_or_ceiling() override { hit_wall(); }
+};

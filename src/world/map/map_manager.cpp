@@ -81,8 +81,12 @@ void process_mapmanager_changemap(Game& game, int map_num, std::optional<RoomId>
 }
 
 void process_mapmanager_findname(MAP_MANAGER& manager) {
-    const bool named = manager.map_num < std::ssize(name_lines);
-    manager.name = named ? loc_read_line(manager.game(), name_lines[manager.map_num]) : "";
+    manager.name = map_display_name(manager.game(), manager.map_num);
+}
+
+std::string map_display_name(const Game& game, int map_num) {
+    const bool named = map_num >= 0 && map_num < std::ssize(name_lines);
+    return named ? loc_read_line(game, name_lines[static_cast<std::size_t>(map_num)]) : "";
 }
 
 void process_mapmanager_generate_minimap(MAP_MANAGER& manager) {

@@ -46,6 +46,8 @@ struct MAP_MANAGER : GameObject, Manager {
 /// Makes a map the current one and, given a room, that the current room.
 void process_mapmanager_changemap(Game& game, int map_num, std::optional<RoomId> room = {});
 void process_mapmanager_findname(MAP_MANAGER& manager);
+/// A map's name for the player, in the current language; empty for a map without one.
+std::string map_display_name(const Game& game, int map_num);
 void process_mapmanager_generate_minimap(MAP_MANAGER& manager);
 
 /// The current map, loaded if it was not. Null when it cannot be.

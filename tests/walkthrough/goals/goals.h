@@ -60,6 +60,10 @@ Goal shoot_until_clear();
 Goal beat_walker();
 /// The rail guardian, from under its rail.
 Goal beat_guardian();
+/// Either hot-boy fight, with the scenes before and after, until his doors are open.
+Goal beat_hotboy();
+/// The submarine, from the submarine, with the scenes before and after.
+Goal beat_submarine();
 
 // ---- Things to use ----
 

@@ -159,8 +159,14 @@ Goal blast_through_to(double column, int row) {
     return goal_at("blast through to", {column, row}, [](Pilot& pilot, Place place) {
         while (!stands_at(pilot, place)) {
             Keys keys = stride(pilot, way_to(pilot, place).x);
-            const auto* wall = pilot.player().touching<obj_wall>(keys.side * cell_size, 0);
-            if (wall && wall->destruct) keys = {.side = keys.side, .rocket = pilot.tap()};
+            const obj_player& player = pilot.player();
+            const auto* wall = player.touching<obj_wall>(keys.side * cell_size, 0);
+            if (wall && wall->destruct) {
+                // Rock left hanging over the gun's line is hit by aiming up at it.
+                const auto* low = player.touching<obj_wall>(keys.side * cell_size, cell_size / 2.0);
+                const bool hangs = !low || !low->destruct;
+                keys = {.side = keys.side, .up = hangs, .rocket = pilot.tap()};
+            }
             pilot.act(keys);
         }
     });

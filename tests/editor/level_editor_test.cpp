@@ -1,0 +1,185 @@
+// The level editor, worked with the mouse and the keys as its user would.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/game_factory.h"
+#include "core/scenes.h"
+#include "drive/driver.h"
+#include "drive/game_commands.h"
+#include "editor/level_editor.h"
+#include "editor/map_document.h"
+#include "platform/files/json.h"
+#include "player/player.h"
+
+namespace {
+
+using platform::MouseButton;
+
+/// The tools' program, from its start screen.
+struct LevelEditor : testing::Test {
+    LevelEditor()
+        : driver([](platform::Host& host) { return make_tools(host, {}); },
+                 {.data = platform::find_data_folder()}) {
+        drive::add_game_commands(driver);
+        EXPECT_TRUE(driver.wait_until([&] { return game().in_scene(r_loadout); }, 600));
+    }
+
+    Game& game() { return drive::game_of(driver); }
+    obj_editor& editor() { return *the_editor(game()); }
+
+    void open_editor(int map_num = 0, RoomId room = default_start_room) {
+        game().editor_prefs.editor_map = map_num;
+        game().editor_prefs.editor_room = room;
+        driver.press(keys::function(12));
+        ASSERT_TRUE(driver.wait_until([&] { return the_editor(game()) != nullptr; }, 10));
+        driver.wait(61);  // The grace of the first second.
+    }
+
+    /// In the editor's own pixels; the window shows them twice enlarged.
+    void click_at(Vec2 at, MouseButton button = MouseButton::left) {
+        driver.point(at * 2);
+        driver.click(button);
+        driver.wait(1);
+    }
+    void pick_from_palette(char mode, int i, int j) {
+        driver.press(mode);
+        click_at({42 + 18.0 * i + 4, 262 + 18.0 * j + 4});
+    }
+    void draw_at(CellSpot spot) { click_at({42 + 16.0 * spot.i + 8, 12 + 16.0 * spot.j + 8}); }
+
+    /// The saved record of a room, as the map file holds it.
+    nlohmann::json saved_room(int map_num, RoomId room) {
+        const MapDocument map = MapDocument::read(game(), map_name(map_num));
+        return platform::parse_json(map.room(room).value_or(""));
+    }
+    static nlohmann::json instance(const nlohmann::json& room, std::string_view obj) {
+        for (int number = 0; room.contains(fmt::format("inst{}", number)); ++number) {
+            auto record =
+                platform::parse_json(room[fmt::format("inst{}", number)].get<std::string>());
+            if (record["obj"] == obj) return record;
+        }
+        return nullptr;
+    }
+
+    drive::Driver driver;
+};
+
+TEST_F(LevelEditor, SavesEveryMapUntouchedByteForByte) {
+    for (int map_num = 0; map_num < game().run.map_count; ++map_num) {
+        SCOPED_TRACE(map_name(map_num));
+        const platform::FileResult shipped = game().files.read_shipped(map_name(map_num));
+        const MapDocument map = MapDocument::decode(map_name(map_num), shipped.bytes);
+        if (map.rooms().empty()) continue;
+        if (map_num > 0) {
+            driver.press(keys::escape);
+            ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_loadout); }, 60));
+        }
+        open_editor(map_num,
+                    RoomId::parse(map.default_room().value_or("")).value_or(default_start_room));
+        driver.press(keys::function(1));
+        EXPECT_TRUE(game().files.read(map_name(map_num)).bytes == shipped.bytes);
+    }
+}
+
+TEST_F(LevelEditor, ShiftF12NumbersEveryPlacedObjectOfEveryMapFromNought) {
+    open_editor();
+    driver.hold(keys::shift);
+    driver.press(keys::function(12));
+    driver.release(keys::shift);
+    driver.wait(1);
+    EXPECT_TRUE(game().in_scene(r_editor));
+    std::vector<RoomId> rooms = MapDocument::read(game(), "map0").rooms();
+    std::ranges::sort(rooms, {}, [](RoomId id) { return std::pair{id.column, id.row}; });
+    const nlohmann::json first = saved_room(0, rooms.front());
+    EXPECT_EQ(platform::parse_json(first["inst0"].get<std::string>())["id"], 0);
+    EXPECT_EQ(platform::parse_json(first["inst1"].get<std::string>())["id"], 1);
+    EXPECT_GT(editor().uid_current, 1);
+}
+
+TEST_F(LevelEditor, EscapeInTheFirstSecondOnlyEndsTheGrace) {
+    driver.press(keys::function(12));
+    driver.wait(10);
+    driver.press(keys::escape);
+    driver.wait(120);
+    EXPECT_TRUE(game().in_scene(r_editor));
+    driver.press(keys::escape);
+    EXPECT_TRUE(driver.wait_until([&] { return game().in_scene(r_loadout); }, 60));
+}
+
+TEST_F(LevelEditor, AScreenDrawnWithTheMouseIsTestPlayedWithItsEnemiesAndSaved) {
+    open_editor();
+    const RoomId room = editor().current_room;
+    pick_from_palette('4', 0, 0);  // obj_wall
+    draw_at({5, 5});
+    pick_from_palette('5', 2, 0);  // obj_frog
+    draw_at({8, 9});
+    pick_from_palette('6', 3, 3);  // obj_dash_orb
+    draw_at({10, 9});
+    click_at({404, 25});  // "create when room is cleared"
+    driver.press(keys::enter);
+    ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_play); }, 30));
+    driver.wait(5);
+    EXPECT_EQ(game().count<obj_player>(), 1);
+    EXPECT_GE(game().count(game().types().named("obj_frog")->kind), 1);
+    EXPECT_EQ(game().saving.save_cur, "save9.ini");
+    for (const char* slot : {"default/save0.ini", "default/save1.ini", "default/save2.ini"}) {
+        EXPECT_FALSE(game().files.exists(slot)) << slot;
+    }
+    EXPECT_TRUE(game().files.exists("default/save9.ini"));
+
+    driver.press(keys::escape);
+    ASSERT_TRUE(driver.wait_until([&] { return the_editor(game()) != nullptr; }, 60));
+    EXPECT_EQ(editor().current_room, room);
+    const nlohmann::json saved = saved_room(0, room);
+    EXPECT_EQ(instance(saved, "obj_wall")["i"], "5");
+    EXPECT_EQ(instance(saved, "obj_frog")["j"], "9");
+    const nlohmann::json orb = instance(saved, "obj_dash_orb");
+    EXPECT_EQ(orb["method0"], "scr_none");
+    EXPECT_EQ(orb["method1"], "create_upon_room_clear");
+}
+
+TEST_F(LevelEditor, AFanKeepsEachChoiceInItsOwnSlot) {
+    open_editor();
+    pick_from_palette('4', 3, 4);  // obj_wall12, the box fan
+    draw_at({3, 3});
+    click_at({412, 10});  // The list's next entry: "fan on".
+    click_at({404, 38});  // "no collision"
+    driver.press(keys::function(1));
+    const nlohmann::json fan = instance(saved_room(0, editor().current_room), "obj_wall12");
+    EXPECT_EQ(fan["method0"], "set_boxfan_default_on");
+    EXPECT_EQ(fan["method1"], "scr_none");
+    EXPECT_EQ(fan["method2"], "set_boxfan_no_wall");
+}
+
+TEST_F(LevelEditor, AnElevatorCarriesTheTargetItsChoosersSet) {
+    open_editor();
+    pick_from_palette('6', 6, 1);  // obj_demo_end_elevator
+    draw_at({2, 10});
+    click_at({402, 24});  // The column's up arrow: 08 to 09.
+    click_at({412, 38});  // The row's down arrow: 08 to 07.
+    driver.press(keys::function(1));
+    const nlohmann::json saved = saved_room(0, editor().current_room);
+    EXPECT_EQ(saved["roomtarget_x"], "09");
+    EXPECT_EQ(saved["roomtarget_y"], "07");
+    EXPECT_EQ(saved["maptarget"], "map0");
+}
+
+TEST_F(LevelEditor, TheTestPlayStartsInTheSuitOrOnFootAsTheBoxSays) {
+    for (const bool in_suit : {true, false}) {
+        SCOPED_TRACE(in_suit ? "in the suit" : "on foot");
+        open_editor();
+        if (!in_suit) click_at({524, 233});  // "start mech"
+        driver.press(keys::enter);
+        ASSERT_TRUE(driver.wait_until([&] { return game().exists<obj_player>(); }, 60));
+        EXPECT_EQ(game().first<obj_player>()->vehicle,
+                  in_suit ? vehicle_kind::suit : vehicle_kind::cat);
+        driver.press(keys::escape);
+        ASSERT_TRUE(driver.wait_until([&] { return the_editor(game()) != nullptr; }, 60));
+        driver.wait(61);
+        driver.press(keys::escape);
+        ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_loadout); }, 60));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "bosses/submarine/submarine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "bosses/submarine/projectiles.h"
+#include "walkthrough/goals/reflexes.h"
+
+namespace walkthrough {
+
+namespace {
+
+constexpr double torpedo_reach = 148;  // From the bow to where a torpedo gives out.
+constexpr double bow = 16;
+constexpr double hull_reach = 26;  // The boss's hull, left of its middle.
+constexpr double nearest_x = 36;   // Off the left-hand wall.
+constexpr double farthest_x = 76;  // The arms and the bursts of mines reach further right.
+constexpr double top_y = 20;
+constexpr double bottom_y = 172;
+constexpr double candidate_step = 4;
+constexpr double sub_speed = 2.4;  // The player's, in any direction.
+constexpr double sub_thrust = 0.1;
+constexpr double sub_coast = 0.05;  // It slows by this with no key held.
+constexpr double close_enough = 2;
+constexpr int lookahead = 72;       // Ticks.
+constexpr double margin = 4;        // Around each box.
+constexpr double aim_weight = 0.6;  // Per pixel off the target's line.
+constexpr double move_weight = 0.05;
+
+struct Threat {
+    platform::Box box;
+    Vec2 speed;  ///< Over the last frame.
+};
+
+/// What hurts, where it is and how it moves, as anyone watching the screen could tell.
+std::vector<Threat> threats(const Game& game) {
+    std::vector<Threat> found;
+    for (const obj_enemy& enemy : game.all<obj_enemy>()) {
+        if (!enemy.visible) continue;
+        const platform::Box box = enemy.bounds();
+        if (box.empty()) continue;
+        found.push_back({box, enemy.position() - enemy.previous_position()});
+    }
+    return found;
+}
+
+bool meets(const Threat& threat, const platform::Box& player, Vec2 shift, Vec2 threat_shift) {
+    return threat.box.left + threat_shift.x - margin <= player.right + shift.x &&
+           player.left + shift.x <= threat.box.right + threat_shift.x + margin &&
+           threat.box.top + threat_shift.y - margin <= player.bottom + shift.y &&
+           player.top + shift.y <= threat.box.bottom + threat_shift.y + margin;
+}
+
+/// The key for one axis: toward the goal, or against the way it goes once it must brake.
+int axis_key(double left, double speed) {
+    const double stopping = speed * speed / (2 * sub_thrust) + std::abs(speed);
+    if (speed * left > 0 && std::abs(left) <= stopping) return -sign(speed);
+    return std::abs(left) > close_enough ? sign(left) : 0;
+}
+
+/// One tick of the submarine as it steers: the same rule as the game's.
+Vec2 drive(Vec2 speed, int side, int rise) {
+    const bool coasting = side == 0 && rise == 0;
+    const Vec2 target =
+        coasting ? Vec2{} : along(direction({}, {double(side), double(rise)}), sub_speed);
+    const double thrust = coasting ? sub_coast : sub_thrust;
+    return {approach(speed.x, target.x, thrust), approach(speed.y, target.y, thrust)};
+}
+
+/// How bad it is to make for that spot: hits to come, the sooner the worse.
+double danger(const std::vector<Threat>& all, const obj_player& player, Vec2 goal) {
+    std::vector<Vec2> path;
+    Vec2 at{};
+    Vec2 speed{player.hspd, player.vspd};
+    const Vec2 way = goal - player.position();
+    for (int tick = 0; tick < lookahead; ++tick) {
+        const Vec2 left = way - at;
+        speed = drive(speed, axis_key(left.x, speed.x), axis_key(left.y, speed.y));
+        at = at + speed;
+        path.push_back(at);
+    }
+    const platform::Box box = player.bounds();
+    double total = 0;
+    for (const Threat& threat : all) {
+        for (int tick = 0; tick < lookahead; ++tick) {
+            if (!meets(threat, box, path[tick], threat.speed * (tick + 1))) continue;
+            total += 1000.0 / (1 + tick);
+            break;
+        }
+    }
+    return total;
+}
+
+/// The line to fire along: the nearest thing in front that a torpedo can break, or the boss.
+double aim_line(const Game& game, const obj_boss2_sub& sub, double player_x) {
+    double best_x = std::numeric_limits<double>::max();
+    double line = sub.y;
+    for (const obj_enemy& enemy : game.all<obj_enemy>()) {
+        const bool breakable = enemy.is<obj_boss2_mine>() || enemy.is<obj_boss2_rocket>() ||
+                               enemy.is<obj_boss2_seg_grenade>();
+        if (!breakable || !enemy.visible || enemy.x < player_x ||
+            enemy.x > player_x + bow + torpedo_reach) {
+            continue;
+        }
+        if (enemy.x < best_x) {
+            best_x = enemy.x;
+            line = enemy.y;
+        }
+    }
+    return line;
+}
+
+Keys dodge_and_fire(const Pilot& pilot, const obj_boss2_sub& sub) {
+    const obj_player& player = pilot.player();
+    const std::vector<Threat> all = threats(pilot.game());
+    const double reach_x =
+        std::clamp(sub.x - hull_reach - bow - torpedo_reach + 8, nearest_x, farthest_x);
+    const double line = aim_line(pilot.game(), sub, player.x);
+
+    Vec2 best = player.position();
+    double best_cost = std::numeric_limits<double>::max();
+    for (const double x : {reach_x, nearest_x}) {
+        for (double y = top_y; y <= bottom_y; y += candidate_step) {
+            const Vec2 goal{x, y};
+            const double cost = danger(all, player, goal) + aim_weight * std::abs(y - line) +
+                                move_weight * distance(goal, player.position()) +
+                                (x == reach_x ? 0 : aim_weight * (reach_x - x));
+            if (cost < best_cost) {
+                best_cost = cost;
+                best = goal;
+            }
+        }
+    }
+    const Vec2 way = best - player.position();
+    const int side = axis_key(way.x, player.hspd);
+    const int rise = axis_key(way.y, player.vspd);
+    // Shooting holds it facing right; a tap to the right turns it back.
+    return {.side = player.facing < 0 ? 1 : side,
+            .up = rise < 0,
+            .down = rise > 0,
+            .shoot = player.facing > 0};
+}
+
+void fight_submarine(Pilot& pilot) {
+    while (const auto* sub = pilot.game().first<obj_boss2_sub>()) {
+        const bool fighting = sub_phase(*sub).move != SubPhase::Move::waiting;
+        pilot.act(fighting ? dodge_and_fire(pilot, *sub) : Keys{});
+    }
+    // The wreck starts the scene after the fight, which gives control back at its end.
+    pilot.act();
+}
+
+}  // namespace
+
+Goal beat_submarine() {
+    return {.text = "beat the submarine", .pursue = fight_submarine, .patience = long_fight};
+}
+
+}  // namespace walkthrough

@@ -60,7 +60,7 @@ Route road_to_the_console() {
 
         // The console.
         {sorting_hall, "1206", {walk_to(13, 11)}},
-        {sorting_hall, "1207", {walk_to(15, 3), walk_to(11.5, 5), use_station()}},
+        {sorting_hall, "1207", {walk_to(16, 3), walk_to(9, 11), use_station()}},
         {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10), walk_into_scene("qu_bigpc_notclear", 12.5)}},
     };
 }
@@ -73,6 +73,16 @@ Route console_to_larger_gun_and_back() {
         {sorting_hall, "1508", {walk_to(5, 11), take_item(), walk_to(1, 11)}},
         {sorting_hall, "1408", {walk_to(1, 11)}},
         {sorting_hall, "1308", {walk_to(2, 10)}},
+    };
+}
+
+Route console_to_trader_and_back() {
+    return {
+        {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7), jump_to(4.5, 5), jump_to(2, 3)}},
+        {sorting_hall, "1207", {jump_to(4, 11), jump_to(10.5, 9), jump_to(12.5, 7), jump_to(14.5, 5), jump_to(10, 3), walk_to(1, 5)}},
+        {sorting_hall, "1107", {walk_into_scene("qu_017", 10), walk_to(17, 5)}},
+        {sorting_hall, "1207", {walk_to(1, 5), walk_to(9, 11)}},
+        {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10)}},
     };
 }
 
@@ -111,7 +121,8 @@ Route pen_to_den() {
 
 Route main_road() {
     Route road = road_to_the_console();
-    for (const auto stretch : {console_to_larger_gun_and_back, console_to_first_pump}) {
+    for (const auto stretch :
+         {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump}) {
         for (Leg& leg : stretch()) road.push_back(std::move(leg));
     }
     return road;
@@ -120,7 +131,7 @@ Route main_road() {
 Route console_to_hollow() {
     return {
         {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7), jump_to(4.5, 5), jump_to(2, 3)}},
-        {sorting_hall, "1207", {jump_to(4, 11), walk_to(11, 11), jump_to(12.5, 9), jump_to(14.5, 7), jump_to(12, 5), jump_to(15, 3)}},
+        {sorting_hall, "1207", {jump_to(4, 11), jump_to(10.5, 9), jump_to(12.5, 7), jump_to(14.5, 5), jump_to(16, 3)}},
         {sorting_hall, "1206", {jump_to(13, 11), ride_elevator_to(hollow)}},
     };
 }

@@ -8,9 +8,11 @@ namespace walkthrough {
 Route road_to_the_console();
 /// Past the guardian to the larger gun, and back to the console.
 Route console_to_larger_gun_and_back();
+/// Up past the station to the trader, who counts the cartridges, and down again.
+Route console_to_trader_and_back();
 /// Down the lift to the cisterns, through the first dock to its pump, and back for the suit.
 Route console_to_first_pump();
-/// The three, one after the other.
+/// Those, one after the other.
 Route main_road();
 
 /// Afloat in the drowned hall, up to the submarine's pen.

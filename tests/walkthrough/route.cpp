@@ -107,7 +107,7 @@ Route console_to_first_pump() {
 Route drowned_hall_to_pen() {
     return {
         {cisterns, "1605", {sail_to(9, 9), sail_to(13, 6), sail_to(17, 5)}},
-        {cisterns, "1705", {sail_to(9, 5)}},
+        {cisterns, "1705", {sail_to(1, 5), beat_submarine()}},
     };
 }
 

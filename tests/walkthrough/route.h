@@ -15,7 +15,7 @@ Route console_to_first_pump();
 /// Those, one after the other.
 Route main_road();
 
-/// Afloat in the drowned hall, up to the submarine's pen.
+/// Afloat in the drowned hall, up to the submarine's pen, and past the submarine.
 Route drowned_hall_to_pen();
 /// Beyond the submarine's pen, setting out afloat at its rock: the third pump, the spin jump and
 /// the mouse's den.

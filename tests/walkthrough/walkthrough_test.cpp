@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
+#include "bosses/submarine/submarine.h"
 #include "drive/game_commands.h"
 #include "platform/files/disk.h"
 #include "player/services.h"
@@ -223,7 +224,7 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_EQ(progress.current_room, default_start_room);
 }
 
-TEST(WayOn, SailsUpTheDrownedHallToTheSubmarinesPen) {
+TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
     constexpr Vec2 afloat_in_the_channel{40, 152};
     Sitting sitting;
     drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, afloat_in_the_channel},
@@ -234,6 +235,9 @@ TEST(WayOn, SailsUpTheDrownedHallToTheSubmarinesPen) {
     sitting.follow(drowned_hall_to_pen());
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{17, 5}));
     EXPECT_EQ(sitting.pilot.player().vehicle, vehicle_kind::submarine);
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_009") && sitting.pilot.has_seen("qu_boss2_ending"));
+    EXPECT_FALSE(sitting.game().exists<obj_boss2_sub>());
+    EXPECT_FALSE(sitting.game().at_point<obj_wall>({296, 88})) << "the way on is open";
 }
 
 TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {

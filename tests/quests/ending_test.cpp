@@ -90,10 +90,11 @@ TEST_F(Ending, ThePodTakesTheCatAwayAndTheFinishedGameContinuesInTheCabin) {
     EXPECT_FALSE(player().visible);
 
     double highest = pod.y;
-    const Ref<obj_escape_pod> watched(pod);  // The scene change frees the pod.
+    Ref<obj_escape_pod> flying;
+    flying = pod;  // The pod goes with the scene.
     ASSERT_TRUE(wait_until(
         [&] {
-            if (const auto* alive = watched.get()) highest = std::min<double>(highest, alive->y);
+            if (const auto* still = flying.get()) highest = std::min<double>(highest, still->y);
             return game().in_scene(r_cutscene_end);
         },
         1200));

@@ -101,10 +101,19 @@ void garypod_death_event(obj_boss_gary_pod_weak& gary);
 /// What the pod is doing, as one who watches it can tell: for the walkthrough's bot, which reads
 /// it and changes nothing.
 struct PodPhase {
-    enum class Move { waiting, arriving, hovering, falling, sawing, returning, crushing, sweeping,
-                      wrecked };
+    enum class Move {
+        waiting,
+        arriving,
+        hovering,
+        falling,
+        sawing,
+        returning,
+        crushing,
+        sweeping,
+        wrecked
+    };
     Move move = Move::waiting;
-    Vec2 pod;          ///< Where the hull is.
+    Vec2 pod;              ///< Where the hull is.
     double crusher_x = 0;  ///< The carried crusher's centre, while it hangs.
     bool guns_firing = false;
 };

@@ -27,6 +27,11 @@ void obj_boss_gary_pod::create() {
 }
 
 void obj_boss_gary_pod::tick() {
+    // Played backward, the saw folds to frame 0 and stays there rather than wrapping round.
+    if (frame_speed < 0 && iindex + frame_speed <= 0) {
+        iindex = 0;
+        return;
+    }
     animate_actor();
 }
 

@@ -50,6 +50,79 @@ protected:
         return watch_until([&] { return phase().move == move; }, most_frames);
     }
 
+    /// Which way to step out from under the nearest bullet coming down, if one is about to land.
+    int falling_bullet_beside() {
+        constexpr double close_by = 14;
+        int away = 0;
+        double nearest = close_by;
+        const auto look = [&](const obj_enemy& bullet) {
+            const double beside = bullet.x - player().x;
+            if (bullet.y > player().y || std::abs(beside) >= nearest) return;
+            nearest = std::abs(beside);
+            away = beside > 0 ? -1 : 1;
+        };
+        for (const auto& bullet : game().all<obj_garypod_bullet>()) look(bullet);
+        for (const auto& bullet : game().all<obj_guardian_bullet>()) look(bullet);
+        return away;
+    }
+
+    /// Under the seat's hatch, shooting up, while the guns are quiet; at the far end of the room
+    /// while a volley sweeps toward the middle; clear of the crusher and the floor gun; and over
+    /// the pod with a jump and a spin whenever it comes along the floor.
+    void fight_for_a_frame(int frame) {
+        using enum PodPhase::Move;
+        const PodPhase now = phase();
+        const bool under = now.move == hovering && gary().shoot_timer > 85;
+        const bool volley = now.move == hovering && !under;
+        const bool on_floor = (now.move == sawing || now.move == falling) && now.pod.y > 120;
+        double spot = now.pod.x;
+        if (volley) spot = now.pod.x > 152 ? 32 : 272;
+        if (now.move == sweeping || now.move == returning) spot = now.pod.x > 152 ? 40 : 264;
+        if (now.move == falling) spot = now.pod.x > 152 ? 32 : 272;
+        if (now.move == crushing) spot = now.crusher_x + (now.crusher_x > 152 ? -64 : 64);
+        const double gap = now.pod.x - player().x;
+        const bool rising = now.pod.y < last_pod_y;
+        last_pod_y = now.pod.y;
+        const bool pinned = player().x < 48 || player().x > 256;
+        const bool leap_now = now.move == sawing
+                                  ? std::abs(gap) < 96
+                                  : now.move == falling && pinned && !rising && std::abs(gap) < 56;
+        if (on_floor && leap_now && leap < 0) {
+            leap = 0;
+            leap_way = sign(gap) == 0 ? 1 : sign(gap);
+        }
+        // A bouncing pod is run under at the top of a bounce, and kept away from otherwise.
+        if (now.move == falling && std::abs(gap) < 72) {
+            spot = now.pod.y < 126 && rising ? now.pod.x + sign(gap) * 72
+                                             : player().x - sign(gap) * 16;
+        }
+        if (leap >= 0) {
+            steer(leap_way);  // Over it, and down on its far side.
+            set_key(jump_key, leap < 4 || (leap >= 6 && leap < 26));
+            if (++leap > 75 || (leap > 30 && player().on_ground())) leap = -1;
+        } else {
+            release(jump_key);
+            const int dodge = falling_bullet_beside();
+            const double to_spot = spot - player().x;
+            if (dodge != 0) {
+                steer(dodge);
+            } else if (std::abs(to_spot) > 4) {
+                steer(sign(to_spot));
+            } else {
+                steer(0);
+            }
+        }
+        set_key(keys::up, under);
+        set_key(shoot_key, frame % 6 < 3);
+        set_key(rocket_key, std::abs(now.pod.y - player().y) < 36 && game().run.rocket_heat < 0.4 &&
+                                frame % 2 == 0);
+        wait(1);
+    }
+
+    int leap = -1;  ///< Frames into a leap over the pod; -1 on foot.
+    int leap_way = 1;
+    double last_pod_y = 0;
+
     /// Hits that add up to this much, each after the last stun is over.
     void hurt_by(double damage) {
         for (double dealt = 0; dealt < damage; dealt += 5) {
@@ -126,6 +199,25 @@ TEST_F(PodFight, BadlyHurtItCarriesTheCrusherOrSweepsTheFloorAndComesBack) {
     EXPECT_TRUE(seen.contains(PodPhase::Move::crushing));
     EXPECT_TRUE(seen.contains(PodPhase::Move::sweeping));
     EXPECT_FALSE(the<obj_smasher>().visible) << "put away after its attack";
+}
+
+// The bot below dodges worse than a player: it takes about sixteen hits in a fight, so it is given
+// a suit that can take them. What this shows is that every phase can be hurt by keys alone and
+// the fight runs through to its end.
+TEST_F(PodFight, IsShotDownByKeys) {
+    constexpr int bot_hull = 40;
+    ASSERT_TRUE(reach_the_fight());
+    progress().max_hp = game().run.cur_hp = bot_hull;
+    std::set<PodPhase::Move> seen;
+    for (int frame = 0; frame < 30000 && phase().move != PodPhase::Move::wrecked; ++frame) {
+        ASSERT_TRUE(game().exists<obj_player>()) << "lost at frame " << frame;
+        seen.insert(phase().move);
+        fight_for_a_frame(frame);
+    }
+    let_go();
+    EXPECT_EQ(running_quest(game()), "qu_finalboss1_outro");
+    EXPECT_TRUE(seen.contains(PodPhase::Move::sawing));
+    EXPECT_TRUE(seen.contains(PodPhase::Move::crushing) || seen.contains(PodPhase::Move::sweeping));
 }
 
 TEST_F(PodFight, TheWreckDriftsAwayBeforeTheSaveAndTheRoomStaysBeaten) {

@@ -160,7 +160,7 @@ void gary_drops(obj_controller& quest) {
 }
 
 void tubes_rise(obj_controller& quest) {
-    obj_mouse* mouse = quest.game().first<obj_mouse>();
+    auto* mouse = quest.game().first<obj_mouse>();
     if (lift_lab_tubes(quest, -1, mouse ? &mouse->float_y : nullptr)) qu_wait(quest, 30);
 }
 

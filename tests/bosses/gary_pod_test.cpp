@@ -66,60 +66,69 @@ protected:
         return away;
     }
 
-    /// Under the seat's hatch, shooting up, while the guns are quiet; at the far end of the room
-    /// while a volley sweeps toward the middle; clear of the crusher and the floor gun; and over
-    /// the pod with a jump and a spin whenever it comes along the floor.
-    void fight_for_a_frame(int frame) {
+    /// Where to wait: under the seat's hatch while the guns are quiet, at the far end of the room
+    /// while a volley sweeps toward the middle, clear of the crusher and the floor gun, and away
+    /// from a bouncing pod except at the top of a bounce, when it is run under.
+    double waiting_spot(const PodPhase& now, bool rising) {
         using enum PodPhase::Move;
-        const PodPhase now = phase();
-        const bool under = now.move == hovering && gary().shoot_timer > 85;
-        const bool volley = now.move == hovering && !under;
-        const bool on_floor = (now.move == sawing || now.move == falling) && now.pod.y > 120;
-        double spot = now.pod.x;
-        if (volley) spot = now.pod.x > 152 ? 32 : 272;
-        if (now.move == sweeping || now.move == returning) spot = now.pod.x > 152 ? 40 : 264;
-        if (now.move == falling) spot = now.pod.x > 152 ? 32 : 272;
-        if (now.move == crushing) spot = now.crusher_x + (now.crusher_x > 152 ? -64 : 64);
         const double gap = now.pod.x - player().x;
+        const bool far_left = now.pod.x > 152;
+        switch (now.move) {
+            case hovering:
+                return gary().shoot_timer > quiet_until ? now.pod.x : far_left ? 32 : 272;
+            case sweeping:
+            case returning: return far_left ? 40 : 264;
+            case crushing: return now.crusher_x + (now.crusher_x > 152 ? -64 : 64);
+            case falling:
+                if (std::abs(gap) >= 72) return far_left ? 32 : 272;
+                return now.pod.y < 126 && rising ? now.pod.x + sign(gap) * 72
+                                                 : player().x - sign(gap) * 16;
+            default: return now.pod.x;
+        }
+    }
+
+    /// Whether the pod, low on the floor, is about to run into the player.
+    bool must_leap(const PodPhase& now, bool rising) {
+        using enum PodPhase::Move;
+        const double gap = std::abs(now.pod.x - player().x);
+        const bool low = now.pod.y > 120;
+        const bool pinned = player().x < 48 || player().x > 256;
+        if (now.move == sawing) return low && gap < 96;
+        return now.move == falling && low && pinned && !rising && gap < 56;
+    }
+
+    /// A jump and a spin over the pod, down on its far side. False once it is over.
+    bool leaping() {
+        if (leap < 0) return false;
+        steer(leap_way);
+        set_key(jump_key, leap < 4 || (leap >= 6 && leap < 26));
+        if (++leap > 75 || (leap > 30 && player().on_ground())) leap = -1;
+        return true;
+    }
+
+    void fight_for_a_frame(int frame) {
+        const PodPhase now = phase();
         const bool rising = now.pod.y < last_pod_y;
         last_pod_y = now.pod.y;
-        const bool pinned = player().x < 48 || player().x > 256;
-        const bool leap_now = now.move == sawing
-                                  ? std::abs(gap) < 96
-                                  : now.move == falling && pinned && !rising && std::abs(gap) < 56;
-        if (on_floor && leap_now && leap < 0) {
+        if (leap < 0 && must_leap(now, rising)) {
             leap = 0;
-            leap_way = sign(gap) == 0 ? 1 : sign(gap);
+            leap_way = now.pod.x < player().x ? -1 : 1;
         }
-        // A bouncing pod is run under at the top of a bounce, and kept away from otherwise.
-        if (now.move == falling && std::abs(gap) < 72) {
-            spot = now.pod.y < 126 && rising ? now.pod.x + sign(gap) * 72
-                                             : player().x - sign(gap) * 16;
-        }
-        if (leap >= 0) {
-            steer(leap_way);  // Over it, and down on its far side.
-            set_key(jump_key, leap < 4 || (leap >= 6 && leap < 26));
-            if (++leap > 75 || (leap > 30 && player().on_ground())) leap = -1;
-        } else {
+        if (!leaping()) {
             release(jump_key);
             const int dodge = falling_bullet_beside();
-            const double to_spot = spot - player().x;
-            if (dodge != 0) {
-                steer(dodge);
-            } else if (std::abs(to_spot) > 4) {
-                steer(sign(to_spot));
-            } else {
-                steer(0);
-            }
+            const double to_spot = waiting_spot(now, rising) - player().x;
+            steer(dodge != 0 ? dodge : std::abs(to_spot) > 4 ? sign(to_spot) : 0);
         }
-        set_key(keys::up, under);
+        set_key(keys::up, now.move == PodPhase::Move::hovering && gary().shoot_timer > quiet_until);
         set_key(shoot_key, frame % 6 < 3);
-        set_key(rocket_key, std::abs(now.pod.y - player().y) < 36 && game().run.rocket_heat < 0.4 &&
-                                frame % 2 == 0);
+        const bool level = std::abs(now.pod.y - player().y) < 36;
+        set_key(rocket_key, level && game().run.rocket_heat < 0.4 && frame % 2 == 0);
         wait(1);
     }
 
-    int leap = -1;  ///< Frames into a leap over the pod; -1 on foot.
+    static constexpr int quiet_until = 85;  // The guns fire from 60; this leaves time to get away.
+    int leap = -1;                          ///< Frames into a leap over the pod; -1 on foot.
     int leap_way = 1;
     double last_pod_y = 0;
 

@@ -6,6 +6,7 @@
 #include "bosses/fight.h"
 #include "bosses/guardian_bullet.h"
 #include "core/effects.h"
+#include "core/engine_sound.h"
 #include "core/music.h"
 #include "core/screen_effects.h"
 #include "music.h"
@@ -129,7 +130,7 @@ void hide_crusher(Gary& gary) {
 
 void stop_loops(Gary& gary) {
     gary.game().audio.stop(gary.sawsound);
-    gary.game().audio.stop(gary.enginesound.voice);
+    gary.game().audio.stop(gary.enginesound);
 }
 
 void random_sweep_start(Gary& gary) {
@@ -287,19 +288,6 @@ void process_unhide_final_phase1(obj_door_auto_U& door) {
 
 }  // namespace
 
-void garypod_enginesound_mod(const GameObject& carrier, EngineSound& engine) {
-    constexpr double pitch_base = 0.6;
-    constexpr double pitch_per_speed = 0.5;
-    constexpr double pitch_step = 0.005;
-    constexpr double gain_base = 0.25;
-    constexpr double gain_ms = 30;
-    const double speed = distance(carrier.position(), carrier.previous_position());
-    engine.pitch = approach(engine.pitch, pitch_base + pitch_per_speed * speed, pitch_step);
-    auto& audio = carrier.game().audio;
-    audio.set_pitch(engine.voice, engine.pitch);
-    audio.fade(engine.voice, std::min(1.0, speed + gain_base), gain_ms);
-}
-
 void garypod_state_enterpod(Gary& gary) {
     constexpr double fetch_speed = 2;
     constexpr double fetch_acc = 0.07;
@@ -309,8 +297,8 @@ void garypod_state_enterpod(Gary& gary) {
     Game& game = gary.game();
     auto& pod = pod_of(gary);
     auto* figure = game.first<obj_gary_in_tube>();
-    if (!game.audio.playing(gary.enginesound.voice)) {
-        gary.enginesound.voice = game.loop_sound(snd_gary_engine, loud);
+    if (!game.audio.playing(gary.enginesound)) {
+        gary.enginesound = game.loop_sound(snd_gary_engine, loud);
     }
     // Without the figure to fetch, the pod closes where it is.
     const Vec2 fetch = figure ? figure->position() : gary.position();

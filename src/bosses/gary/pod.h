@@ -10,15 +10,6 @@
 struct obj_boss_gary_pod;
 struct obj_pod_machine;
 
-/// A motor's loop that rises in pitch and level with the speed of whatever carries it.
-struct EngineSound {
-    Voice voice;
-    double pitch = 0.6;
-};
-
-/// One tick of a carrier's motor, before it moves this frame's way.
-void garypod_enginesound_mod(const GameObject& carrier, EngineSound& engine);
-
 /// The pilot's copy, seated in the pod: the damage target. Its states place the pod, the gun
 /// under it and the crusher it carries.
 struct obj_boss_gary_pod_weak : obj_enemy {
@@ -39,7 +30,7 @@ struct obj_boss_gary_pod_weak : obj_enemy {
     int shoot_timer_max = 0;
     double hspd = 0;
     double vspd = 0;
-    EngineSound enginesound;
+    Voice enginesound;
     Voice sawsound;
 
     void create() override;

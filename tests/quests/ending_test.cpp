@@ -92,7 +92,10 @@ TEST_F(Ending, ThePodTakesTheCatAwayAndTheFinishedGameContinuesInTheCabin) {
     double highest = pod.y;
     ASSERT_TRUE(wait_until(
         [&] {
-            if (!pod.removed()) highest = std::min<double>(highest, pod.y);
+            // The scene change frees the pod, so it is looked up rather than held.
+            if (const auto* flying = game().first<obj_escape_pod>()) {
+                highest = std::min<double>(highest, flying->y);
+            }
             return game().in_scene(r_cutscene_end);
         },
         1200));

@@ -90,12 +90,11 @@ TEST_F(Ending, ThePodTakesTheCatAwayAndTheFinishedGameContinuesInTheCabin) {
     EXPECT_FALSE(player().visible);
 
     double highest = pod.y;
+    Ref<obj_escape_pod> flying;
+    flying = pod;  // The pod goes with the scene.
     ASSERT_TRUE(wait_until(
         [&] {
-            // The scene change frees the pod, so it is looked up rather than held.
-            if (const auto* flying = game().first<obj_escape_pod>()) {
-                highest = std::min<double>(highest, flying->y);
-            }
+            if (const auto* still = flying.get()) highest = std::min<double>(highest, still->y);
             return game().in_scene(r_cutscene_end);
         },
         1200));

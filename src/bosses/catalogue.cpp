@@ -1,5 +1,6 @@
 #include "core/catalogue.h"
 
+void add_gary_pod(Catalogue& catalogue);
 void add_guardian(Catalogue& catalogue);
 void add_guardian_bullets(Catalogue& catalogue);
 void add_hotboy(Catalogue& catalogue);
@@ -14,6 +15,7 @@ void add_walker_limbs(Catalogue& catalogue);
 void add_walker_projectiles(Catalogue& catalogue);
 
 void add_bosses(Catalogue& catalogue) {
+    add_gary_pod(catalogue);
     add_guardian(catalogue);
     add_guardian_bullets(catalogue);
     add_hotboy(catalogue);

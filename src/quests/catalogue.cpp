@@ -25,6 +25,7 @@ void add_room_hooks(Catalogue& catalogue);
 void add_save_lesson(Catalogue& catalogue);
 void add_scene_memory(Catalogue& catalogue);
 void add_story_actors(Catalogue& catalogue);
+void add_final_pod_scenes(Catalogue& catalogue);
 void add_submarine_scenes(Catalogue& catalogue);
 void add_trader(Catalogue& catalogue);
 void add_walker_scenes(Catalogue& catalogue);
@@ -57,6 +58,7 @@ void add_quests(Catalogue& catalogue) {
     add_save_lesson(catalogue);
     add_scene_memory(catalogue);
     add_story_actors(catalogue);
+    add_final_pod_scenes(catalogue);
     add_submarine_scenes(catalogue);
     add_trader(catalogue);
     add_walker_scenes(catalogue);

@@ -39,3 +39,11 @@ extern const Script qu_boss1_intro;
 extern const Script qu_boss1_outro;
 /// Started by the submarine's wreck.
 extern const Script qu_boss2_ending;
+/// Started by the pod room's doors once they have shut; the pod's arrival moves it on.
+extern const Script qu_finalboss1_intro;
+/// Started by the pod's wreck.
+extern const Script qu_finalboss1_outro;
+
+/// The mouse who steers the pod, standing at stage right before the pod room's scene; at that
+/// depth. Nothing happens if it is there already.
+void place_pod_pilot(Game& game, double depth);

@@ -1,0 +1,285 @@
+#include "bosses/gary/pod.h"
+
+#include <cmath>
+#include <set>
+
+#include "bosses/arena.h"
+#include "bosses/guardian_bullet.h"
+#include "core/quest.h"
+#include "hud/dialog_box.h"
+#include "music.h"
+#include "player/services.h"
+#include "quests/services.h"
+#include "quests/story_actors.h"
+#include "sprites/bosses/gary_pod.h"
+#include "world/breakable/glass_tube.h"
+
+namespace {
+
+constexpr RoomId station_room{17, 20};
+constexpr RoomId pod_room{18, 20};
+
+/// The keeper's lab as it ships: from the station before it, into the pod room.
+class PodFight : public Arena {
+protected:
+    void SetUp() override {
+        drive::start_play(driver, {6, station_room, {200, 150}}, [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::all;
+        });
+        wait(30);
+        walk_in();
+        ASSERT_EQ(running_quest(game()), "qu_finalboss1_intro");
+    }
+
+    obj_boss_gary_pod_weak& gary() { return the<obj_boss_gary_pod_weak>(); }
+    PodPhase phase() { return pod_phase(gary()); }
+
+    /// Through the scene until the pod has closed over the copy and the fight is on.
+    [[nodiscard]] bool reach_the_fight() {
+        return wait_until(
+            [&] {
+                press(shoot_key);
+                return !the<obj_controller>().state && gary().state == garypod_state_state_idle;
+            },
+            6000);
+    }
+
+    [[nodiscard]] bool reaches(PodPhase::Move move, int most_frames = 2000) {
+        return watch_until([&] { return phase().move == move; }, most_frames);
+    }
+
+    /// Which way to step out from under the nearest bullet coming down, if one is about to land.
+    int falling_bullet_beside() {
+        constexpr double close_by = 14;
+        int away = 0;
+        double nearest = close_by;
+        const auto look = [&](const obj_enemy& bullet) {
+            const double beside = bullet.x - player().x;
+            if (bullet.y > player().y || std::abs(beside) >= nearest) return;
+            nearest = std::abs(beside);
+            away = beside > 0 ? -1 : 1;
+        };
+        for (const auto& bullet : game().all<obj_garypod_bullet>()) look(bullet);
+        for (const auto& bullet : game().all<obj_guardian_bullet>()) look(bullet);
+        return away;
+    }
+
+    /// Where to wait: under the seat's hatch while the guns are quiet, at the far end of the room
+    /// while a volley sweeps toward the middle, clear of the crusher and the floor gun, and away
+    /// from a bouncing pod except at the top of a bounce, when it is run under.
+    double waiting_spot(const PodPhase& now, bool rising) {
+        using enum PodPhase::Move;
+        const double gap = now.pod.x - player().x;
+        const bool far_left = now.pod.x > 152;
+        switch (now.move) {
+            case hovering:
+                return gary().shoot_timer > quiet_until ? now.pod.x : far_left ? 32 : 272;
+            case sweeping:
+            case returning: return far_left ? 40 : 264;
+            case crushing: return now.crusher_x + (now.crusher_x > 152 ? -64 : 64);
+            case falling:
+                if (std::abs(gap) >= 72) return far_left ? 32 : 272;
+                return now.pod.y < 126 && rising ? now.pod.x + sign(gap) * 72
+                                                 : player().x - sign(gap) * 16;
+            default: return now.pod.x;
+        }
+    }
+
+    /// Whether the pod, low on the floor, is about to run into the player.
+    bool must_leap(const PodPhase& now, bool rising) {
+        using enum PodPhase::Move;
+        const double gap = std::abs(now.pod.x - player().x);
+        const bool low = now.pod.y > 120;
+        const bool pinned = player().x < 48 || player().x > 256;
+        if (now.move == sawing) return low && gap < 96;
+        return now.move == falling && low && pinned && !rising && gap < 56;
+    }
+
+    /// A jump and a spin over the pod, down on its far side. False once it is over.
+    bool leaping() {
+        if (leap < 0) return false;
+        steer(leap_way);
+        set_key(jump_key, leap < 4 || (leap >= 6 && leap < 26));
+        if (++leap > 75 || (leap > 30 && player().on_ground())) leap = -1;
+        return true;
+    }
+
+    void fight_for_a_frame(int frame) {
+        const PodPhase now = phase();
+        const bool rising = now.pod.y < last_pod_y;
+        last_pod_y = now.pod.y;
+        if (leap < 0 && must_leap(now, rising)) {
+            leap = 0;
+            leap_way = now.pod.x < player().x ? -1 : 1;
+        }
+        if (!leaping()) {
+            release(jump_key);
+            const int dodge = falling_bullet_beside();
+            const double to_spot = waiting_spot(now, rising) - player().x;
+            steer(dodge != 0 ? dodge : std::abs(to_spot) > 4 ? sign(to_spot) : 0);
+        }
+        set_key(keys::up, now.move == PodPhase::Move::hovering && gary().shoot_timer > quiet_until);
+        set_key(shoot_key, frame % 6 < 3);
+        const bool level = std::abs(now.pod.y - player().y) < 36;
+        set_key(rocket_key, level && game().run.rocket_heat < 0.4 && frame % 2 == 0);
+        wait(1);
+    }
+
+    static constexpr int quiet_until = 85;  // The guns fire from 60; this leaves time to get away.
+    int leap = -1;                          ///< Frames into a leap over the pod; -1 on foot.
+    int leap_way = 1;
+    double last_pod_y = 0;
+
+    /// Hits that add up to this much, each after the last stun is over.
+    void hurt_by(double damage) {
+        for (double dealt = 0; dealt < damage; dealt += 5) {
+            ASSERT_TRUE(watch_until([&] { return !gary().stunned(); }));
+            enemy_take_damage(gary(), 5, 0, 0);
+        }
+    }
+};
+
+TEST_F(PodFight, TheSceneHandsOverToAPodThatHasFetchedTheCopy) {
+    EXPECT_TRUE(game().exists<obj_gary_in_tube>());
+    EXPECT_FALSE(gary().visible);
+    EXPECT_EQ(phase().move, PodPhase::Move::waiting);
+    ASSERT_TRUE(reach_the_fight());
+    EXPECT_TRUE(gary().visible);
+    EXPECT_EQ(song(), mu_pod_fight);
+    EXPECT_EQ(game().run.boss_hud_target.get(), &gary());
+    EXPECT_TRUE(player().under_manual_control());
+    EXPECT_FALSE(game().exists<obj_mouse>()) << "the pilot steers from its tank";
+    EXPECT_EQ(game().count<obj_lab_tube>(), 2) << "risen out of sight, not gone";
+    EXPECT_LE(the<obj_lab_tube>().y, -48);
+}
+
+TEST_F(PodFight, VolleysGoOnUntilTwentyIsLostThenItFallsAndSawsTheFloor) {
+    ASSERT_TRUE(reach_the_fight());
+    std::set<std::uint64_t> bullets;
+    ASSERT_TRUE(watch_until(
+        [&] {
+            for (const auto& bullet : game().all<obj_garypod_bullet>()) {
+                bullets.insert(bullet.serial());
+            }
+            return gary().shoot_timer == gary().shoot_timer_max;
+        },
+        400));
+    EXPECT_EQ(bullets.size(), 20U) << "one volley";
+
+    hurt_by(15);
+    ASSERT_TRUE(watch_until([&] { return gary().shoot_timer == 1; }, 400));
+    wait(3);
+    EXPECT_EQ(phase().move, PodPhase::Move::hovering) << "fifteen is not enough";
+    hurt_by(5);
+    ASSERT_TRUE(reaches(PodPhase::Move::falling, 400));
+    ASSERT_TRUE(reaches(PodPhase::Move::sawing, 1200));
+    EXPECT_EQ(the<obj_boss_gary_pod>().y.get(), 154);
+
+    hurt_by(20);
+    ASSERT_TRUE(reaches(PodPhase::Move::returning, 60));
+    ASSERT_TRUE(reaches(PodPhase::Move::hovering, 600)) << "the saw folds back to frame 0";
+    EXPECT_EQ(the<obj_boss_gary_pod>().sprite.get(), spr_gary_pod_idle);
+}
+
+TEST_F(PodFight, BadlyHurtItCarriesTheCrusherOrSweepsTheFloorAndComesBack) {
+    ASSERT_TRUE(reach_the_fight());
+    std::set<PodPhase::Move> seen;
+    for (int attack = 0; attack < 6; ++attack) {
+        hurt_by(gary().hp > 110 ? 20 : 5);
+        hurt_by(15);
+        ASSERT_TRUE(reaches(PodPhase::Move::sawing, 2000));
+        hurt_by(20);
+        ASSERT_TRUE(watch_until(
+            [&] {
+                return phase().move != PodPhase::Move::sawing &&
+                       phase().move != PodPhase::Move::returning;
+            },
+            900));
+        seen.insert(phase().move);
+        if (phase().move == PodPhase::Move::crushing || phase().move == PodPhase::Move::sweeping) {
+            ASSERT_TRUE(reaches(PodPhase::Move::hovering, 1500)) << "the attack ends";
+        }
+        if (seen.contains(PodPhase::Move::crushing) && seen.contains(PodPhase::Move::sweeping)) {
+            break;
+        }
+    }
+    EXPECT_TRUE(seen.contains(PodPhase::Move::crushing));
+    EXPECT_TRUE(seen.contains(PodPhase::Move::sweeping));
+    EXPECT_FALSE(the<obj_smasher>().visible) << "put away after its attack";
+}
+
+// The bot below dodges worse than a player: it takes about sixteen hits in a fight, so it is given
+// a suit that can take them. What this shows is that every phase can be hurt by keys alone and
+// the fight runs through to its end.
+TEST_F(PodFight, IsShotDownByKeys) {
+    constexpr int bot_hull = 40;
+    ASSERT_TRUE(reach_the_fight());
+    progress().max_hp = game().run.cur_hp = bot_hull;
+    std::set<PodPhase::Move> seen;
+    for (int frame = 0; frame < 30000 && phase().move != PodPhase::Move::wrecked; ++frame) {
+        ASSERT_TRUE(game().exists<obj_player>()) << "lost at frame " << frame;
+        seen.insert(phase().move);
+        fight_for_a_frame(frame);
+    }
+    let_go();
+    EXPECT_EQ(running_quest(game()), "qu_finalboss1_outro");
+    EXPECT_TRUE(seen.contains(PodPhase::Move::sawing));
+    EXPECT_TRUE(seen.contains(PodPhase::Move::crushing) || seen.contains(PodPhase::Move::sweeping));
+}
+
+TEST_F(PodFight, TheWreckDriftsAwayBeforeTheSaveAndTheRoomStaysBeaten) {
+    ASSERT_TRUE(reach_the_fight());
+    for (int attack = 0; attack < 40 && phase().move != PodPhase::Move::wrecked; ++attack) {
+        hurt_by(5);
+    }
+    let_go();
+    ASSERT_EQ(running_quest(game()), "qu_finalboss1_outro");
+    EXPECT_FALSE(game().audio.playing(gary().sawsound));
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_boss_gary_pod_weak>(); }, 600));
+    EXPECT_FALSE(game().exists<obj_boss_gary_pod>() || game().exists<obj_gary_in_tube>());
+    EXPECT_FALSE(game().exists<obj_smasher>() || game().run.boss_hud_active);
+    ASSERT_TRUE(doors_open());
+    EXPECT_EQ(get_room_state(game()), RoomState::cleared);
+    ASSERT_TRUE(wait_until([&] { return !running_quest(game()) && !game().saving.busy(); }));
+    EXPECT_EQ(game().run.cur_hp, progress().max_hp);
+
+    player_take_final_hit(player());
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_player>(); }));
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }));
+    EXPECT_EQ(progress().current_room, pod_room);
+    EXPECT_EQ(player().x.get(), 152);
+    EXPECT_FALSE(game().exists<obj_enemy>() || game().exists<obj_door_auto_U>());
+    EXPECT_FALSE(game().exists<obj_lab_tube>() || game().exists<obj_tube_chain>())
+        << "the tanks go with the fight";
+}
+
+TEST_F(PodFight, ADeathInMidFightRespawnsCleanlyAndTheSceneSkipsItsTalkNextTime) {
+    ASSERT_TRUE(reach_the_fight());
+    hurt_by(20);
+    ASSERT_TRUE(reaches(PodPhase::Move::sawing, 1500));
+    player_take_final_hit(player());
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_player>(); }));
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }));
+    EXPECT_EQ(progress().current_room, station_room);
+    EXPECT_FALSE(game().run.boss_hud_active || game().run.boss_hud_target);
+    EXPECT_FALSE(game().exists<obj_boss_gary_pod_weak>() || game().exists<obj_smasher>());
+
+    wait(30);
+    walk_in();
+    ASSERT_EQ(running_quest(game()), "qu_finalboss1_intro");
+    EXPECT_EQ(gary().hp, 160);
+    // The pilot walks to the middle and glides into its tank with no word said.
+    bool spoke = false;
+    ASSERT_TRUE(watch_until(
+        [&] {
+            spoke = spoke || !the<obj_hud>().dialog_off;
+            return the<obj_controller>().state_step >= 44;
+        },
+        900));
+    EXPECT_FALSE(spoke);
+    ASSERT_TRUE(reach_the_fight());
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "core/catalogue.h"
 
+void add_crab(Catalogue& catalogue);
+void add_crab_hazards(Catalogue& catalogue);
 void add_guardian(Catalogue& catalogue);
 void add_guardian_bullets(Catalogue& catalogue);
 void add_hotboy(Catalogue& catalogue);
@@ -14,6 +16,8 @@ void add_walker_limbs(Catalogue& catalogue);
 void add_walker_projectiles(Catalogue& catalogue);
 
 void add_bosses(Catalogue& catalogue) {
+    add_crab(catalogue);
+    add_crab_hazards(catalogue);
     add_guardian(catalogue);
     add_guardian_bullets(catalogue);
     add_hotboy(catalogue);

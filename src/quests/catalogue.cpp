@@ -4,6 +4,7 @@ void add_crash(Catalogue& catalogue);
 void add_cutscene(Catalogue& catalogue);
 void add_found_suit(Catalogue& catalogue);
 void add_hot_tubes_scene(Catalogue& catalogue);
+void add_crab_scenes(Catalogue& catalogue);
 void add_hotboy_scenes(Catalogue& catalogue);
 void add_hub_ride(Catalogue& catalogue);
 void add_intro(Catalogue& catalogue);
@@ -28,6 +29,7 @@ void add_quests(Catalogue& catalogue) {
     add_cutscene(catalogue);
     add_found_suit(catalogue);
     add_hot_tubes_scene(catalogue);
+    add_crab_scenes(catalogue);
     add_hotboy_scenes(catalogue);
     add_hub_ride(catalogue);
     add_intro(catalogue);

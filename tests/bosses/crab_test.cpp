@@ -77,7 +77,6 @@ protected:
     bool in(void (*state)(obj_boss3&)) {
         return game().exists<obj_boss3>() && crab().state == Routine{state};
     }
-    bool body_alive() { return game().exists<obj_custom0>() && body().hp > 0; }
 
     /// Watches in good health, counting the shots that the claws fire.
     bool fight_until(const std::function<bool()>& condition, int most_frames) {

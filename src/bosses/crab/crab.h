@@ -11,11 +11,10 @@
 #include "animation/animation_player.h"
 #include "enemies/enemy.h"
 
-/// The body: the damage target, and the target of the life bar.
+/// The body: the damage target, and the target of the life bar. A hit shows its stun picture.
 struct obj_custom0 : obj_custom<0, obj_enemy> {
     void create() override;
     void on_remove() override;
-    void draw() override { draw_self_actor(); }
 };
 
 struct obj_boss3 : AnimationOwner {

@@ -285,16 +285,16 @@ TEST_F(CrabHazards, AFlameBlockWarnsThirtyNineTimesAndOnlyTheFirstSounds) {
 TEST_F(CrabHazards, ABeamTurnsPlainWallsToRockAndLeavesFlameBlocksAndRock) {
     start_in_suit();
     auto& claw = spawn<obj_custom<1>>({200, 150});
-    auto& plain = spawn<obj_wall>({200, 104});
-    auto& block = spawn<obj_timed_flameblock>({200, 72});
+    const Ref<obj_wall> plain = spawn<obj_wall>({200, 104});
+    const Ref<obj_timed_flameblock> block = spawn<obj_timed_flameblock>({200, 72});
     auto& beam = create_lava_beam(claw);
     EXPECT_EQ(beam.y, 16);
     EXPECT_DOUBLE_EQ(beam.y_scale, (150.0 - 16) / 16);
-    ASSERT_TRUE(wait_until([&] { return plain.removed(); }, 10));
+    ASSERT_TRUE(wait_until([&] { return !plain; }, 10));
     EXPECT_EQ(count("obj_wall2"), 1);
     EXPECT_TRUE(game().exists<obj_steam_cloud>());
     wait(10);
-    EXPECT_FALSE(block.removed());
+    EXPECT_TRUE(block);
     EXPECT_EQ(count("obj_wall2"), 1);
     claw.remove();
     wait(1);

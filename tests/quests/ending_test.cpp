@@ -90,9 +90,10 @@ TEST_F(Ending, ThePodTakesTheCatAwayAndTheFinishedGameContinuesInTheCabin) {
     EXPECT_FALSE(player().visible);
 
     double highest = pod.y;
+    const Ref<obj_escape_pod> flying = pod;  // Freed once the scene leaves.
     ASSERT_TRUE(wait_until(
         [&] {
-            if (!pod.removed()) highest = std::min<double>(highest, pod.y);
+            if (flying) highest = std::min<double>(highest, flying->y);
             return game().in_scene(r_cutscene_end);
         },
         1200));

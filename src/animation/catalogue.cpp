@@ -7,7 +7,8 @@
 
 namespace {
 
-/// The parts that no boss makes its own: posed, and nothing more. The hot-boy's 7 to 9 are his.
+/// The parts that no boss makes its own: posed, and nothing more. The crab's body, 0, and the
+/// hot-boy's 7 to 9 are theirs.
 template <int... N>
 void add_plain_parts(Catalogue& catalogue, std::integer_sequence<int, N...> /*parts*/) {
     (catalogue.object<obj_custom<N>, ACTOR>(fmt::format("obj_custom{}", N)), ...);
@@ -17,7 +18,7 @@ void add_plain_parts(Catalogue& catalogue, std::integer_sequence<int, N...> /*pa
 
 void add_animation(Catalogue& catalogue) {
     catalogue.object<AnimationOwner, ACTOR>("AnimationOwner");
-    add_plain_parts(catalogue, std::make_integer_sequence<int, 7>{});
+    add_plain_parts(catalogue, std::integer_sequence<int, 1, 2, 3, 4, 5, 6>{});
     catalogue.object<obj_fx<0>, GameObject>("obj_fx0");
     catalogue.object<obj_fx<1>, GameObject>("obj_fx1");
 }

@@ -10,6 +10,7 @@ void add_ending_cutscene(Catalogue& catalogue);
 void add_escape_pod(Catalogue& catalogue);
 void add_found_suit(Catalogue& catalogue);
 void add_hot_tubes_scene(Catalogue& catalogue);
+void add_crab_scenes(Catalogue& catalogue);
 void add_hotboy_scenes(Catalogue& catalogue);
 void add_hub_ride(Catalogue& catalogue);
 void add_intro(Catalogue& catalogue);
@@ -43,6 +44,7 @@ void add_quests(Catalogue& catalogue) {
     add_escape_pod(catalogue);
     add_found_suit(catalogue);
     add_hot_tubes_scene(catalogue);
+    add_crab_scenes(catalogue);
     add_hotboy_scenes(catalogue);
     add_hub_ride(catalogue);
     add_intro(catalogue);

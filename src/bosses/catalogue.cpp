@@ -12,6 +12,8 @@ void add_walker(Catalogue& catalogue);
 void add_walker_head(Catalogue& catalogue);
 void add_walker_limbs(Catalogue& catalogue);
 void add_walker_projectiles(Catalogue& catalogue);
+void add_vent_boss(Catalogue& catalogue);
+void add_vent_railgun(Catalogue& catalogue);
 
 void add_bosses(Catalogue& catalogue) {
     add_guardian(catalogue);
@@ -26,4 +28,6 @@ void add_bosses(Catalogue& catalogue) {
     add_walker_head(catalogue);
     add_walker_limbs(catalogue);
     add_walker_projectiles(catalogue);
+    add_vent_boss(catalogue);
+    add_vent_railgun(catalogue);
 }

@@ -19,6 +19,8 @@ void add_scene_memory(Catalogue& catalogue);
 void add_story_actors(Catalogue& catalogue);
 void add_submarine_scenes(Catalogue& catalogue);
 void add_trader(Catalogue& catalogue);
+void add_vent_boss_scenes(Catalogue& catalogue);
+void add_vent_quests(Catalogue& catalogue);
 void add_walker_scenes(Catalogue& catalogue);
 void add_water_lesson(Catalogue& catalogue);
 void add_winter_room_scene(Catalogue& catalogue);
@@ -43,6 +45,8 @@ void add_quests(Catalogue& catalogue) {
     add_story_actors(catalogue);
     add_submarine_scenes(catalogue);
     add_trader(catalogue);
+    add_vent_boss_scenes(catalogue);
+    add_vent_quests(catalogue);
     add_walker_scenes(catalogue);
     add_water_lesson(catalogue);
     add_winter_room_scene(catalogue);

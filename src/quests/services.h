@@ -39,3 +39,9 @@ extern const Script qu_boss1_intro;
 extern const Script qu_boss1_outro;
 /// Started by the submarine's wreck.
 extern const Script qu_boss2_ending;
+/// Started by the vent boss's lock doors as they shut.
+extern const Script qu_ventboss_intro;
+extern const Script qu_ventboss_outro;
+
+/// The mouse stands ready for the vent boss's intro at the foot of its arena, facing left.
+void place_waiting_pilot(Game& game);

@@ -211,8 +211,8 @@ double turn_factor(const Boss& boss) {
 void begin_laser(Boss& boss) {
     boss.bullet_hell_angle = 90;
     boss.bullet_hell_speed = laser_start_speed;
-    boss.laser_1 = boss.position() + Vec2{0, -laser_reach};
-    boss.laser_2 = boss.position() + Vec2{0, laser_reach};
+    boss.laser_1 = boss_vent_pull_back(boss.position() + Vec2{0, -laser_reach}, boss.position());
+    boss.laser_2 = boss_vent_pull_back(boss.position() + Vec2{0, laser_reach}, boss.position());
     boss.stopped_timer = boss.stopped_timer_max / (laser_time_factor * turn_factor(boss));
     boss.state = boss_vent_state_laser;
     boss.spin_speed = full_spin;

@@ -81,6 +81,52 @@ protected:
     }
 
     void set_key(Key key, bool down) { down ? hold(key) : release(key); }
+
+    /// Plays the fight by keys: from a turret it fires when the boss will cross its line; thrown
+    /// out, it waits out a laser against the wall, then runs for the nearest turret that works.
+    /// False if the boss still stands, or the player died.
+    [[nodiscard]] bool fight_from_turrets(int most_frames) {
+        constexpr double shot_ticks = 18;  // From the release to the boss, near enough.
+        constexpr double line_slack = 12;
+        for (int frame = 0; frame < most_frames && game().exists<obj_boss_vent>(); ++frame) {
+            if (!game().exists<obj_player>()) return false;
+            using enum VentPhase::Move;
+            const bool laser = phase().move == winding_up || phase().move == sweeping;
+            if (player().vehicle == vehicle_kind::turret) {
+                set_key(keys::left, false);
+                set_key(keys::right, false);
+                const obj_boss_vent& target = boss();
+                const Vec2 ahead = target.position() + Vec2{target.hspd, target.vspd} * shot_ticks;
+                const Vec2 from = player().position();
+                const Vec2 heading = along(player().turret_shoot_direction);
+                // Its distance from the line of fire, across it.
+                const Vec2 gap = ahead - from;
+                const double off_line = std::abs(gap.x * heading.y - gap.y * heading.x);
+                const bool charged = player().turret_shoot_energy >= player().turret_shoot_energy_max;
+                set_key(shoot_key, !charged || off_line > line_slack);
+            } else if (laser) {
+                // The beam stops short of the walls: the cat waits it out against the left one.
+                set_key(shoot_key, false);
+                set_key(keys::right, false);
+                set_key(keys::left, true);
+            } else {
+                set_key(shoot_key, false);
+                const obj_vacant_turret* best = nullptr;
+                for (const auto& turret : game().all<obj_vacant_turret>()) {
+                    if (turret.turret_is_damaged) continue;
+                    if (!best || std::abs(turret.x - player().x) < std::abs(best->x - player().x)) {
+                        best = &turret;
+                    }
+                }
+                const int way = best ? sign(best->x - player().x) : 0;
+                set_key(keys::left, way < 0);
+                set_key(keys::right, way > 0);
+            }
+            wait(1);
+        }
+        for (const Key key : {keys::left, keys::right, shoot_key}) release(key);
+        return !game().exists<obj_boss_vent>();
+    }
 };
 
 TEST_F(VentBoss, TheIntroDropsTheCatFromTheBridgeAndRevealsTheBoss) {
@@ -186,6 +232,42 @@ TEST_F(VentBoss, LevelWithThePlayerItKeepsItsFacing) {
         wait(1);
         ASSERT_EQ(boss().x_scale, facing);
     }
+}
+
+TEST_F(VentBoss, IsBeatenByKeysFromTheTurretsAndStaysBeaten) {
+    begin_fight();
+    // A death sends the cat back to the duct, and the fight starts over.
+    constexpr int most_tries = 4;
+    int tries = 1;
+    while (!fight_from_turrets(30000) && tries < most_tries) {
+        ++tries;
+        ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }, 900));
+        drop_in();
+        begin_fight();
+    }
+    ASSERT_LT(tries, most_tries);
+    ASSERT_EQ(running_quest(game()), "qu_ventboss_outro");
+    ASSERT_TRUE(talk_through());
+    EXPECT_EQ(game().run.cur_hp, progress().max_hp);
+    EXPECT_EQ(progress().events_completed, 1);
+    EXPECT_FALSE(game().run.boss_hud_active);
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_door1_U>(); }, 600));
+    EXPECT_EQ(get_room_state(game()), RoomState::event_cleared) << "the boss stays away";
+}
+
+TEST_F(VentBoss, ADeathMidFightStartsItAfresh) {
+    begin_fight();
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 200));
+    boss().hp = 10;
+    player_take_final_hit(player());
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_player>(); }, 120));
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }, 900));
+    EXPECT_EQ(progress().current_room, duct_id);
+    drop_in();
+    EXPECT_EQ(boss().hp, boss().hp_max);
+    EXPECT_EQ(game().run.boss_hud_target.get(), &boss());
+    EXPECT_EQ(game().count<obj_boss_vent_shield>(), 0);
+    begin_fight();
 }
 
 TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {

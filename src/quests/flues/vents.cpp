@@ -206,13 +206,13 @@ void ready_chase(obj_controller& quest) {
 
 void hold_until_wall_wakes(obj_controller& quest) {
     Game& game = quest.game();
-    const auto* wall = game.first<obj_spikewall>();
+    auto* wall = game.first<obj_spikewall>();
     if (wall && !wall->is_active) {
         take_control(quest);
         return;
     }
     if (wall) {
-        game.loop_sound(snd_spikewall_loop, 100);
+        wall->rumble = game.loop_sound(snd_spikewall_loop, 100);
         music_duck(game, 1, 0);
         music_xfade(game, mu_chase, 0);
     }

@@ -494,7 +494,7 @@ void obj_boss_vent::on_remove() {
 
 VentPhase vent_phase(const obj_boss_vent& boss) {
     using enum VentPhase::Move;
-    VentPhase phase;
+    VentPhase phase{.position = boss.position(), .drift = {boss.hspd, boss.vspd}};
     phase.shields = static_cast<int>(std::ranges::count_if(boss.shields, shield_stands));
     const Routine state = boss.state;
     if (!boss.visible) {

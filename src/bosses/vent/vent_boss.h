@@ -75,6 +75,8 @@ struct VentPhase {
     enum class Move { hidden, building, spinning, spraying, winding_up, sweeping, stunned, other };
     Move move = Move::other;
     int shields = 0;  ///< Standing now.
+    Vec2 position;
+    Vec2 drift;  ///< How far it moves a tick.
 };
 VentPhase vent_phase(const obj_boss_vent& boss);
 

@@ -62,6 +62,8 @@ Goal beat_walker();
 Goal beat_hotboy();
 /// The submarine, from the submarine, with the scenes before and after.
 Goal beat_submarine();
+/// The vent boss, from its turrets, with the scenes before and after.
+Goal beat_vent_boss();
 
 // ---- Things to use ----
 

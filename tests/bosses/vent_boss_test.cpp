@@ -3,9 +3,9 @@
 #include <cmath>
 #include <set>
 
-#include "enemies/bomb.h"
 #include "core/music.h"
 #include "core/quest.h"
+#include "enemies/bomb.h"
 #include "music.h"
 #include "player/services.h"
 #include "player/turret.h"
@@ -102,7 +102,8 @@ protected:
                 // Its distance from the line of fire, across it.
                 const Vec2 gap = ahead - from;
                 const double off_line = std::abs(gap.x * heading.y - gap.y * heading.x);
-                const bool charged = player().turret_shoot_energy >= player().turret_shoot_energy_max;
+                const bool charged =
+                    player().turret_shoot_energy >= player().turret_shoot_energy_max;
                 set_key(shoot_key, !charged || off_line > line_slack);
             } else if (laser) {
                 // The beam stops short of the walls: the cat waits it out against the left one.
@@ -277,10 +278,10 @@ TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {
         Vec2 expected;
     };
     const Case cases[] = {
-        {{152, -64}, {152, 104}, {152, 28}},          // Pulled into the box.
-        {{152, 150}, {152, 104}, {152, 150}},         // Already inside.
-        {{152, 400}, {152, 232}, {152, 232}},         // The boss itself outside: 84 steps at most.
-        {{400, 104}, {400 - 168, 104}, {276, 104}},   // Sideways.
+        {{152, -64}, {152, 104}, {152, 28}},         // Pulled into the box.
+        {{152, 150}, {152, 104}, {152, 150}},        // Already inside.
+        {{152, 400}, {152, 232}, {152, 232}},        // The boss itself outside: 84 steps at most.
+        {{400, 104}, {400 - 168, 104}, {276, 104}},  // Sideways.
     };
     for (const Case& c : cases) {
         const Vec2 end = boss_vent_pull_back(c.end, c.boss);

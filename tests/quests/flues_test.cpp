@@ -76,8 +76,8 @@ TEST_F(FluesRoom, EachVentCountsOnceAndTheThirdClearsTheAir) {
 }
 
 TEST_F(FluesRoom, TheFanSetUpsFollowTheCountOfClearVents) {
-    for (const auto& [quest, flipped] : {std::pair{"qu_021", true}, std::pair{"qu_022", true},
-                                        std::pair{"qu_023", false}}) {
+    for (const auto& [quest, flipped] :
+         {std::pair{"qu_021", true}, std::pair{"qu_022", true}, std::pair{"qu_023", false}}) {
         start_as_cat({fan_room(quest)}, [](Progress& progress) { progress.vents_cleared = 2; });
         wait(3);
         EXPECT_EQ(fans(game()), flipped ? std::pair(false, true) : std::pair(true, false)) << quest;
@@ -95,7 +95,8 @@ TEST_F(FluesRoom, TheFanPuzzleTurnsTheFansAtEveryPress) {
         if (map == 2) {
             // In the hub the first press stirs the stray signal, and the cat answers.
             EXPECT_TRUE(the<obj_hud>().dialog_mode);
-            for (int presses = 0; presses < 300 && the<obj_controller>().state_step < 5; ++presses) {
+            for (int presses = 0; presses < 300 && the<obj_controller>().state_step < 5;
+                 ++presses) {
                 press(dash_key);
             }
             EXPECT_EQ(the<obj_controller>().state_step, 5);
@@ -113,15 +114,15 @@ TEST_F(FluesRoom, TheFanPuzzleTurnsTheFansAtEveryPress) {
 /// Two screens of chase, the wall at the left of the first, under the chase's quest; the cat stands
 /// near the wall or further off.
 std::vector<TestRoom> chase(bool near) {
-    TestRoom first{.plan = {"###################", "#..................", "#..................",
-                            "#..................", "#..................", "#..................",
-                            "#..................", "#..................", "#..................",
-                            "#..................",
-                            near ? "#.W.....@.........." : "#.W.........@......",
-                            "###################"},
-                   .legend = {{'W', {"obj_spikewall"}}},
-                   .map = 4,
-                   .record = {{"quest", "qu_024"}, {"rightopen", "1"}}};
+    TestRoom first{
+        .plan = {"###################", "#..................", "#..................",
+                 "#..................", "#..................", "#..................",
+                 "#..................", "#..................", "#..................",
+                 "#..................", near ? "#.W.....@.........." : "#.W.........@......",
+                 "###################"},
+        .legend = {{'W', {"obj_spikewall"}}},
+        .map = 4,
+        .record = {{"quest", "qu_024"}, {"rightopen", "1"}}};
     TestRoom second = first;
     second.id = {first.id.column + 1, first.id.row};
     second.plan = {"###################", "..................#", "..................#",

@@ -22,7 +22,8 @@ void obj_boss_vent_railgun::tick() {
 }
 
 void obj_boss_vent_railgun::draw() {
-    for (int index = 0; index < bolts; ++index) graphics().sprite(spr_warning, iindex, point(index));
+    for (int index = 0; index < bolts; ++index)
+        graphics().sprite(spr_warning, iindex, point(index));
 }
 
 Vec2 obj_boss_vent_railgun::point(int index) const {

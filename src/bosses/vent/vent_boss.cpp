@@ -32,7 +32,7 @@ constexpr double shield_every = 7;     // Of spin speed, while it revs up.
 constexpr double rev_up_step = 0.25;
 constexpr double wall_probe = 16;
 constexpr double hover_acc = 0.1;
-constexpr double above_start = 24;  // Where it hovers while it spins.
+constexpr double above_start = 24;   // Where it hovers while it spins.
 constexpr double spray_height = 16;  // Below its start.
 constexpr double laser_depth = 32;   // Below its start.
 constexpr double follow_share = 0.3;
@@ -146,12 +146,14 @@ void bounce(Boss& boss, double& speed) {
 }
 
 void hover_move_x(Boss& boss) {
-    if (solid_at(boss, {boss.x + wall_probe * sign(boss.hspd), boss.y})) return bounce(boss, boss.hspd);
+    if (solid_at(boss, {boss.x + wall_probe * sign(boss.hspd), boss.y}))
+        return bounce(boss, boss.hspd);
     boss.x += boss.hspd;
 }
 
 void hover_move_y(Boss& boss) {
-    if (solid_at(boss, {boss.x, boss.y + wall_probe * sign(boss.vspd)})) return bounce(boss, boss.vspd);
+    if (solid_at(boss, {boss.x, boss.y + wall_probe * sign(boss.vspd)}))
+        return bounce(boss, boss.vspd);
     boss.y += boss.vspd;
 }
 
@@ -180,9 +182,8 @@ void stop_laser_sound(Boss& boss) {
 
 void fire_bullet(Boss& boss) {
     platform::Random& random = boss.random();
-    boss.bullet_hell_angle =
-        random.one_in(2) ? random.real(spray_low, spray_high)
-                         : 270 + spray_sway * std::sin(boss.stopped_timer);
+    boss.bullet_hell_angle = random.one_in(2) ? random.real(spray_low, spray_high)
+                                              : 270 + spray_sway * std::sin(boss.stopped_timer);
     auto& bullet = boss.spawn<obj_boss_vent_bullet>(along(boss.bullet_hell_angle, bullet_from));
     bullet.dir = boss.bullet_hell_angle;
 }
@@ -221,7 +222,8 @@ void begin_laser(Boss& boss) {
 // ---- The laser ----
 
 void aim_laser(Boss& boss) {
-    boss.bullet_hell_angle -= boss.bullet_hell_speed * sign(boss.laser_direction) * turn_factor(boss);
+    boss.bullet_hell_angle -=
+        boss.bullet_hell_speed * sign(boss.laser_direction) * turn_factor(boss);
     boss.bullet_hell_speed = approach(boss.bullet_hell_speed, laser_top_speed, laser_speed_step);
     const Vec2 reach = along(boss.bullet_hell_angle, laser_reach);
     boss.laser_1 = boss_vent_pull_back(boss.position() + reach, boss.position());

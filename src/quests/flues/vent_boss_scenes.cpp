@@ -268,7 +268,9 @@ const Script qu_028{
             .shake(20)
             .flash(0.4, 3)
             .then(pilot_speed(0.2))},
-    {4, boast(say("Careful. That thing is all fans and no brakes.", gary(1))).flash(0.25, 1).shake(10)},
+    {4, boast(say("Careful. That thing is all fans and no brakes.", gary(1)))
+            .flash(0.25, 1)
+            .shake(10)},
     {5, boast(say("Fans, shields, and a laser. Try and stop it!", mouse(2)))
             .then(pilot_speed(0.25))
             .flash(0.3, 2)

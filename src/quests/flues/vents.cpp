@@ -139,15 +139,9 @@ void watch_vent_plate(obj_controller& quest) {
     ++game.progress.vents_cleared;
     clear_vent(game);
     switch (game.progress.vents_cleared) {
-        case 1:
-            qu_wait(quest, 1);
-            break;
-        case 3:
-            qu_set(game, qu_032);
-            break;
-        default:
-            music_duck(game, 1, duck_ms);
-            qu_reset(game);
+        case 1: qu_wait(quest, 1); break;
+        case 3: qu_set(game, qu_032); break;
+        default: music_duck(game, 1, duck_ms); qu_reset(game);
     }
 }
 

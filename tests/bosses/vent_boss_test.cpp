@@ -82,12 +82,23 @@ protected:
 
     void set_key(Key key, bool down) { down ? hold(key) : release(key); }
 
+    /// Whether a full charge, let go now, would meet the boss on the turret's line.
+    bool ready_to_fire() {
+        constexpr double shot_ticks = 18;  // From the release to the boss, near enough.
+        constexpr double line_slack = 12;
+        const obj_boss_vent& target = boss();
+        const Vec2 ahead = target.position() + Vec2{target.hspd, target.vspd} * shot_ticks;
+        const Vec2 gap = ahead - player().position();
+        const Vec2 heading = along(player().turret_shoot_direction);
+        const double off_line = std::abs(gap.x * heading.y - gap.y * heading.x);
+        return player().turret_shoot_energy >= player().turret_shoot_energy_max &&
+               off_line <= line_slack;
+    }
+
     /// Plays the fight by keys: from a turret it fires when the boss will cross its line; thrown
     /// out, it waits out a laser against the wall, then runs for the nearest turret that works.
     /// False if the boss still stands, or the player died.
     [[nodiscard]] bool fight_from_turrets(int most_frames) {
-        constexpr double shot_ticks = 18;  // From the release to the boss, near enough.
-        constexpr double line_slack = 12;
         for (int frame = 0; frame < most_frames && game().exists<obj_boss_vent>(); ++frame) {
             if (!game().exists<obj_player>()) return false;
             using enum VentPhase::Move;
@@ -95,16 +106,7 @@ protected:
             if (player().vehicle == vehicle_kind::turret) {
                 set_key(keys::left, false);
                 set_key(keys::right, false);
-                const obj_boss_vent& target = boss();
-                const Vec2 ahead = target.position() + Vec2{target.hspd, target.vspd} * shot_ticks;
-                const Vec2 from = player().position();
-                const Vec2 heading = along(player().turret_shoot_direction);
-                // Its distance from the line of fire, across it.
-                const Vec2 gap = ahead - from;
-                const double off_line = std::abs(gap.x * heading.y - gap.y * heading.x);
-                const bool charged =
-                    player().turret_shoot_energy >= player().turret_shoot_energy_max;
-                set_key(shoot_key, !charged || off_line > line_slack);
+                set_key(shoot_key, !ready_to_fire());
             } else if (laser) {
                 // The beam stops short of the walls: the cat waits it out against the left one.
                 set_key(shoot_key, false);

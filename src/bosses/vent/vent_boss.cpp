@@ -99,8 +99,9 @@ void sound_shield_built(const Boss& boss) {
 void shield_step(Boss& boss) {
     bool any = false;
     for (std::size_t slot = 0; slot < boss.shields.size(); ++slot) {
-        if (!shield_stands(boss.shields[slot])) continue;
-        obj_boss_vent_shield& shield = **boss.shields[slot];
+        const auto& held = boss.shields[slot];
+        if (!held.has_value() || !*held) continue;
+        obj_boss_vent_shield& shield = **held;
         shield.move_to(boss.position());
         shield.rotation = shield_spacing * static_cast<double>(slot) + boss.spin_angle;
         any = true;
@@ -487,7 +488,7 @@ void obj_boss_vent::draw() {
 
 void obj_boss_vent::on_remove() {
     for (auto& slot : shields) {
-        if (shield_stands(slot)) (*slot)->remove();
+        if (slot.has_value() && *slot) (*slot)->remove();
     }
     game().audio.stop(spin_voice);
     stop_laser_sound(*this);

@@ -15,6 +15,8 @@ void add_walker(Catalogue& catalogue);
 void add_walker_head(Catalogue& catalogue);
 void add_walker_limbs(Catalogue& catalogue);
 void add_walker_projectiles(Catalogue& catalogue);
+void add_vent_boss(Catalogue& catalogue);
+void add_vent_railgun(Catalogue& catalogue);
 
 void add_bosses(Catalogue& catalogue) {
     add_crab(catalogue);
@@ -32,4 +34,6 @@ void add_bosses(Catalogue& catalogue) {
     add_walker_head(catalogue);
     add_walker_limbs(catalogue);
     add_walker_projectiles(catalogue);
+    add_vent_boss(catalogue);
+    add_vent_railgun(catalogue);
 }

@@ -29,6 +29,8 @@ void add_story_actors(Catalogue& catalogue);
 void add_final_pod_scenes(Catalogue& catalogue);
 void add_submarine_scenes(Catalogue& catalogue);
 void add_trader(Catalogue& catalogue);
+void add_vent_boss_scenes(Catalogue& catalogue);
+void add_vent_quests(Catalogue& catalogue);
 void add_walker_scenes(Catalogue& catalogue);
 void add_water_lesson(Catalogue& catalogue);
 void add_winter_room_scene(Catalogue& catalogue);
@@ -63,6 +65,8 @@ void add_quests(Catalogue& catalogue) {
     add_final_pod_scenes(catalogue);
     add_submarine_scenes(catalogue);
     add_trader(catalogue);
+    add_vent_boss_scenes(catalogue);
+    add_vent_quests(catalogue);
     add_walker_scenes(catalogue);
     add_water_lesson(catalogue);
     add_winter_room_scene(catalogue);

@@ -39,11 +39,16 @@ extern const Script qu_boss1_intro;
 extern const Script qu_boss1_outro;
 /// Started by the submarine's wreck.
 extern const Script qu_boss2_ending;
+/// Started by the vent boss's lock doors as they shut.
+extern const Script qu_ventboss_intro;
+extern const Script qu_ventboss_outro;
 /// Started by the pod room's doors once they have shut; the pod's arrival moves it on.
 extern const Script qu_finalboss1_intro;
 /// Started by the pod's wreck.
 extern const Script qu_finalboss1_outro;
 
+/// The mouse stands ready for the vent boss's intro at the foot of its arena, facing left.
+void place_waiting_pilot(Game& game);
 /// The mouse who steers the pod, standing at stage right before the pod room's scene; at that
 /// depth. Nothing happens if it is there already.
 void place_pod_pilot(Game& game, double depth);

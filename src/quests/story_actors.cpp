@@ -108,12 +108,12 @@ Script::Action pose(SpriteId sprite, double speed) {
     };
 }
 
-bool fall(obj_mouse& figure) {
+bool fall(obj_mouse& figure, double floors_from) {
     constexpr double drift_share = 0.1;  // Of the way left to `xtar`, each tick.
     constexpr double gravity = 0.25;
     figure.x += (figure.xtar - figure.x) * drift_share;
     const double drop = std::round(figure.vspd);
-    if (close_in_y(figure, drop)) return true;
+    if (figure.y >= floors_from && close_in_y(figure, drop)) return true;
     if (drop > 0 && leaving_area(figure.game(), {figure.x, figure.y + drop}, {0, 1})) return true;
     figure.y += drop;
     figure.vspd += gravity;

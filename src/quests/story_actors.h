@@ -2,6 +2,8 @@
 
 // Figures that the story's scenes share.
 
+#include <limits>
+
 #include "core/quest.h"
 #include "player/smoking.h"
 
@@ -29,8 +31,9 @@ obj_mouse& pilot(const obj_controller& quest, Vec2 entrance = pilot_entrance);
 /// Gives the scene's mouse a picture and a frame speed.
 Script::Action pose(SpriteId sprite, double speed);
 /// A step of a thrown or dropped figure: it drifts toward its `xtar` and falls with gravity. True
-/// once it is down, on a floor or, without one, at the bottom of the area.
-bool fall(obj_mouse& figure);
+/// once it is down, on a floor or, without one, at the bottom of the area. Above `floors_from` it
+/// falls through floors, as through a bridge over an arena.
+bool fall(obj_mouse& figure, double floors_from = -std::numeric_limits<double>::infinity());
 
 /// The hound, who runs ahead of the cat on the way out.
 struct obj_barkley_ai : ACTOR {

@@ -3,6 +3,7 @@
 namespace walkthrough {
 
 using maps::cisterns;
+using maps::flues;
 using maps::hollow;
 using maps::kilns;
 using maps::sorting_hall;
@@ -204,6 +205,24 @@ Route kilns_from_the_shaft() {
         {kilns, "1407", {walk_to(20, 11)}},
         {kilns, "1507", {use_station(), walk_to(20, 11)}},
         {kilns, "1607", {beat_hotboy()}},
+    };
+}
+
+Route flues_from_the_shaft() {
+    return {
+        {flues, "1006", {walk_to(20, 11)}},
+        {flues, "1106", {jump_to(13, 8), climb_to(1, 4), walk_to(20, 4)}},
+        {flues, "1206", {board_turret(), fire_turret(1), leave_turret(), jump_to(8, 7), walk_to(13, 10), climb_to(1, 3), walk_to(20, 3)}},
+        {flues, "1306", {walk_to(13, 11), use_station(), walk_to(20, 11)}},
+        {flues, "1406", {walk_to(9, 11), jump_to(14, 11)}},
+        {flues, "1406", {walk_to(11, 11), jump_to(6, 11), walk_to(-2, 11)}},
+        {flues, "1306", {walk_to(9, 19)}},
+        {flues, "1307", {walk_to(14, 9), walk_to(7, 23)}},
+        {flues, "1308", {walk_to(20, 11)}},
+        {flues, "1408", {walk_to(20, 11)}},
+        {flues, "1508", {walk_to(20, 11)}},
+        {flues, "1608", {walk_to(20, 11)}},
+        {flues, "1708", {use_station()}},
     };
 }
 

@@ -38,4 +38,8 @@ Route gatehouse_to_wreck();
 /// both hot-boys and the gate between them.
 Route kilns_from_the_shaft();
 
+/// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
+/// plate, the first vent, its gate, the chase and the station past it.
+Route flues_from_the_shaft();
+
 }  // namespace walkthrough

@@ -92,6 +92,22 @@ TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
     EXPECT_EQ(sitting.game().progress.flows_cleared, 2);
 }
 
+/// The cat on foot at the foot of the flues' shaft.
+void land_in_the_flues(Sitting& sitting) {
+    drive::start_play(sitting.driver,
+                      {.map = maps::flues, .room = *RoomId::parse("1006"), .position = {120, 160}},
+                      [](Progress& progress) { progress.hassuit = true; });
+}
+
+TEST(Walkthrough, TakesTheFluesFromTheirShaftThroughTheFirstVentAndTheChase) {
+    Sitting sitting;
+    land_in_the_flues(sitting);
+    sitting.follow(flues_from_the_shaft());
+    EXPECT_THAT(sitting.pilot.scenes(), ElementsAre("qu_log_3", "qu_025", "qu_024", "qu_036"));
+    EXPECT_EQ(sitting.game().progress.vents_cleared, 1);
+    EXPECT_TRUE(sitting.game().progress.spikewall_complete_0);
+}
+
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
     Resumed(const std::string& slot, Journey::Position saved_at, Route route)
@@ -160,6 +176,12 @@ TEST(Walkthrough, GoesOnInTheKilnsFromEachSaveLoadedAtTheTitle) {
     const auto [sitting, loads] = play_from_each_save(kilns_from_the_shaft, land_in_the_kilns);
     EXPECT_GE(loads, 2);
     EXPECT_EQ(sitting->game().progress.flows_cleared, 2);
+}
+
+TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] = play_from_each_save(flues_from_the_shaft, land_in_the_flues);
+    EXPECT_GE(loads, 2);
+    EXPECT_TRUE(sitting->game().progress.spikewall_complete_0);
 }
 
 TEST(Walkthrough, TriesAgainFromTheLastSaveAfterADeath) {

@@ -1,5 +1,7 @@
 #include "world/hazards/spike_wall.h"
 
+#include <algorithm>
+
 #include "core/camera.h"
 #include "core/effects.h"
 #include "core/music.h"
@@ -23,6 +25,9 @@ constexpr int smash_shake = 5;
 constexpr double music_return_ms = 2000;
 constexpr double faintest_crumble = 0.3;
 constexpr double bubble_speed = 1;
+constexpr double faintest_rumble = 0.25;
+constexpr double felt_within = 160;  // The ground shakes once it is this close behind the player.
+constexpr int most_tremor = 6;
 
 constexpr Vec2 tread_offset{-24, 0};
 constexpr Vec2 driver_offset{-24, -20};
@@ -104,8 +109,22 @@ void end_chase(obj_spikewall& wall) {
     game.play_sound(snd_torpedo_explode, 100);
 }
 
+/// The nearer it is behind the player, the louder it roars and the harder the ground shakes.
+void bear_down(const obj_spikewall& wall) {
+    Game& game = wall.game();
+    const auto* player = game.first<obj_player>();
+    if (!player) return;
+    const double gap = std::max(0.0, player->x - wall.x);
+    const double closeness = clamp(1 - gap / screen_width, faintest_rumble, 1);
+    game.audio.fade(wall.rumble, closeness * game.prefs.SOUND_MASTER_GAIN);
+    if (gap < felt_within && !game.exists<obj_shake>()) {
+        shake_screen(game, 1 + static_cast<int>(most_tremor * (1 - gap / felt_within)));
+    }
+}
+
 void chase(obj_spikewall& wall) {
     roll_to(wall, wall.x + spd);
+    bear_down(wall);
     if (smash(wall)) sound_crumble(wall);
     if (wall.x >= end_x(wall)) end_chase(wall);
 }

@@ -11,6 +11,7 @@ struct obj_spikewall : ACTOR {
     int active_timer = 80;  ///< Ticks before it may set off.
     SpriteId mousesprite;   ///< "None" once the driver has left.
     Ref<obj_spikewall_collider> spikes;
+    Voice rumble;  ///< Its engine, which grows louder as it gains on the player.
 
     void create() override;
     void tick() override;

@@ -64,6 +64,8 @@ Goal beat_guardian();
 Goal beat_hotboy();
 /// The submarine, from the submarine, with the scenes before and after.
 Goal beat_submarine();
+/// The vent boss, from its turrets, with the scenes before and after.
+Goal beat_vent_boss();
 
 // ---- Things to use ----
 

@@ -1,0 +1,295 @@
+#include "bosses/vent/vent_boss.h"
+
+#include <cmath>
+#include <set>
+
+#include "core/music.h"
+#include "core/quest.h"
+#include "enemies/bomb.h"
+#include "music.h"
+#include "player/services.h"
+#include "player/turret.h"
+#include "quests/story_actors.h"
+#include "support/play.h"
+#include "world/doors/lock_door.h"
+#include "world/services.h"
+
+namespace {
+
+constexpr RoomId duct_id{9, 7};
+constexpr RoomId arena_id{9, 8};
+constexpr Box laser_box{28, 28, 276, 180};
+
+/// The duct above the arena, with the cat over the hatch.
+TestRoom duct() {
+    return {.plan = {"###################", "#.................#", "#.................#",
+                     "#.................#", "#.................#", "#.................#",
+                     "#.................#", "#.................#", "#.................#",
+                     "#.................#", "#...........@.....#", "############.######"},
+            .id = duct_id,
+            .map = 4};
+}
+
+/// As the fight asks: a hatch at x 200 over a bridge at y 56, a door out on the left above it, the
+/// turrets in the corners, and the boss at (152, 104).
+TestRoom arena() {
+    return {.plan = {"############H######", "D.................#", "D.................#",
+                     "#=================#", "#.................#", "#.................#",
+                     "#........B........#", "#.................#", "#.................#",
+                     "#.................#", "#.T.............t.#", "###################"},
+            .legend = {{'H', {"obj_door_auto_U", {}, 1, 1, 90}},
+                       {'D', {"obj_door_auto_U"}},
+                       {'=', {"obj_bridgenode"}},
+                       {'B', {"obj_boss_vent"}},
+                       {'T', {"obj_vacant_turret"}},
+                       {'t', {"obj_vacant_turret", {}, -1}}},
+            .id = arena_id,
+            .map = 4,
+            .record = {{"quest", "qu_038"}}};
+}
+
+class VentBoss : public Play {
+protected:
+    void SetUp() override {
+        start_as_cat({duct(), arena()}, [](Progress& progress) { progress.hassuit = true; });
+        drop_in();
+    }
+
+    void drop_in() {
+        ASSERT_TRUE(wait_until([&] { return progress().current_room == arena_id; }));
+        ASSERT_TRUE(wait_until([&] { return running_quest(game()) == "qu_ventboss_intro"; }));
+    }
+
+    obj_boss_vent& boss() { return the<obj_boss_vent>(); }
+    VentPhase phase() { return vent_phase(boss()); }
+
+    /// Through the intro, to the fight.
+    void begin_fight() {
+        ASSERT_TRUE(talk_through());
+        ASSERT_TRUE(wait_until([&] { return phase().move == VentPhase::Move::building; }));
+    }
+
+    /// Keeps the player from harm, as if just hit, while the boss works.
+    [[nodiscard]] bool watch_until(const std::function<bool()>& condition, int most_frames) {
+        return wait_until(
+            [&] {
+                player().stun = true;
+                player().stun_timer.arm(most_frames);
+                return condition();
+            },
+            most_frames);
+    }
+
+    void set_key(Key key, bool down) { down ? hold(key) : release(key); }
+
+    /// Whether a full charge, let go now, would meet the boss on the turret's line.
+    bool ready_to_fire() {
+        constexpr double shot_ticks = 18;  // From the release to the boss, near enough.
+        constexpr double line_slack = 12;
+        const obj_boss_vent& target = boss();
+        const Vec2 ahead = target.position() + Vec2{target.hspd, target.vspd} * shot_ticks;
+        const Vec2 gap = ahead - player().position();
+        const Vec2 heading = along(player().turret_shoot_direction);
+        const double off_line = std::abs(gap.x * heading.y - gap.y * heading.x);
+        return player().turret_shoot_energy >= player().turret_shoot_energy_max &&
+               off_line <= line_slack;
+    }
+
+    /// Plays the fight by keys: from a turret it fires when the boss will cross its line; thrown
+    /// out, it waits out a laser against the wall, then runs for the nearest turret that works.
+    /// False if the boss still stands, or the player died.
+    [[nodiscard]] bool fight_from_turrets(int most_frames) {
+        for (int frame = 0; frame < most_frames && game().exists<obj_boss_vent>(); ++frame) {
+            if (!game().exists<obj_player>()) return false;
+            using enum VentPhase::Move;
+            const bool laser = phase().move == winding_up || phase().move == sweeping;
+            if (player().vehicle == vehicle_kind::turret) {
+                set_key(keys::left, false);
+                set_key(keys::right, false);
+                set_key(shoot_key, !ready_to_fire());
+            } else if (laser) {
+                // The beam stops short of the walls: the cat waits it out against the left one.
+                set_key(shoot_key, false);
+                set_key(keys::right, false);
+                set_key(keys::left, true);
+            } else {
+                set_key(shoot_key, false);
+                const obj_vacant_turret* best = nullptr;
+                for (const auto& turret : game().all<obj_vacant_turret>()) {
+                    if (turret.turret_is_damaged) continue;
+                    if (!best || std::abs(turret.x - player().x) < std::abs(best->x - player().x)) {
+                        best = &turret;
+                    }
+                }
+                const int way = best ? sign(best->x - player().x) : 0;
+                set_key(keys::left, way < 0);
+                set_key(keys::right, way > 0);
+            }
+            wait(1);
+        }
+        for (const Key key : {keys::left, keys::right, shoot_key}) release(key);
+        return !game().exists<obj_boss_vent>();
+    }
+};
+
+TEST_F(VentBoss, TheIntroDropsTheCatFromTheBridgeAndRevealsTheBoss) {
+    EXPECT_TRUE(game().exists<obj_mouse>());
+    EXPECT_EQ(game().run.boss_hud_target.get(), &boss()) << "the bar shows the boss from the start";
+    begin_fight();
+    EXPECT_FALSE(game().exists<obj_mouse>());
+    EXPECT_GT(player().y, 100) << "on the floor";
+    EXPECT_LE(player().x, 80);
+    EXPECT_EQ(the<MUSIC_MANAGER>().current_song_index, mu_vent_fight);
+    EXPECT_EQ(boss().position(), (Vec2{152, 104}));
+}
+
+TEST_F(VentBoss, BuildsFourShieldsThenSpinsAndSprays) {
+    begin_fight();
+    // The reveal cloud may take a tick or two: count from the first shield.
+    ASSERT_TRUE(watch_until([&] { return phase().shields == 1; }, 60));
+    for (const int shields : {2, 3, 4}) {
+        for (int tick = 0; tick < 27; ++tick) {
+            wait(1);
+            ASSERT_EQ(phase().shields, shields - 1) << "tick " << tick;
+        }
+        wait(1);
+        EXPECT_EQ(phase().shields, shields);
+    }
+    EXPECT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 10));
+
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 430));
+    std::set<std::uint64_t> bullets;
+    ASSERT_TRUE(watch_until(
+        [&] {
+            for (const auto& bullet : game().all<obj_boss_vent_bullet>()) {
+                bullets.insert(bullet.serial());
+            }
+            return phase().move != VentPhase::Move::spraying;
+        },
+        900));
+    EXPECT_EQ(bullets.size(), 53U);
+    EXPECT_EQ(phase().move, VentPhase::Move::spinning);
+}
+
+TEST_F(VentBoss, AShieldSurvivesTheRevUpButBreaksOnceItSpins) {
+    begin_fight();
+    ASSERT_TRUE(watch_until([&] { return phase().shields == 1; }, 60));
+    auto& shield = the<obj_boss_vent_shield>();
+    boss_vent_shield_struck(shield, shield.position() + Vec2{-20, 0}, 7);
+    wait(1);
+    EXPECT_EQ(phase().shields, 1);
+    EXPECT_EQ(shield.hp, 1);
+
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 200));
+    const double pushed_from = boss().hspd;
+    boss_vent_shield_struck(the<obj_boss_vent_shield>(), boss().position() + Vec2{-20, 0}, 7);
+    EXPECT_GT(boss().hspd, pushed_from) << "pushed away from the shot";
+    wait(1);
+    EXPECT_EQ(phase().shields, 3);
+}
+
+TEST_F(VentBoss, AHitDuringTheSprayBringsTheLaserAndItsEndsStayInTheRoom) {
+    begin_fight();
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 700));
+    for (auto& shield : game().all<obj_boss_vent_shield>()) shield.remove();
+    enemy_take_damage(boss(), 1, 0, 0);
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::winding_up; }, 30));
+    EXPECT_EQ(phase().shields, 4) << "the stun's end rebuilds them";
+
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::sweeping; }, 200));
+    const double turning = boss().laser_direction;
+    EXPECT_TRUE(watch_until(
+        [&] {
+            for (const Vec2 end : {boss().laser_1, boss().laser_2}) {
+                EXPECT_GE(end.x, laser_box.left);
+                EXPECT_LE(end.x, laser_box.right);
+                EXPECT_GE(end.y, laser_box.top);
+                EXPECT_LE(end.y, laser_box.bottom);
+            }
+            return phase().move != VentPhase::Move::sweeping;
+        },
+        700));
+    EXPECT_DOUBLE_EQ(boss().laser_direction, -turning * 1.1);
+
+    // A hit during the next laser cuts it short, and leaves the turn as it was.
+    enemy_take_damage(boss(), 1, 0, 0);
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 30));
+}
+
+TEST_F(VentBoss, BelowTheMarkEachWindUpDropsABomb) {
+    begin_fight();
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 700));
+    boss().hp = 14;
+    enemy_take_damage(boss(), 0, 0, 0);
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::winding_up; }, 30));
+    EXPECT_TRUE(watch_until([&] { return game().exists<obj_carrybot_bomb>(); }, 70));
+}
+
+TEST_F(VentBoss, LevelWithThePlayerItKeepsItsFacing) {
+    begin_fight();
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 200));
+    const double facing = boss().x_scale;
+    EXPECT_NE(facing, 0);
+    for (int tick = 0; tick < 30; ++tick) {
+        player().x = boss().x;
+        wait(1);
+        ASSERT_EQ(boss().x_scale, facing);
+    }
+}
+
+TEST_F(VentBoss, IsBeatenByKeysFromTheTurretsAndStaysBeaten) {
+    begin_fight();
+    // A death sends the cat back to the duct, and the fight starts over.
+    constexpr int most_tries = 4;
+    int tries = 1;
+    while (!fight_from_turrets(30000) && tries < most_tries) {
+        ++tries;
+        ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }, 900));
+        drop_in();
+        begin_fight();
+    }
+    ASSERT_LT(tries, most_tries);
+    ASSERT_EQ(running_quest(game()), "qu_ventboss_outro");
+    ASSERT_TRUE(talk_through());
+    EXPECT_EQ(game().run.cur_hp, progress().max_hp);
+    EXPECT_EQ(progress().events_completed, 1);
+    EXPECT_FALSE(game().run.boss_hud_active);
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_door1_U>(); }, 600));
+    EXPECT_EQ(get_room_state(game()), RoomState::event_cleared) << "the boss stays away";
+}
+
+TEST_F(VentBoss, ADeathMidFightStartsItAfresh) {
+    begin_fight();
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 200));
+    boss().hp = 10;
+    player_take_final_hit(player());
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_player>(); }, 120));
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }, 900));
+    EXPECT_EQ(progress().current_room, duct_id);
+    drop_in();
+    EXPECT_EQ(boss().hp, boss().hp_max);
+    EXPECT_EQ(game().run.boss_hud_target.get(), &boss());
+    EXPECT_EQ(game().count<obj_boss_vent_shield>(), 0);
+    begin_fight();
+}
+
+TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {
+    struct Case {
+        Vec2 end;
+        Vec2 boss;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {{152, -64}, {152, 104}, {152, 28}},         // Pulled into the box.
+        {{152, 150}, {152, 104}, {152, 150}},        // Already inside.
+        {{152, 400}, {152, 232}, {152, 232}},        // The boss itself outside: 84 steps at most.
+        {{400, 104}, {400 - 168, 104}, {276, 104}},  // Sideways.
+    };
+    for (const Case& c : cases) {
+        const Vec2 end = boss_vent_pull_back(c.end, c.boss);
+        EXPECT_NEAR(end.x, c.expected.x, 2) << c.end.x << "," << c.end.y;
+        EXPECT_NEAR(end.y, c.expected.y, 2) << c.end.x << "," << c.end.y;
+    }
+}
+
+}  // namespace

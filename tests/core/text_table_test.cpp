@@ -1,7 +1,9 @@
 // The shipped text, in every language.
 
 #include <algorithm>
+#include <map>
 
+#include "core/quest.h"
 #include "core/text.h"
 #include "fonts.h"
 #include "hud/services.h"
@@ -59,6 +61,33 @@ TEST_F(TextTable, EveryLineFitsTheDialogueBox) {
         [&](int line, const std::string& /*text*/) {
             hud_text_set(game(), line, {});
             EXPECT_LE(std::ranges::count(the<obj_hud>().dialog, U'#'), 3);
+        },
+        story_lines);
+}
+
+// A language without spaces reads everything after a button as one word, which must not leave the
+// button alone on its row.
+TEST_F(TextTable, NoButtonStandsAloneOnItsRow) {
+    for_every_text(
+        [&](int line, const std::string& text) {
+            if (text.find('[') == std::string::npos) return;
+            // The lines whose quests show a button of their own choosing.
+            static const std::map<int, controller_button> prompted{
+                {39, controller_button::Y},  {457, controller_button::B},
+                {462, controller_button::A}, {470, controller_button::R},
+                {482, controller_button::X},
+            };
+            the<obj_controller>().show_in_brackets({});
+            if (prompted.contains(line)) choose_dialog_button(game(), prompted.at(line));
+            hud_text_set(game(), line, {});
+            const std::u32string& dialog = the<obj_hud>().dialog;
+            for (std::size_t start = 0; start <= dialog.size();) {
+                const std::size_t end = std::min(dialog.find(U'#', start), dialog.size());
+                std::u32string row = dialog.substr(start, end - start);
+                std::erase(row, U' ');
+                EXPECT_NE(row, U"[") << platform::encode_utf8(dialog);
+                start = end + 1;
+            }
         },
         story_lines);
 }

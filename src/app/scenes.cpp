@@ -50,12 +50,16 @@ const std::vector<SceneSpec>& scene_table() {
              {"TITLE_MANAGER"},
          }},
         {r_cutscene, {{"obj_palette_screen"}, {"obj_intro_cutscene1", {117, 18}}}},
+        // The ending's pictures stand centred; the second sinks to make room for the words.
+        {r_cutscene_end, {{"obj_palette_screen"}, {"obj_ending_cutscene", {117, 70}}}},
+        {r_credits, {{"obj_palette_screen"}, {"obj_credits_roll"}}},
         {r_play,
          {{"MAP_MANAGER"}, {"GAME_MANAGER"}},
          {screen_width, screen_height},
          play_view_size},
         // The authors' tools. No live screen leads here; `mechtrel-tools` starts in the first.
         {r_loadout, {{"MAP_MANAGER"}, {"obj_title_demo"}}},
+        {"r_title_menu", {{"MAP_MANAGER"}, {"obj_title_menu"}}},
         {r_editor, {{"MAP_MANAGER"}, {"obj_editor"}}, editor_size, editor_size},
         {r_tileset_manager, {{"obj_tileset_manager"}}, editor_size, editor_size},
         {r_anim_editor, {{"obj_anim_editor"}}, editor_size, editor_size},

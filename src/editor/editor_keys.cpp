@@ -64,7 +64,9 @@ RoomId neighbour(RoomId room, Key key) {
 }
 
 void go_to_neighbour(obj_editor& editor, Key key) {
-    if (!editor.room.grids.layer_is_empty(Layer::player)) editor_save_room(editor);
+    // Browsing through empty screens adds nothing to the map; a screen is empty when both
+    // layers are.
+    if (!editor.room.grids.is_empty()) editor_save_room(editor);
     process_editor_reset_room_extensions(editor);
     editor_load_room(editor, neighbour(editor.current_room, key));
 }

@@ -26,6 +26,7 @@ constexpr std::string_view summary_file = "map.ini";
 constexpr std::string_view default_map_name = "demo map";
 constexpr Color edge_open_tint{0, 128, 0};
 constexpr double tab_depth = 1;
+constexpr std::string_view test_play_slot = "default/save9.ini";
 
 struct ButtonPlan {
     int slot;
@@ -143,6 +144,8 @@ void start_editor(obj_editor& editor) {
     Game& game = editor.game();
     game.display.draws_canvas = true;
     game.display.shows_pointer = false;  // The tool's image follows the mouse instead.
+    // Each visit's test plays start from a scratch slot of their own.
+    if (game.files.exists(test_play_slot)) (void)game.files.remove(test_play_slot);
     game.audio.stop_all();
     scr_views_editor(game);
     game.run.editor = true;

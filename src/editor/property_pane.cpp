@@ -15,8 +15,10 @@ namespace layout = editor_layout;
 
 /// Over the editor's panels.
 constexpr double pane_depth = -10000;
-/// Below the six door boxes.
-constexpr Vec2 minimap_at{400, 84};
+/// Below the six door boxes, which stand in two columns of three.
+constexpr Vec2 minimap_at{400, 48};
+constexpr int door_rows = 3;
+constexpr double door_column_width = 120;
 
 Vec2 row_position(int slot) {
     return layout::pane + Vec2{0, double(layout::pane_row * slot)};
@@ -75,7 +77,10 @@ void add_chooser(obj_editor& editor, RowKind kind, int slot) {
 template <class Box>
 void add_door_box(obj_editor& editor, int index, int line, int bit) {
     Game& game = editor.game();
-    auto& box = game.create<Box>(layout::pane + Vec2{0, double(layout::pane_row * index)});
+    const int column = index / door_rows;
+    const int row = index % door_rows;
+    auto& box = game.create<Box>(layout::pane +
+                                 Vec2{door_column_width * column, double(layout::pane_row * row)});
     box.depth = pane_depth;
     box.message = loc_read_line(game, line);
     box.bit = bit;

@@ -7,6 +7,7 @@ void add_menu_cat(Catalogue& catalogue);
 void add_pause_menu(Catalogue& catalogue);
 void add_scenario_picker(Catalogue& catalogue);
 void add_title_manager(Catalogue& catalogue);
+void add_title_menu(Catalogue& catalogue);
 void add_title_options(Catalogue& catalogue);
 void add_title_props(Catalogue& catalogue);
 
@@ -18,6 +19,7 @@ void add_frontend(Catalogue& catalogue) {
     add_pause_menu(catalogue);
     add_scenario_picker(catalogue);
     add_title_manager(catalogue);
+    add_title_menu(catalogue);
     add_title_options(catalogue);
     add_title_props(catalogue);
 }

@@ -2,6 +2,7 @@
 
 #include "core/camera.h"
 #include "core/effects.h"
+#include "world/services.h"
 #include "world/stations/elevator.h"
 
 namespace {
@@ -25,9 +26,24 @@ void process_loop_hub_elevator(obj_controller& quest) {
     loop_shaft(quest);
 }
 
+void process_loop_incubator_elevator(obj_controller& quest) {
+    loop_shaft(quest);
+}
+
 void process_loop_heatercore_elevator(obj_controller& quest) {
     if (!loop_shaft(quest)) return;
     for (auto& cloud : quest.game().all<obj_steam_cloud>()) cloud.y -= shaft_period;
+}
+
+void mark_ride_heard(obj_controller& quest) {
+    set_room_state(quest.game(), RoomState::visited);
+}
+
+void fall_silent(obj_controller& quest) {
+    take_control(quest);
+    if (!qu_trigger(quest)) return;
+    qu_set_dialogmode(quest.game());
+    qu_wait(quest, 1);
 }
 
 Talk in_shaft(Talk talk) {

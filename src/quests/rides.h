@@ -10,8 +10,23 @@ inline constexpr double shaft_period = 128;
 /// rider and the view go back up by one, so the ride lasts as long as the talk.
 void process_loop_hub_elevator(obj_controller& quest);
 
+/// The nursery's shaft is built like the hub's.
+void process_loop_incubator_elevator(obj_controller& quest);
+
+/// The lab's endless shaft, for the fight on the big lift: once the view is `loop_position` below
+/// the area's top, the lift, its rider and every actor that rides with the view go back up by
+/// `loop_distance`. Each call those actors also sink a pixel with the lift, so that they keep their
+/// places in the view while the shaft's walls slide past.
+void process_loop_lab_elevator(obj_controller& quest, double loop_position = 1024,
+                               double loop_distance = 1024);
+
 /// The same for the shafts of steam: the clouds go back up with the rest.
 void process_loop_heatercore_elevator(obj_controller& quest);
+
+/// The ride's talk has been heard once, even if the ride is left unfinished.
+void mark_ride_heard(obj_controller& quest);
+/// Holds control; on a confirm the box stays held without a line, and the scene moves on.
+void fall_silent(obj_controller& quest);
 
 /// A line said while the shaft loops.
 Talk in_shaft(Talk talk);

@@ -16,6 +16,7 @@
 #include "support/play.h"
 #include "walkthrough/goals/goals.h"
 #include "world/breakable/rock.h"
+#include "world/doors/blast_door.h"
 #include "world/liquid.h"
 #include "world/services.h"
 
@@ -291,10 +292,11 @@ TEST_F(SubmarineBoss, TheOutroOnlyTearsDownAnArenaThatExists) {
 
 class SubmarineArena : public Play {};
 
-TEST_F(SubmarineArena, AWallInTheLastColumnIsTakenOnceAndAnOddCountComesBackWhole) {
+TEST_F(SubmarineArena, ItTakesTheBlastDoorAndTheWallsAwayAndPutsAnOddNumberBackWhole) {
     TestRoom room = arena();
-    room.plan[1] = "##................#";  // One wall fewer above than below: an odd count.
+    room.plan[4] = "[.................#";  // A blast door in place of a wall: an odd count.
     room.plan[8] = "#.@...............#";
+    room.legend['['] = {"obj_shootdoor"};
     room.record.clear();
     start_as_cat({room}, [](Progress& progress) {
         progress.hassuit = true;
@@ -303,15 +305,19 @@ TEST_F(SubmarineArena, AWallInTheLastColumnIsTakenOnceAndAnOddCountComesBackWhol
     std::vector<std::pair<Ref<obj_wall>, SpriteId>> walls;
     for (auto& wall : game().all<obj_wall>()) walls.emplace_back(wall, wall.sprite);
 
+    const Ref<obj_shootdoor_dummy> bubble = game().first<obj_shootdoor_dummy>();
+    ASSERT_TRUE(bubble);
+
     auto& controller = game().create<work_boss2_remove_walls>({0, 0});
     const Ref<work_boss2_remove_walls> watched = controller;
     ASSERT_TRUE(wait_until([&] { return controller.state == Phase::fight; }, 1000));
     EXPECT_EQ(controller.instances.size() % 2, 1U);
+    EXPECT_FALSE(bubble->visible || game().at_point<obj_wall>(bubble->start_position()));
     // Two rows of the scan meet a wall of the last column, which is taken once.
     EXPECT_EQ(game().at_point<obj_wall>({296, 72})->sprite.get(), spr_rock);
     for (const auto& [wall, look] : walls) {
         if (wall->x > 0 && wall->x < 296 && wall->y > 0 && wall->y < screen_height) {
-            EXPECT_TRUE(wall->is<obj_wall2>() || wall->x < 0) << wall->x << ", " << wall->y;
+            EXPECT_TRUE(wall->is<obj_wall2>()) << wall->x << ", " << wall->y;
         }
     }
 
@@ -322,6 +328,7 @@ TEST_F(SubmarineArena, AWallInTheLastColumnIsTakenOnceAndAnOddCountComesBackWhol
         EXPECT_EQ(wall->position(), wall->start_position());
         EXPECT_EQ(wall->sprite.get(), look) << wall->x << ", " << wall->y;
     }
+    EXPECT_TRUE(bubble->visible);
 }
 
 // ---- Missiles, in a room of their own ----

@@ -74,4 +74,14 @@ TEST_F(AnimTimelines, FramesAreCopiedAppendedAndTruncated) {
     EXPECT_EQ(timeline.file.sound[1], 4);
 }
 
+TEST_F(AnimTimelines, TheGamesOwnAnimationsAreListedFromTheData) {
+    ASSERT_TRUE(game().files.write("anim/index", R"(["anim/anim_b","anim/anim_a","elsewhere"])"));
+    EXPECT_EQ(shipped_animations(game()), (std::vector<std::string>{"anim/anim_b", "anim/anim_a"}));
+    timeline.shipped_name = "anim/anim_b";
+    EXPECT_EQ(timeline.file_name(), "anim/anim_b");
+    timeline.shipped_name.clear();
+    timeline.anim_cur = 3;
+    EXPECT_EQ(timeline.file_name(), "anim3");
+}
+
 }  // namespace

@@ -82,6 +82,21 @@ TEST_F(LevelEditor, SavesEveryMapUntouchedByteForByte) {
     }
 }
 
+TEST_F(LevelEditor, ShiftF12NumbersEveryPlacedObjectOfEveryMapFromNought) {
+    open_editor();
+    driver.hold(keys::shift);
+    driver.press(keys::function(12));
+    driver.release(keys::shift);
+    driver.wait(1);
+    EXPECT_TRUE(game().in_scene(r_editor));
+    std::vector<RoomId> rooms = MapDocument::read(game(), "map0").rooms();
+    std::ranges::sort(rooms, {}, [](RoomId id) { return std::pair{id.column, id.row}; });
+    const nlohmann::json first = saved_room(0, rooms.front());
+    EXPECT_EQ(platform::parse_json(first["inst0"].get<std::string>())["id"], 0);
+    EXPECT_EQ(platform::parse_json(first["inst1"].get<std::string>())["id"], 1);
+    EXPECT_GT(editor().uid_current, 1);
+}
+
 TEST_F(LevelEditor, EscapeInTheFirstSecondOnlyEndsTheGrace) {
     driver.press(keys::function(12));
     driver.wait(10);
@@ -108,9 +123,10 @@ TEST_F(LevelEditor, AScreenDrawnWithTheMouseIsTestPlayedWithItsEnemiesAndSaved) 
     EXPECT_EQ(game().count<obj_player>(), 1);
     EXPECT_GE(game().count(game().types().named("obj_frog")->kind), 1);
     EXPECT_EQ(game().saving.save_cur, "save9.ini");
-    for (const char* slot : {"save0.ini", "save1.ini", "save2.ini"}) {
+    for (const char* slot : {"default/save0.ini", "default/save1.ini", "default/save2.ini"}) {
         EXPECT_FALSE(game().files.exists(slot)) << slot;
     }
+    EXPECT_TRUE(game().files.exists("default/save9.ini"));
 
     driver.press(keys::escape);
     ASSERT_TRUE(driver.wait_until([&] { return the_editor(game()) != nullptr; }, 60));

@@ -1,8 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "core/music.h"
 #include "enemies/flamebot.h"
+#include "music.h"
 #include "quests/scene_play.h"
+#include "world/breakable/glass_tube.h"
 #include "world/doors/lock_door.h"
 #include "world/liquids/lava.h"
 #include "world/services.h"
@@ -73,6 +76,38 @@ TEST_F(Kilns, TheRideDownEndsEvenWithNoElevatorAndTalksOnce) {
     EXPECT_TRUE(heard(512) && heard(156));
     EXPECT_EQ(get_room_state(game()), RoomState::visited);
     EXPECT_EQ(progress().events_completed, beats + 1);
+}
+
+TEST_F(Kilns, BreakingEveryHotTubeOpensTheDoorsAndCoolsTheKilns) {
+    const TestRoom before{
+        .plan = {"................@", "", "###################"}, .id = {8, 8}, .map = 3};
+    const TestRoom tubes{
+        .plan = {"###################", "#.................#", "#.................#",
+                 "#.................#", "#.................#", "#.................#",
+                 "#.....T.....T.....#", "#.................#", "D.................#",
+                 "D.................#", "D.................#", "#######LLLL########"},
+        .legend = {{'D', {"obj_door_auto_U"}}, {'T', {"obj_hot_tube"}}, {'L', {"obj_hotlava"}}},
+        .id = {9, 8},
+        .map = 3,
+        .record = {{"quest", "qu_029"}}};
+    start_in_suit({before, tubes});
+    hold(keys::right);
+    ASSERT_TRUE(wait_until([&] { return screen_is_changing(game()); }));
+    release(keys::right);
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_door1_U>(); }, 300));
+    EXPECT_EQ(running_quest(game()), "qu_029");
+    EXPECT_TRUE(wait_until([&] { return player().under_manual_control(); }, 120));
+
+    the<obj_hot_tube>().shatter();
+    wait(120);
+    EXPECT_TRUE(game().exists<obj_door1_U>()) << "one tube is still whole";
+    for (auto& tube : game().all<obj_hot_tube>()) tube.shatter();
+    ASSERT_TRUE(wait_until([&] { return !game().exists<obj_door1_U>(); }, 300));
+    play_to_end();
+    EXPECT_TRUE(progress().lava_cooled);
+    EXPECT_FALSE(game().exists<obj_hotlava>());
+    EXPECT_EQ(get_room_state(game()), RoomState::cleared);
+    EXPECT_EQ(the<MUSIC_MANAGER>().current_main_theme, mu_kilns_cooled);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,14 +68,19 @@ TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
     EXPECT_EQ(platform::Json::parse(replayed), sitting.driver.state());
 }
 
-TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
-    Sitting sitting;
+/// In the suit, with its rockets, at the foot of the kilns' shaft.
+void land_in_the_kilns(Sitting& sitting) {
     drive::start_play(sitting.driver,
                       {.map = maps::kilns, .room = *RoomId::parse("1006"), .position = {120, 160}},
                       [](Progress& progress) {
                           progress.hassuit = true;
-                          progress.abilities = 1;
+                          progress.abilities = ability::rockets;
                       });
+}
+
+TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
+    Sitting sitting;
+    land_in_the_kilns(sitting);
     sitting.follow(kilns_from_the_shaft());
     EXPECT_THAT(sitting.pilot.scenes(),
                 ElementsAre("qu_019", "qu_013", "qu_035", "qu_014", "qu_016", "qu_031"));
@@ -83,7 +89,8 @@ TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
 
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
-    Resumed(const std::string& slot, Journey::Position saved_at) {
+    Resumed(const std::string& slot, Journey::Position saved_at, Route route)
+        : road(std::make_unique<Journey>(sitting->pilot, std::move(route))) {
         EXPECT_TRUE(platform::replace_file(sitting->saves / slot_file, slot));
         road->load(saved_at);
         const obj_player& player = sitting->pilot.player();
@@ -92,15 +99,18 @@ struct Resumed {
     }
 
     std::unique_ptr<Sitting> sitting = std::make_unique<Sitting>();
-    std::unique_ptr<Journey> road = std::make_unique<Journey>(sitting->pilot, main_road());
+    std::unique_ptr<Journey> road;
 };
 
-// Each stretch of the road is played once, from the save before it loaded at the title, to the
-// next save: the test costs the road and a load a save, not the road once for each save. A save
-// that another follows within the same goal is loaded and played to that goal's end.
-TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
+/// Plays each stretch of a road once, from the save before it loaded at the title, to the next
+/// save: the cost is the road and a load a save, not the road once for each save. A save that
+/// another follows within the same goal is loaded and played to that goal's end. Gives the last
+/// sitting and the number of loads.
+std::pair<std::unique_ptr<Sitting>, int> play_from_each_save(
+    Route (*route)(), const std::function<void(Sitting&)>& begin = {}) {
     auto sitting = std::make_unique<Sitting>();
-    auto road = std::make_unique<Journey>(sitting->pilot, main_road());
+    if (begin) begin(*sitting);
+    auto road = std::make_unique<Journey>(sitting->pilot, route());
     Journey::Position from = 0;
     int loads = 0;
     for (bool fresh = true;; fresh = false) {
@@ -116,21 +126,35 @@ TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
 
         for (std::size_t save = 0; save + 1 < saves.size(); ++save) {
             SCOPED_TRACE(testing::Message() << "the save at goal " << saves[save].first);
-            Resumed earlier(saves[save].second, saves[save].first);
+            Resumed earlier(saves[save].second, saves[save].first, route());
             earlier.road->follow(saves[save].first, saves[save].first + 1);
             ++loads;
         }
         SCOPED_TRACE(testing::Message() << "the save at goal " << saves.back().first);
         road.reset();
-        Resumed later(saves.back().second, saves.back().first);
+        Resumed later(saves.back().second, saves.back().first, route());
         sitting = std::move(later.sitting);
         road = std::move(later.road);
         from = saves.back().first;
         ++loads;
-        ASSERT_LT(loads, 200) << "the road saves for ever";
+        if (loads >= 200) {
+            ADD_FAILURE() << "the road saves for ever";
+            break;
+        }
     }
+    return {std::move(sitting), loads};
+}
+
+TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] = play_from_each_save(main_road);
     EXPECT_GE(loads, 10);
     EXPECT_TRUE(sitting->game().progress.bigpc_discovered);
+}
+
+TEST(Walkthrough, GoesOnInTheKilnsFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] = play_from_each_save(kilns_from_the_shaft, land_in_the_kilns);
+    EXPECT_GE(loads, 2);
+    EXPECT_EQ(sitting->game().progress.flows_cleared, 2);
 }
 
 TEST(Walkthrough, TriesAgainFromTheLastSaveAfterADeath) {

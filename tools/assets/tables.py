@@ -19,8 +19,12 @@ def jobs(assets, sprite_index):
     """Maps place objects by their sprites' sizes and origins, so they depend on the index."""
     for source in sorted(assets.glob("tilesets/tileset_info*.json")):
         yield Job(partial(_tile_masks, source), [source, *tool_files("tables")])
-    for source in sorted(assets.glob("anim/**/*.json")):
+    animations = sorted(assets.glob("anim/**/*.json"))
+    for source in animations:
         yield Job(partial(_animation, source), [source, *tool_files("tables")])
+    # The animation editor lists the game's own animations from this.
+    names = sorted(f"anim/{source.stem}" for source in animations)
+    yield Job(partial(_animation_index, names), [*animations, *tool_files("tables")], names)
     if (text := assets / "text" / "localization_full.csv").is_file():
         yield Job(partial(_text_tables, text), [text, *tool_files("tables")])
     if MAP_BUILDER.is_file() and (assets / "maps").is_dir():
@@ -65,6 +69,10 @@ def _animation(source, folder):
     if len(frames) != 1 or min(frames) < 2:
         raise error_at(source, 1, "every layer needs the same number of frames, two or more")
     _write_json(new_file(folder, f"anim/{source.stem}"), built)
+
+
+def _animation_index(names, folder):
+    _write_json(new_file(folder, "anim/index"), names)
 
 
 def _check_layer(source, key, layer):

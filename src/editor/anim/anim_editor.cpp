@@ -2,6 +2,7 @@
 // timeline of layers by frames. The keyboard poses and plays; the mouse names layers and walks the
 // tracks. Everything runs on the frame's step, since the scene has no game manager.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/actor.h"
@@ -240,11 +241,13 @@ private:
     void run_commands() {
         Game& here = game();
         if (pressed(here, keys::function(12))) {
-            if (anim_editor_save_animation(here, timeline, working_file(timeline.anim_cur))) {
-                scr_cout(loc_read_line(here, editor_line::anim_saved) +
-                         working_file(timeline.anim_cur));
+            if (anim_editor_save_animation(here, timeline, timeline.file_name())) {
+                scr_cout(loc_read_line(here, editor_line::anim_saved) + timeline.file_name());
             }
         }
+        // Home and End walk the game's own animations; a save of one shadows it in the tools.
+        if (pressed(here, keys::home)) open_shipped(-1);
+        if (pressed(here, keys::end)) open_shipped(1);
         if (pressed(here, keys::page_up)) browse(1);
         if (pressed(here, keys::page_down)) browse(-1);
         if (pressed(here, keys::function(1))) {
@@ -267,16 +270,32 @@ private:
     }
 
     bool browse(int direction) {
+        const int from =
+            timeline.shipped_name.empty() ? timeline.anim_cur : (direction > 0 ? -1 : 0);
         for (int step = 1; step <= most_search; ++step) {
-            const int number = timeline.anim_cur + direction * step;
+            const int number = from + direction * step;
             if (number < 0) break;
             if (!game().files.exists(working_file(number))) continue;
             if (anim_editor_load_animation(game(), timeline, working_file(number))) {
                 timeline.anim_cur = number;
+                timeline.shipped_name.clear();
                 return true;
             }
         }
         return false;
+    }
+
+    void open_shipped(int direction) {
+        const std::vector<std::string> names = shipped_animations(game());
+        if (names.empty()) return;
+        const auto found = std::ranges::find(names, timeline.shipped_name);
+        const int at = found == names.end() ? (direction > 0 ? -1 : 0) : int(found - names.begin());
+        const int count = static_cast<int>(names.size());
+        const std::string& name = names[static_cast<std::size_t>(wrapped(at + direction, count))];
+        if (anim_editor_load_animation(game(), timeline, name)) {
+            timeline.shipped_name = name;
+            update_view();
+        }
     }
 
     void delete_working_file() {
@@ -401,7 +420,7 @@ private:
         draw_layer_rows();
         draw_track_rows();
         scr_draw_text_pos(here, c_text, {8, 6});
-        scr_draw_text_pos(here, working_file(timeline.anim_cur), {540, 66});
+        scr_draw_text_pos(here, timeline.file_name(), {330, 66});
     }
 
     void draw_figure() {

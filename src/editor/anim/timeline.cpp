@@ -5,6 +5,8 @@
 #include "core/data_files.h"
 #include "platform/data_error.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr int template_frames = 16;
@@ -40,6 +42,22 @@ bool write(Game& game, std::string_view name, std::string text) {
 
 std::string working_file(int number) {
     return fmt::format("anim{}", number);
+}
+
+std::string AnimTimeline::file_name() const {
+    return shipped_name.empty() ? working_file(anim_cur) : shipped_name;
+}
+
+std::vector<std::string> shipped_animations(const Game& game) {
+    const platform::Json index = data_manager_load_json(game, "anim/index");
+    std::vector<std::string> names;
+    if (!index.is_array()) return names;
+    for (const platform::Json& name : index) {
+        if (name.is_string() && name.get<std::string>().starts_with("anim/")) {
+            names.push_back(name.get<std::string>());
+        }
+    }
+    return names;
 }
 
 void anim_editor_reset_all(AnimTimeline& timeline) {

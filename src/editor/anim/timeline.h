@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "animation/animation_file.h"
 #include "core/game.h"
@@ -15,6 +16,11 @@ struct AnimTimeline {
     double timeline_cur_real = 0;
     int timeline_layer_cur = 0;
     int anim_cur = 0;  ///< N of the working file "animN".
+    /// One of the game's own animations ("anim/NAME") when that is open; empty for a working file.
+    std::string shipped_name;
+
+    /// Where F12 saves: the open animation of the game's own, or the working file.
+    std::string file_name() const;
 
     int timeline_length() const { return file.frame_count(); }
     int timeline_layer_count() const { return static_cast<int>(file.layers.size()); }
@@ -25,6 +31,8 @@ struct AnimTimeline {
 };
 
 std::string working_file(int number);
+/// The game's own animations, as the data lists them.
+std::vector<std::string> shipped_animations(const Game& game);
 
 void anim_editor_reset_all(AnimTimeline& timeline);
 /// A layer after the last, neutral on every frame.

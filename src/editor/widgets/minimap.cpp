@@ -12,9 +12,11 @@
 
 namespace {
 
-constexpr Vec2 panel{240, 160};
+/// The grid is centred across the pane and in the room below the two titles.
+constexpr double panel_width = 240;
+constexpr double grid_top = 28;
+constexpr double grid_bottom = 164;
 constexpr int map_cell = 8;
-constexpr int below_titles = 24;
 constexpr double blink_speed = 0.05;
 constexpr Vec2 title_offset{120, 2};
 constexpr Vec2 name_offset{120, 15};
@@ -73,8 +75,9 @@ struct obj_editor_minimap : GameObject {
         if (!manager || manager->minimap.wmin < 0) return;
 
         const Minimap& map = manager->minimap;
-        const Vec2 corner{at.x + panel.x / 2 - map_cell / 2.0 * map.width(),
-                          at.y + panel.y / 2 - map_cell / 2.0 * map.height() + below_titles};
+        const double room_below = grid_bottom - grid_top - double(map_cell) * map.height();
+        const Vec2 corner{at.x + panel_width / 2 - map_cell / 2.0 * map.width(),
+                          at.y + grid_top + std::max(0.0, std::floor(room_below / 2))};
         for (int down = 0; down < map.height(); ++down) {
             for (int across = 0; across < map.width(); ++across) {
                 const Vec2 cell_at = corner + Vec2{double(across), double(down)} * map_cell;

@@ -29,6 +29,12 @@ obj_editor_button0& make_arrow(par_editor_stepper& stepper, Vec2 at, SpriteId im
     return arrow;
 }
 
+/// A map's name for the player, or its file's name for a map that has none.
+std::string map_label(const Game& game, int map_num) {
+    std::string name = map_display_name(game, map_num);
+    return name.empty() ? map_name(map_num) : name;
+}
+
 std::string two_digits(int number) {
     return fmt::format("{:02}", number);
 }
@@ -108,7 +114,7 @@ void obj_editor_quest_chooser::apply() {
 void obj_editor_map_chooser::create() {
     par_editor_stepper::create();
     for (int map_num = 0; map_num < game().run.map_count; ++map_num) {
-        entries.push_back({map_display_name(game(), map_num), map_name(map_num)});
+        entries.push_back({map_label(game(), map_num), map_name(map_num)});
     }
     prop_cur = std::max(0, current_map(game()));
 }
@@ -121,7 +127,7 @@ void obj_editor_elevator_map_chooser::create() {
     par_editor_stepper::create();
     depth = pane_depth;
     for (int map_num = 0; map_num < game().run.map_count; ++map_num) {
-        entries.push_back({map_display_name(game(), map_num), map_name(map_num)});
+        entries.push_back({map_label(game(), map_num), map_name(map_num)});
     }
     if (obj_editor* editor = the_editor(game())) show_value(editor->room.flags.elevator.map);
 }

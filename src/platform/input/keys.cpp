@@ -9,9 +9,26 @@ namespace {
 constexpr int function_keys = 12;
 
 constexpr std::pair<std::string_view, Key> names[] = {
-    {"left", left},       {"right", right},   {"up", up},       {"down", down},
-    {"enter", enter},     {"escape", escape}, {"space", space}, {"shift", shift},
-    {"control", control}, {"alt", alt},       {"tab", tab},     {"backspace", backspace},
+    {"left", left},
+    {"right", right},
+    {"up", up},
+    {"down", down},
+    {"enter", enter},
+    {"escape", escape},
+    {"space", space},
+    {"shift", shift},
+    {"control", control},
+    {"alt", alt},
+    {"tab", tab},
+    {"backspace", backspace},
+    {"insert", insert},
+    {"delete", del},
+    {"home", home},
+    {"end", end},
+    {"pageup", page_up},
+    {"pagedown", page_down},
+    {"keypad+", keypad_plus},
+    {"keypad-", keypad_minus},
 };
 
 std::optional<Key> of_character(char character) {

@@ -2,7 +2,6 @@
 
 #include "core/music.h"
 #include "quests/rides.h"
-#include "world/services.h"
 
 namespace {
 
@@ -17,17 +16,6 @@ void begin_ride(obj_controller& quest) {
     qu_wait(quest, 1);
 }
 
-void mark_heard(obj_controller& quest) {
-    set_room_state(quest.game(), RoomState::visited);
-}
-
-void fall_silent(obj_controller& quest) {
-    take_control(quest);
-    if (!qu_trigger(quest)) return;
-    qu_set_dialogmode(quest.game());
-    qu_wait(quest, 1);
-}
-
 const Script qu_018{
     {0, wait_step(1)},
     {1, begin_ride},
@@ -37,7 +25,7 @@ const Script qu_018{
     {5, in_shaft(say(511, cat(2)))},
     {6, in_shaft(say(511, gary(0)))},
     {7, in_shaft(say(66, gary(1)))},
-    {8, in_shaft(say(67, gary(0)).then(mark_heard))},
+    {8, in_shaft(say(67, gary(0)).then(mark_ride_heard))},
     {9, descending(say(68, gary(2)).wavy())},
     {10, descending(say(511, cat(0)))},
     {11, descending(say(511, gary(0)))},

@@ -3,7 +3,6 @@
 #include "core/music.h"
 #include "core/saves.h"
 #include "quests/rides.h"
-#include "world/services.h"
 
 namespace {
 
@@ -23,18 +22,6 @@ void duck_for_ride(obj_controller& quest) {
     music_duck(quest.game(), ride_duck, duck_ms);
 }
 
-/// The talk plays once, even if the ride is left unfinished.
-void mark_heard(obj_controller& quest) {
-    set_room_state(quest.game(), RoomState::visited);
-}
-
-void fall_silent(obj_controller& quest) {
-    take_control(quest);
-    if (!qu_trigger(quest)) return;
-    qu_set_dialogmode(quest.game());
-    qu_wait(quest, 1);
-}
-
 void music_back(obj_controller& quest) {
     music_duck(quest.game(), 1, duck_ms);
 }
@@ -42,7 +29,7 @@ void music_back(obj_controller& quest) {
 const Script qu_012{
     {0, wait_step(1)},
     {1, begin_ride},
-    {2, in_steam(opening(171, gary(0)).first(duck_for_ride).then(mark_heard))},
+    {2, in_steam(opening(171, gary(0)).first(duck_for_ride).then(mark_ride_heard))},
     {3, in_steam(say(172, gary(1)))},
     {4, in_steam(say(173, gary(2)))},
     {5, in_steam(say(174, gary(0)))},
@@ -59,7 +46,7 @@ const Script qu_012{
 };
 
 void save_and_close(obj_controller& quest) {
-    set_room_state(quest.game(), RoomState::visited);
+    mark_ride_heard(quest);
     save_savefile(quest.game());
 }
 

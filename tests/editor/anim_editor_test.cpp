@@ -1,0 +1,41 @@
+// The animation editor's screen, worked with its keys.
+
+#include <gtest/gtest.h>
+
+#include "animation/animation_file.h"
+#include "app/game_factory.h"
+#include "core/scenes.h"
+#include "drive/driver.h"
+#include "drive/game_commands.h"
+
+namespace {
+
+TEST(AnimEditor, OpensAnAnimationOfTheGamePosesItAndSavesItWhereTheGameReadsIt) {
+    drive::Driver driver([](platform::Host& host) { return make_tools(host, r_anim_editor); },
+                         {.data = platform::find_data_folder()});
+    platform::Files& files = driver.host().files;
+    const AnimationFile figure{
+        .layers = {{.asset = 7, .name = "front", .frames = std::vector<PartPose>(3)},
+                   {.asset = 8, .name = "back", .frames = std::vector<PartPose>(3)}},
+        .sound = {-1, 4, -1},
+        .effect = {-1, -1, 0}};
+    ASSERT_TRUE(files.write("anim/index", R"(["anim/anim_figure"])"));
+    ASSERT_TRUE(files.write("anim/anim_figure", write_animation(figure, true, true)));
+    driver.wait(40);
+
+    driver.press(keys::end);
+    driver.press(keys::right);  // Frame 1.
+    driver.press('D');          // The first layer a pixel to the right.
+    driver.press('R');          // And flipped.
+    driver.press(keys::function(12));
+
+    const std::string saved = files.read("anim/anim_figure").bytes;
+    const AnimationFile later = read_animation(saved, TrackLayout::events, "anim_figure");
+    EXPECT_EQ(later.layers[0].frames[1].x, 1);
+    EXPECT_EQ(later.layers[0].frames[1].flip, -1);
+    EXPECT_EQ(later.layers[1].frames[1], PartPose{});
+    EXPECT_EQ(later.sound, figure.sound);
+    EXPECT_EQ(read_animation(saved, TrackLayout::flat, "anim_figure").effect, figure.effect);
+}
+
+}  // namespace

@@ -107,6 +107,25 @@ TEST_F(TextTable, NumbersLookAlikeAndEachChineseSetsItsOwnStops) {
     }
     EXPECT_EQ(fonts.glyph(fnt_chinese, U'谷').offset,
               fonts.glyph(fnt_chinese_traditional, U'谷').offset);
+
+    // A question or an exclamation stands in the middle of its cell, not against the next letter.
+    for (const FontId font : {fnt_chinese, fnt_chinese_traditional}) {
+        for (const char32_t mark : {U'？', U'！', U'：'}) {
+            const platform::Glyph& glyph = fonts.glyph(font, mark);
+            int left = glyph.shape.width();
+            int right = -1;
+            for (int y = 0; y < glyph.shape.height(); ++y) {
+                for (int x = 0; x < glyph.shape.width(); ++x) {
+                    if (glyph.shape.row(y)[x].alpha == 0) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            const double before = glyph.offset.x + left;
+            const double after = glyph.advance - (glyph.offset.x + right + 1);
+            EXPECT_NEAR(before, after, 1) << platform::encode_utf8({&mark, 1});
+        }
+    }
 }
 
 }  // namespace

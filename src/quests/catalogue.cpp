@@ -1,6 +1,7 @@
 #include "core/catalogue.h"
 
 void add_circle_fade(Catalogue& catalogue);
+void add_cistern_talks(Catalogue& catalogue);
 void add_crash(Catalogue& catalogue);
 void add_credits_roll(Catalogue& catalogue);
 void add_cutscene(Catalogue& catalogue);
@@ -19,6 +20,7 @@ void add_lab_arrival(Catalogue& catalogue);
 void add_line_pager(Catalogue& catalogue);
 void add_logs(Catalogue& catalogue);
 void add_main_console_talks(Catalogue& catalogue);
+void add_pumps(Catalogue& catalogue);
 void add_room_hooks(Catalogue& catalogue);
 void add_save_lesson(Catalogue& catalogue);
 void add_scene_memory(Catalogue& catalogue);
@@ -31,6 +33,7 @@ void add_winter_room_scene(Catalogue& catalogue);
 
 void add_quests(Catalogue& catalogue) {
     add_circle_fade(catalogue);
+    add_cistern_talks(catalogue);
     add_crash(catalogue);
     add_credits_roll(catalogue);
     add_cutscene(catalogue);
@@ -49,6 +52,7 @@ void add_quests(Catalogue& catalogue) {
     add_line_pager(catalogue);
     add_logs(catalogue);
     add_main_console_talks(catalogue);
+    add_pumps(catalogue);
     add_room_hooks(catalogue);
     add_save_lesson(catalogue);
     add_scene_memory(catalogue);

@@ -142,9 +142,22 @@ void await_wreck(obj_controller& quest) {
     qu_wait(quest, 1);
 }
 
+void tear_down_arena(obj_controller& quest) {
+    Game& game = quest.game();
+    for (auto& socket : game.all<obj_boss2_arm_socket>()) socket.state = scr_none;
+    if (auto* arena = game.first<work_boss2_remove_walls>()) arena->state = Phase::teardown;
+    qu_wait(quest, 2);
+}
+
 /// Into the middle of the arena, sideways first, where the walls coming back cannot shut it in.
+/// With no arena there are no walls to come back, and a player on dry ground could never rise
+/// into the middle, so it is not steered at all.
 void steer_to_middle(obj_controller& quest) {
     take_control(quest);
+    if (!quest.game().exists<work_boss2_remove_walls>()) {
+        tear_down_arena(quest);
+        return;
+    }
     obj_player& player = player_of(quest);
     if (player.x < box_left) {
         player.key_right = true;
@@ -155,10 +168,7 @@ void steer_to_middle(obj_controller& quest) {
     } else if (player.y > box_bottom) {
         player.key_up = true;
     } else if (std::abs(player.hspd) < still && std::abs(player.vspd) < still) {
-        Game& game = quest.game();
-        for (auto& socket : game.all<obj_boss2_arm_socket>()) socket.state = scr_none;
-        if (auto* arena = game.first<work_boss2_remove_walls>()) arena->state = Phase::teardown;
-        qu_wait(quest, 2);
+        tear_down_arena(quest);
     }
 }
 

@@ -290,6 +290,18 @@ TEST_F(SubmarineBoss, TheOutroOnlyTearsDownAnArenaThatExists) {
     EXPECT_TRUE(player().under_manual_control());
 }
 
+/// A wreck met out of the arena, where the cat on the floor cannot rise to the middle, still hands
+/// the player back: with no arena to close there is nothing to steer clear of.
+TEST_F(SubmarineBoss, AWreckOutOfTheArenaHandsThePlayerBack) {
+    start_as_cat();
+    ASSERT_TRUE(wait_until([&] { return player().under_manual_control() && player().grounded; }));
+    ASSERT_GT(player().y, 144);
+    spawn<obj_boss2_sub_dummy>({152, 120});
+    ASSERT_EQ(running_quest(game()), "qu_boss2_ending");
+    ASSERT_TRUE(talk_through());
+    EXPECT_TRUE(player().under_manual_control());
+}
+
 class SubmarineArena : public Play {};
 
 TEST_F(SubmarineArena, ItTakesTheBlastDoorAndTheWallsAwayAndPutsAnOddNumberBackWhole) {

@@ -90,9 +90,11 @@ TEST_F(Ending, ThePodTakesTheCatAwayAndTheFinishedGameContinuesInTheCabin) {
     EXPECT_FALSE(player().visible);
 
     double highest = pod.y;
+    Ref<obj_escape_pod> flying;
+    flying = pod;  // The pod goes with the scene.
     ASSERT_TRUE(wait_until(
         [&] {
-            if (!pod.removed()) highest = std::min<double>(highest, pod.y);
+            if (const auto* still = flying.get()) highest = std::min<double>(highest, still->y);
             return game().in_scene(r_cutscene_end);
         },
         1200));

@@ -33,5 +33,21 @@ struct ScenePlay : Play {
     }
 
     bool heard(const std::string& text) { return std::ranges::find(said, text) != said.end(); }
-    bool heard(int line) { return heard(loc_read_line(game(), line)); }
+
+    /// A line that names a move in brackets shows a button there instead, so only the words
+    /// around the brackets are matched.
+    bool heard(int line) {
+        const std::string text = loc_read_line(game(), line);
+        const std::size_t open = text.find('[');
+        const std::size_t close = text.rfind(']');
+        if (open == std::string::npos || close == std::string::npos || close < open) {
+            return heard(text);
+        }
+        const std::string before = text.substr(0, open);
+        const std::string after = text.substr(close + 1);
+        return std::ranges::any_of(said, [&](const std::string& shown) {
+            return shown.size() >= before.size() + after.size() && shown.starts_with(before) &&
+                   shown.ends_with(after);
+        });
+    }
 };

@@ -2,13 +2,14 @@
 
 namespace walkthrough {
 
+using maps::cisterns;
 using maps::hollow;
 using maps::kilns;
 using maps::sorting_hall;
 
 // clang-format off
 
-Route main_road() {
+Route road_to_the_console() {
     return {
         // On foot.
         {hollow, "0808", {start_game(), walk_to(17, 11)}},
@@ -59,15 +60,78 @@ Route main_road() {
 
         // The console.
         {sorting_hall, "1206", {walk_to(13, 11)}},
-        {sorting_hall, "1207", {walk_to(15, 3), walk_to(11.5, 5), use_station()}},
+        {sorting_hall, "1207", {walk_to(16, 3), walk_to(9, 11), use_station()}},
         {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10), walk_into_scene("qu_bigpc_notclear", 12.5)}},
     };
+}
+
+Route console_to_larger_gun_and_back() {
+    return {
+        {sorting_hall, "1208", {walk_to(17, 10)}},
+        {sorting_hall, "1308", {walk_to(8, 11), shoot_through_to(17, 11)}},
+        {sorting_hall, "1408", {walk_to(3, 11), beat_guardian(), walk_to(17, 11)}},
+        {sorting_hall, "1508", {walk_to(5, 11), take_item(), walk_to(1, 11)}},
+        {sorting_hall, "1408", {walk_to(1, 11)}},
+        {sorting_hall, "1308", {walk_to(2, 10)}},
+    };
+}
+
+Route console_to_trader_and_back() {
+    return {
+        {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7), jump_to(4.5, 5), jump_to(2, 3)}},
+        {sorting_hall, "1207", {jump_to(4, 11), jump_to(10.5, 9), jump_to(12.5, 7), jump_to(14.5, 5), jump_to(10, 3), walk_to(1, 5)}},
+        {sorting_hall, "1107", {walk_into_scene("qu_017", 10), walk_to(17, 5)}},
+        {sorting_hall, "1207", {walk_to(1, 5), walk_to(9, 11)}},
+        {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10)}},
+    };
+}
+
+Route console_to_first_pump() {
+    return {
+        {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7)}},
+        {sorting_hall, "1108", {walk_to(15, 7), walk_to(9, 11), ride_elevator_to(cisterns)}},
+        {cisterns, "1005", {walk_to(11, 10), jump_to(15, 8)}},
+        {cisterns, "1105", {walk_to(3, 8), leave_suit(1), board_sub(), sail_to(12, 9), leave_sub(), jump_to(16, 8)}},
+        {cisterns, "1205", {walk_into_scene("qu_010", 3), run_treadmill()}},
+        {cisterns, "1105", {walk_to(15, 8), walk_to(9, 11), jump_to(5, 10), jump_to(3, 8), board_suit()}},
+        {cisterns, "1105", {walk_to(9, 11), jump_to(13, 10), jump_to(16, 8)}},
+        {cisterns, "1205", {walk_to(8, 8), walk_to(14, 11)}},
+        {cisterns, "1305", {walk_to(4, 11), use_station()}},
+
+        // The second pump, over the channel.
+        {cisterns, "1405", {walk_to(2, 11), leave_suit(1), jump_to(4, 9), board_sub(), sail_to(17, 10)}},
+        {cisterns, "1505", {sail_to(1.5, 8), leave_sub(), jump_to(3, 7), run_treadmill()}},
+    };
+}
+
+Route drowned_hall_to_pen() {
+    return {
+        {cisterns, "1605", {sail_to(9, 9), sail_to(13, 6), sail_to(17, 5)}},
+        {cisterns, "1705", {sail_to(1, 5), beat_submarine()}},
+    };
+}
+
+Route pen_to_den() {
+    return {
+        {cisterns, "1805", {sail_to(3, 5), leave_sub(), jump_to(6, 4), walk_to(11, 7), run_treadmill()}},
+        {cisterns, "1905", {walk_to(2, 7), take_item()}},
+        {cisterns, "2005", {walk_to(2, 7), walk_into_scene("qu_040", 9)}},
+    };
+}
+
+Route main_road() {
+    Route road = road_to_the_console();
+    for (const auto stretch :
+         {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump}) {
+        for (Leg& leg : stretch()) road.push_back(std::move(leg));
+    }
+    return road;
 }
 
 Route console_to_hollow() {
     return {
         {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7), jump_to(4.5, 5), jump_to(2, 3)}},
-        {sorting_hall, "1207", {jump_to(4, 11), walk_to(11, 11), jump_to(12.5, 9), jump_to(14.5, 7), jump_to(12, 5), jump_to(15, 3)}},
+        {sorting_hall, "1207", {jump_to(4, 11), jump_to(10.5, 9), jump_to(12.5, 7), jump_to(14.5, 5), jump_to(16, 3)}},
         {sorting_hall, "1206", {jump_to(13, 11), ride_elevator_to(hollow)}},
     };
 }

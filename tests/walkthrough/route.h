@@ -5,7 +5,21 @@
 namespace walkthrough {
 
 /// From launch to the end of the first talk with the console.
+Route road_to_the_console();
+/// Past the guardian to the larger gun, and back to the console.
+Route console_to_larger_gun_and_back();
+/// Up past the station to the trader, who counts the cartridges, and down again.
+Route console_to_trader_and_back();
+/// Down the lift to the cisterns, through the first dock to its pump, and back for the suit.
+Route console_to_first_pump();
+/// Those, one after the other.
 Route main_road();
+
+/// Afloat in the drowned hall, up to the submarine's pen, and past the submarine.
+Route drowned_hall_to_pen();
+/// Beyond the submarine's pen, setting out afloat at its rock: the third pump, the spin jump and
+/// the mouse's den.
+Route pen_to_den();
 
 // The way back to the wreck, in stretches. They count on the rock that the main road has broken.
 

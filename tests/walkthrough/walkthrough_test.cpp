@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
+#include "bosses/submarine/submarine.h"
 #include "drive/game_commands.h"
 #include "platform/files/disk.h"
 #include "player/services.h"
@@ -50,12 +51,16 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     Sitting sitting(GetParam());
     sitting.follow(main_road());
 
-    EXPECT_THAT(
-        sitting.pilot.scenes(),
-        ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health", "qu_vhs0",
-                    "qu_boss1_intro", "qu_boss1_outro", "qu_018", "qu_bigpc_notclear"));
-    EXPECT_TRUE(sitting.game().progress.bigpc_discovered);
-    EXPECT_EQ(sitting.game().progress.items_collected, 3);
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
+                            "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
+                            "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
+                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.bigpc_discovered);
+    EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun));
+    EXPECT_EQ(progress.water_level, 2);
+    EXPECT_EQ(progress.items_collected, 4);
 }
 
 TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
@@ -183,7 +188,8 @@ TEST(Walkthrough, NamesTheRoomWhereItIsStuck) {
 
 TEST(WayBack, IsOpenToTheSuitWithNoSpinJump) {
     Sitting sitting;
-    for (const auto stretch : {main_road, console_to_hollow, elevator_to_well, well_to_wreck}) {
+    for (const auto stretch :
+         {road_to_the_console, console_to_hollow, elevator_to_well, well_to_wreck}) {
         sitting.follow(stretch());
     }
     EXPECT_EQ(sitting.game().progress.current_room, default_start_room);
@@ -202,7 +208,7 @@ TEST(WayBack, IsOpenToTheCat) {
 
 TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     Sitting sitting;
-    sitting.follow(main_road());
+    sitting.follow(road_to_the_console());
     Progress& progress = sitting.game().progress;
     progress.abilities |= ability::spin_jump;
     progress.decoder_discovered = true;
@@ -216,6 +222,38 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_TRUE(progress.decoder_complete);
     EXPECT_TRUE(sitting.pilot.has_seen("qu_log_6"));
     EXPECT_EQ(progress.current_room, default_start_room);
+}
+
+TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
+    constexpr Vec2 afloat_in_the_channel{40, 152};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, afloat_in_the_channel},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.water_level = 2;
+                      });
+    sitting.follow(drowned_hall_to_pen());
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{17, 5}));
+    EXPECT_EQ(sitting.pilot.player().vehicle, vehicle_kind::submarine);
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_009") && sitting.pilot.has_seen("qu_boss2_ending"));
+    EXPECT_FALSE(sitting.game().exists<obj_boss2_sub>());
+    EXPECT_FALSE(sitting.game().at_point<obj_wall>({296, 88})) << "the way on is open";
+}
+
+TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
+    constexpr Vec2 afloat_by_the_rock{40, 88};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {18, 5}, afloat_by_the_rock},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.water_level = 2;
+                      });
+    sitting.follow(pen_to_den());
+
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.water_level, 3);
+    EXPECT_TRUE(progress.can(ability::spin_jump));
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
 }
 
 }  // namespace

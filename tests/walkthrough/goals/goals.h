@@ -58,6 +58,8 @@ Goal blast_down_to(double column, int row);
 Goal shoot_until_clear();
 /// The rail walker, with the scenes before and after.
 Goal beat_walker();
+/// The rail guardian, from under its rail.
+Goal beat_guardian();
 /// Either hot-boy fight, with the scenes before and after, until his doors are open.
 Goal beat_hotboy();
 /// The submarine, from the submarine, with the scenes before and after.
@@ -72,10 +74,14 @@ Goal walk_into_scene(const std::string& quest, double column);
 Goal use_station();
 /// Walks into the area's pickup, which is level with the player.
 Goal take_item();
-Goal leave_suit();
+/// The cat steps out on the side that the suit faces: turned this way first (1 right, -1 left),
+/// unless 0, so that it need not pass the suit and climb back in.
+Goal leave_suit(int facing = 0);
 Goal board_suit();
 /// Treads on the plate and rides to that map.
 Goal ride_elevator_to(int map);
+/// The cat runs on the area's treadmill until it locks.
+Goal run_treadmill();
 
 // ---- The submarine and the turrets ----
 

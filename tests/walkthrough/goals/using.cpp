@@ -3,6 +3,7 @@
 #include "core/scenes.h"
 #include "player/services.h"
 #include "walkthrough/goals/reflexes.h"
+#include "world/platforms/treadmill.h"
 #include "world/services.h"
 #include "world/stations/consoles.h"
 #include "world/stations/elevator.h"
@@ -96,9 +97,15 @@ Goal take_item() {
     return {"take the item", touch_item};
 }
 
-Goal leave_suit() {
-    return {"leave the suit", [](Pilot& pilot) {
-                while (pilot.in_suit()) pilot.act({.eject = pilot.tap()});
+Goal leave_suit(int facing) {
+    return {"leave the suit", [=](Pilot& pilot) {
+                while (pilot.in_suit()) {
+                    if (facing != 0 && pilot.player().facing != facing) {
+                        pilot.act({.side = facing});
+                    } else {
+                        pilot.act({.eject = pilot.tap()});
+                    }
+                }
             }};
 }
 
@@ -114,6 +121,22 @@ Goal ride_elevator_to(int map) {
                     const auto& elevator = find<obj_demo_end_elevator>(pilot, "elevator");
                     const auto& plate = find<obj_info_console_button>(pilot, "plate");
                     approach_x(pilot, elevator.running ? middle_of(elevator) : middle_of(plate));
+                }
+            }};
+}
+
+Goal run_treadmill() {
+    return {"run the treadmill", [](Pilot& pilot) {
+                while (!find<obj_treadmill_locker>(pilot, "treadmill").locked) {
+                    const auto& treadmill = find<obj_treadmill_locker>(pilot, "treadmill");
+                    const Box tread = treadmill.bounds();
+                    const bool on_it =
+                        pilot.player().x > tread.left && pilot.player().x < tread.right;
+                    if (on_it) {
+                        pilot.act({.side = 1});
+                    } else {
+                        approach_x(pilot, middle_of(treadmill));
+                    }
                 }
             }};
 }

@@ -1,7 +1,9 @@
 // The shipped text, in every language.
 
 #include <algorithm>
+#include <map>
 
+#include "core/quest.h"
 #include "core/text.h"
 #include "fonts.h"
 #include "hud/services.h"
@@ -63,6 +65,33 @@ TEST_F(TextTable, EveryLineFitsTheDialogueBox) {
         story_lines);
 }
 
+// A language without spaces reads everything after a button as one word, which must not leave the
+// button alone on its row.
+TEST_F(TextTable, NoButtonStandsAloneOnItsRow) {
+    for_every_text(
+        [&](int line, const std::string& text) {
+            if (text.find('[') == std::string::npos) return;
+            // The lines whose quests show a button of their own choosing.
+            static const std::map<int, controller_button> prompted{
+                {39, controller_button::Y},  {457, controller_button::B},
+                {462, controller_button::A}, {470, controller_button::R},
+                {482, controller_button::X},
+            };
+            the<obj_controller>().show_in_brackets({});
+            if (prompted.contains(line)) choose_dialog_button(game(), prompted.at(line));
+            hud_text_set(game(), line, {});
+            const std::u32string& dialog = the<obj_hud>().dialog;
+            for (std::size_t start = 0; start <= dialog.size();) {
+                const std::size_t end = std::min(dialog.find(U'#', start), dialog.size());
+                std::u32string row = dialog.substr(start, end - start);
+                std::erase(row, U' ');
+                EXPECT_NE(row, U"[") << platform::encode_utf8(dialog);
+                start = end + 1;
+            }
+        },
+        story_lines);
+}
+
 TEST_F(TextTable, NumbersLookAlikeAndEachChineseSetsItsOwnStops) {
     const platform::Fonts& fonts = game().host.fonts;
     for (const FontId font : {fnt_japanese, fnt_korean, fnt_chinese, fnt_chinese_traditional}) {
@@ -78,6 +107,25 @@ TEST_F(TextTable, NumbersLookAlikeAndEachChineseSetsItsOwnStops) {
     }
     EXPECT_EQ(fonts.glyph(fnt_chinese, U'谷').offset,
               fonts.glyph(fnt_chinese_traditional, U'谷').offset);
+
+    // A question or an exclamation stands in the middle of its cell, not against the next letter.
+    for (const FontId font : {fnt_chinese, fnt_chinese_traditional}) {
+        for (const char32_t mark : {U'？', U'！', U'：'}) {
+            const platform::Glyph& glyph = fonts.glyph(font, mark);
+            int left = glyph.shape.width();
+            int right = -1;
+            for (int y = 0; y < glyph.shape.height(); ++y) {
+                for (int x = 0; x < glyph.shape.width(); ++x) {
+                    if (glyph.shape.row(y)[x].alpha == 0) continue;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            const double before = glyph.offset.x + left;
+            const double after = glyph.advance - (glyph.offset.x + right + 1);
+            EXPECT_NEAR(before, after, 1) << platform::encode_utf8({&mark, 1});
+        }
+    }
 }
 
 }  // namespace

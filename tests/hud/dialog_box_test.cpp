@@ -87,6 +87,25 @@ TEST_F(DialogBox, WrapsAtSpacesAndInsideLongWords) {
     }
 }
 
+TEST_F(DialogBox, StartsNoEastAsianRowWithAClosingMark) {
+    struct Case {
+        std::u32string_view text, wrapped;
+    };
+    game().prefs.language = Language::japanese;
+    // Four characters pass the width.
+    const int width = game().host.fonts.advance(fnt_japanese, U"ああああ") - 1;
+    for (const auto& [text, wrapped] : {
+             Case{U"ああああいう", U"ああああ#いう"},
+             Case{U"ああああ。いう", U"あああ#あ。いう"},
+             Case{U"あああ！」いう", U"ああ#あ！」い#う"},
+             Case{U"あ。。。。。。", U"あ。。。#。。。"},
+             Case{U"あい ああ。", U"あい#ああ。"},
+         }) {
+        EXPECT_EQ(platform::encode_utf8(wrap_text(game(), text, width).text),
+                  platform::encode_utf8(wrapped));
+    }
+}
+
 TEST_F(DialogBox, GrowsForAFourthRow) {
     const std::string row = std::string(30, 'm') + " ";
     say(row + row + row + "end");

@@ -224,6 +224,25 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_EQ(progress.current_room, default_start_room);
 }
 
+TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
+    constexpr Vec2 by_the_mouse{150, 168};
+    constexpr Vec2 parked_on_the_bank{40, 168};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {20, 5}, by_the_mouse},
+                      [&](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::cat;
+                          progress.water_level = 3;
+                          progress.abilities |= ability::spin_jump;
+                          progress.vacant_suit_room[maps::cisterns] = RoomId{14, 5};
+                          progress.vacant_suit_x[maps::cisterns] = parked_on_the_bank.x;
+                          progress.vacant_suit_y[maps::cisterns] = parked_on_the_bank.y;
+                      });
+    sitting.follow(den_to_hub());
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
 TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
     constexpr Vec2 afloat_in_the_channel{40, 152};
     Sitting sitting;

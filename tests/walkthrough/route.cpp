@@ -113,14 +113,14 @@ Route second_pump_to_drowned_hall() {
 
 Route drowned_hall_to_pen() {
     return {
-        {cisterns, "1605", {sail_to(9, 9), sail_to(13, 6), sail_to(16, 5)}},
-        {cisterns, "1705", {sail_to(1, 5), beat_submarine(), sail_to(9, 5), sail_to(15, 5)}},
+        {cisterns, "1605", {sail_to(9, 9), sail_to(13, 6), sail_through(16, 5, 6)}},
+        {cisterns, "1705", {sail_through(1, 5, 6), beat_submarine(), sail_to(9, 5), sail_through(15, 5, 6)}},
     };
 }
 
 Route pen_to_den() {
     return {
-        {cisterns, "1805", {sail_to(3, 5), leave_sub(), jump_to(6, 4), walk_to(11, 7), run_treadmill()}},
+        {cisterns, "1805", {sail_through(0.5, 5, 6), sail_to(3, 5), leave_sub(), jump_to(6, 4), walk_to(11, 7), run_treadmill()}},
         {cisterns, "1905", {walk_to(2, 7), take_item()}},
         {cisterns, "2005", {walk_to(2, 7), walk_into_scene("qu_040", 9)}},
     };
@@ -146,6 +146,15 @@ Route main_road() {
     Route road = road_to_the_console();
     for (const auto stretch :
          {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump}) {
+        for (Leg& leg : stretch()) road.push_back(std::move(leg));
+    }
+    return road;
+}
+
+Route cisterns_road() {
+    Route road = main_road();
+    for (const auto stretch :
+         {second_pump_to_drowned_hall, drowned_hall_to_pen, pen_to_den, den_to_hub}) {
         for (Leg& leg : stretch()) road.push_back(std::move(leg));
     }
     return road;

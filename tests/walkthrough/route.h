@@ -14,6 +14,8 @@ Route console_to_trader_and_back();
 Route console_to_first_pump();
 /// Those, one after the other.
 Route main_road();
+/// On from there past the submarine, the last pump and the spin jump, and back up to the hall.
+Route cisterns_road();
 
 /// From the second pump, by the dry channel, to the submarine at the mouth of the drowned hall.
 Route second_pump_to_drowned_hall();

@@ -50,6 +50,9 @@ const std::vector<SceneSpec>& scene_table() {
              {"TITLE_MANAGER"},
          }},
         {r_cutscene, {{"obj_palette_screen"}, {"obj_intro_cutscene1", {117, 18}}}},
+        // The ending's pictures stand centred; the second sinks to make room for the words.
+        {r_cutscene_end, {{"obj_palette_screen"}, {"obj_ending_cutscene", {117, 70}}}},
+        {r_credits, {{"obj_palette_screen"}, {"obj_credits_roll"}}},
         {r_play,
          {{"MAP_MANAGER"}, {"GAME_MANAGER"}},
          {screen_width, screen_height},

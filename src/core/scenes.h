@@ -13,6 +13,7 @@ inline constexpr std::string_view r_loadout = "r_loadout";
 inline constexpr std::string_view r_play = "r_play";
 inline constexpr std::string_view r_cutscene_end = "r_cutscene_end";
 inline constexpr std::string_view r_ending = "r_ending";
+inline constexpr std::string_view r_credits = "r_credits";
 inline constexpr std::string_view r_editor = "r_editor";
 inline constexpr std::string_view r_editor_testroom = "r_editor_testroom";
 inline constexpr std::string_view r_tileset_manager = "r_tileset_manager";

@@ -1,8 +1,13 @@
 #include "core/catalogue.h"
 
+void add_circle_fade(Catalogue& catalogue);
 void add_cistern_talks(Catalogue& catalogue);
 void add_crash(Catalogue& catalogue);
+void add_credits_roll(Catalogue& catalogue);
 void add_cutscene(Catalogue& catalogue);
+void add_elevator_fight(Catalogue& catalogue);
+void add_ending_cutscene(Catalogue& catalogue);
+void add_escape_pod(Catalogue& catalogue);
 void add_found_suit(Catalogue& catalogue);
 void add_hot_tubes_scene(Catalogue& catalogue);
 void add_hotboy_scenes(Catalogue& catalogue);
@@ -11,6 +16,7 @@ void add_intro(Catalogue& catalogue);
 void add_item_scenes(Catalogue& catalogue);
 void add_kilns_arrival(Catalogue& catalogue);
 void add_kilns_flows(Catalogue& catalogue);
+void add_lab_arrival(Catalogue& catalogue);
 void add_line_pager(Catalogue& catalogue);
 void add_logs(Catalogue& catalogue);
 void add_main_console_talks(Catalogue& catalogue);
@@ -26,9 +32,14 @@ void add_water_lesson(Catalogue& catalogue);
 void add_winter_room_scene(Catalogue& catalogue);
 
 void add_quests(Catalogue& catalogue) {
+    add_circle_fade(catalogue);
     add_cistern_talks(catalogue);
     add_crash(catalogue);
+    add_credits_roll(catalogue);
     add_cutscene(catalogue);
+    add_elevator_fight(catalogue);
+    add_ending_cutscene(catalogue);
+    add_escape_pod(catalogue);
     add_found_suit(catalogue);
     add_hot_tubes_scene(catalogue);
     add_hotboy_scenes(catalogue);
@@ -37,6 +48,7 @@ void add_quests(Catalogue& catalogue) {
     add_item_scenes(catalogue);
     add_kilns_arrival(catalogue);
     add_kilns_flows(catalogue);
+    add_lab_arrival(catalogue);
     add_line_pager(catalogue);
     add_logs(catalogue);
     add_main_console_talks(catalogue);

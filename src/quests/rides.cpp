@@ -26,6 +26,10 @@ void process_loop_hub_elevator(obj_controller& quest) {
     loop_shaft(quest);
 }
 
+void process_loop_incubator_elevator(obj_controller& quest) {
+    loop_shaft(quest);
+}
+
 void process_loop_heatercore_elevator(obj_controller& quest) {
     if (!loop_shaft(quest)) return;
     for (auto& cloud : quest.game().all<obj_steam_cloud>()) cloud.y -= shaft_period;

@@ -10,6 +10,16 @@ inline constexpr double shaft_period = 128;
 /// rider and the view go back up by one, so the ride lasts as long as the talk.
 void process_loop_hub_elevator(obj_controller& quest);
 
+/// The nursery's shaft is built like the hub's.
+void process_loop_incubator_elevator(obj_controller& quest);
+
+/// The lab's endless shaft, for the fight on the big lift: once the view is `loop_position` below
+/// the area's top, the lift, its rider and every actor that rides with the view go back up by
+/// `loop_distance`. Each call those actors also sink a pixel with the lift, so that they keep their
+/// places in the view while the shaft's walls slide past.
+void process_loop_lab_elevator(obj_controller& quest, double loop_position = 1024,
+                               double loop_distance = 1024);
+
 /// The same for the shafts of steam: the clouds go back up with the rest.
 void process_loop_heatercore_elevator(obj_controller& quest);
 

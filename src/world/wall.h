@@ -43,5 +43,9 @@ struct obj_wall : ACTOR, WallShake {
     virtual void make_way_for(const GameObject& /*suit*/) {}
 };
 
+/// A solid with nothing of its own. Unlike a plain wall, it stays where it is built when the lab
+/// shaft's ride carries the actors along.
+struct obj_wall3 : obj_wall {};
+
 /// An unseen solid that belongs to some other object.
 obj_wall& create_hidden_wall(Game& game, Vec2 at);

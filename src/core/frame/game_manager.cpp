@@ -43,6 +43,7 @@ void end_play(GAME_MANAGER& manager, Test goes) {
 
 /// What play brought along goes; what the closing scene has placed stays.
 void make_way_for_ending(GAME_MANAGER& manager, bool keep_data_manager) {
+    manager.game().saving.respawn_mode = false;
     manager.game().display.window_size = plain_window;
     end_play(manager, [&](const Instance& instance) {
         return instance.persistent && !(keep_data_manager && instance.is<DATA_MANAGER>());

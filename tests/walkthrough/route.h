@@ -14,7 +14,13 @@ Route console_to_trader_and_back();
 Route console_to_first_pump();
 /// Those, one after the other.
 Route main_road();
+/// On from there past the submarine, the last pump and the spin jump, and back up to the hall.
+Route cisterns_road();
 
+/// From the second pump, by the dry channel, to the submarine at the mouth of the drowned hall.
+Route second_pump_to_drowned_hall();
+/// From the mouse's den, once the cisterns are dry, back for the suit and up the lift to the hall.
+Route den_to_hub();
 /// Afloat in the drowned hall, up to the submarine's pen, and past the submarine.
 Route drowned_hall_to_pen();
 /// Beyond the submarine's pen, setting out afloat at its rock: the third pump, the spin jump and

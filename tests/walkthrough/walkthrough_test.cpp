@@ -63,6 +63,22 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     EXPECT_EQ(progress.items_collected, 4);
 }
 
+TEST_P(MainRoad, GoesOnPastTheSubmarineAndTheLastPumpAndBackUpToTheHall) {
+    Sitting sitting(GetParam());
+    sitting.follow(cisterns_road());
+
+    const auto& scenes = sitting.pilot.scenes();
+    EXPECT_THAT(
+        std::vector(scenes.end() - 6, scenes.end()),
+        ElementsAre("qu_006", "qu_007", "qu_009", "qu_boss2_ending", "qu_doublejump", "qu_040"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.water_level, 3);
+    EXPECT_TRUE(progress.can(ability::spin_jump));
+    EXPECT_EQ(progress.items_collected, 5);
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
 TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
     Sitting sitting;
     sitting.follow(main_road());
@@ -115,7 +131,10 @@ struct Resumed {
         EXPECT_TRUE(platform::replace_file(sitting->saves / slot_file, slot));
         road->load(saved_at);
         const obj_player& player = sitting->pilot.player();
-        EXPECT_FALSE(player.blocked() || player.touches_water());
+        EXPECT_FALSE(player.blocked());
+        // A submarine is saved afloat; anything else on dry ground.
+        if (player.vehicle == vehicle_kind::submarine) return;
+        EXPECT_FALSE(player.touches_water());
         EXPECT_TRUE(player.blocked(0, cell_size / 2.0)) << "no ground under the player";
     }
 
@@ -170,6 +189,12 @@ TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
     const auto [sitting, loads] = play_from_each_save(main_road);
     EXPECT_GE(loads, 10);
     EXPECT_TRUE(sitting->game().progress.bigpc_discovered);
+}
+
+TEST(Walkthrough, GoesOnThroughTheCisternsFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] = play_from_each_save(cisterns_road);
+    EXPECT_GE(loads, 12);
+    EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 
 TEST(Walkthrough, GoesOnInTheKilnsFromEachSaveLoadedAtTheTitle) {
@@ -244,6 +269,25 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_TRUE(progress.decoder_complete);
     EXPECT_TRUE(sitting.pilot.has_seen("qu_log_6"));
     EXPECT_EQ(progress.current_room, default_start_room);
+}
+
+TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
+    constexpr Vec2 by_the_mouse{150, 168};
+    constexpr Vec2 parked_on_the_bank{40, 168};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {20, 5}, by_the_mouse},
+                      [&](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::cat;
+                          progress.water_level = 3;
+                          progress.abilities |= ability::spin_jump;
+                          progress.vacant_suit_room[maps::cisterns] = RoomId{14, 5};
+                          progress.vacant_suit_x[maps::cisterns] = parked_on_the_bank.x;
+                          progress.vacant_suit_y[maps::cisterns] = parked_on_the_bank.y;
+                      });
+    sitting.follow(den_to_hub());
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
+    EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
 TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {

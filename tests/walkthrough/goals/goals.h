@@ -91,6 +91,8 @@ Goal run_treadmill();
 Goal board_sub();
 /// To the middle of a cell of water, firing torpedoes on the way.
 Goal sail_to(double column, int row);
+/// Level with the middle of a gap from the top row to the bottom one, such as a narrow way out.
+Goal sail_through(double column, int top_row, int bottom_row);
 Goal leave_sub();
 /// The cat climbs into the area's turret.
 Goal board_turret();

@@ -38,10 +38,10 @@ Keys cat_toward(const Pilot& pilot, Vec2 way) {
     return keys;
 }
 
-void sail(Pilot& pilot, Place place) {
+void sail(Pilot& pilot, Vec2 target) {
     while (true) {
         if (pilot.player().vehicle != vehicle_kind::submarine) throw Stuck("not in the submarine");
-        const Vec2 way = cell_middle(place) - pilot.measure(pilot.player().position());
+        const Vec2 way = target - pilot.measure(pilot.player().position());
         if (std::abs(way.x) < in_reach && std::abs(way.y) < in_reach) return;
         // It drives at one speed in every direction, so both axes are steered at once.
         pilot.act({.side = std::abs(way.x) < 1 ? 0 : sign(way.x),
@@ -69,7 +69,15 @@ Goal board_sub() {
 }
 
 Goal sail_to(double column, int row) {
-    return {describe("sail to", {column, row}), [=](Pilot& pilot) { sail(pilot, {column, row}); }};
+    return {describe("sail to", {column, row}),
+            [=](Pilot& pilot) { sail(pilot, cell_middle({column, row})); }};
+}
+
+Goal sail_through(double column, int top_row, int bottom_row) {
+    // The hull is nearly as tall as a two-cell gap, so it keeps to the gap's middle line.
+    const double middle = (top_row + bottom_row + 1) * cell_size / 2.0;
+    return {fmt::format("sail through column {}, rows {} to {}", column, top_row, bottom_row),
+            [=](Pilot& pilot) { sail(pilot, {(column + 0.5) * cell_size, middle}); }};
 }
 
 Goal leave_sub() {

@@ -108,6 +108,14 @@ Script::Action pose(SpriteId sprite, double speed) {
     };
 }
 
+void vanish_in_a_puff(obj_mouse& mouse) {
+    mouse.spawn<obj_hidecloud>();
+    mouse.spawn<obj_dustcloud>({0, 4});
+    mouse.spawn<obj_bubble>({-4, 0});
+    mouse.spawn<obj_bubble>({4, 0});
+    mouse.remove();
+}
+
 bool fall(obj_mouse& figure, double floors_from) {
     constexpr double drift_share = 0.1;  // Of the way left to `xtar`, each tick.
     constexpr double gravity = 0.25;

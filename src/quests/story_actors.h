@@ -35,6 +35,9 @@ Script::Action pose(SpriteId sprite, double speed);
 /// falls through floors, as through a bridge over an arena.
 bool fall(obj_mouse& figure, double floors_from = -std::numeric_limits<double>::infinity());
 
+/// The mouse's way out of a scene: it is gone in a puff of dust and bubbles.
+void vanish_in_a_puff(obj_mouse& mouse);
+
 /// The hound, who runs ahead of the cat on the way out.
 struct obj_barkley_ai : ACTOR {
     Routine state;

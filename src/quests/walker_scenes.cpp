@@ -111,12 +111,7 @@ Script::Action once_pilot_lands(Script::Action action) {
 }
 
 void vanish(obj_controller& quest) {
-    obj_mouse& mouse = pilot(quest);
-    mouse.spawn<obj_hidecloud>();
-    mouse.spawn<obj_dustcloud>({0, 4});
-    mouse.spawn<obj_bubble>({-4, 0});
-    mouse.spawn<obj_bubble>({4, 0});
-    mouse.remove();
+    vanish_in_a_puff(pilot(quest));
     shake_screen(quest.game(), 20);
     qu_wait(quest, 30);
 }

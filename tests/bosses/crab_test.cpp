@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bosses/animation_check.h"
 #include "bosses/arena.h"
 #include "bosses/crab/hazards.h"
 #include "core/quest.h"
@@ -234,23 +235,10 @@ TEST_F(CrabFiles, EachLoadsPosesEveryPartOnEachFrameAndHandsOnToTheQueue) {
         const bool shoots = name == "anim_crab_shoot_left";
         const std::set<int> expected = shoots ? std::set<int>{5, 6} : std::set<int>{};
         EXPECT_EQ(effects, expected);
-        owner.frame_speed = 0.25;
-        std::set<int> seen;
-        for (int step = 0; step < 100 && owner.plays(name); ++step) {
-            seen.insert(owner.c_anim_cur);
-            for (std::size_t layer = 0; layer < file.layers.size(); ++layer) {
-                const PartPose& pose = file.layers[layer].frames[owner.c_anim_cur];
-                const ACTOR& part = *owner.c_anim_inst[layer];
-                EXPECT_EQ(part.x, owner.x + pose.x);
-                EXPECT_EQ(part.y, owner.y + pose.y);
-                EXPECT_EQ(part.iindex, pose.iindex);
-            }
-            animate_custom(owner);
-        }
+        const std::set<int> seen = play_checking_poses(owner, name, 0.25);
         EXPECT_TRUE(owner.plays(crab_files[0])) << "the queue stalled";
         EXPECT_EQ(static_cast<int>(seen.size()), file.frame_count());
-        for (const Ref<ACTOR>& part : owner.c_anim_inst) part->remove();
-        owner.remove();
+        remove_with_parts(owner);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bosses/animation_check.h"
 #include "bosses/arena.h"
 #include "bosses/hotboy/projectiles.h"
 #include "core/quest.h"
@@ -256,23 +257,10 @@ TEST_F(HotboyFiles, EachLoadsPosesEveryPartOnEachFrameAndHandsOnToTheQueue) {
                           fires && effect != no_track_entry && !rockets);
                 EXPECT_EQ(effect == 4, rockets && effect != no_track_entry && fires);
             }
-            owner.frame_speed = 0.2;
-            std::set<int> seen;
-            for (int step = 0; step < 100 && owner.plays(name); ++step) {
-                seen.insert(owner.c_anim_cur);
-                for (std::size_t layer = 0; layer < file.layers.size(); ++layer) {
-                    const PartPose& pose = file.layers[layer].frames[owner.c_anim_cur];
-                    const ACTOR& part = *owner.c_anim_inst[layer];
-                    EXPECT_EQ(part.x, owner.x + pose.x);
-                    EXPECT_EQ(part.y, owner.y + pose.y);
-                    EXPECT_EQ(part.iindex, pose.iindex);
-                }
-                animate_custom(owner);
-            }
+            const std::set<int> seen = play_checking_poses(owner, name, 0.2);
             EXPECT_TRUE(owner.plays(anim.idle)) << "the queue stalled";
             EXPECT_EQ(static_cast<int>(seen.size()), file.frame_count());
-            for (const Ref<ACTOR>& part : owner.c_anim_inst) part->remove();
-            owner.remove();
+            remove_with_parts(owner);
         }
     }
 }

@@ -196,12 +196,7 @@ void land_pilot(obj_controller& quest) {
 
 void flee(obj_controller& quest) {
     if (!qu_trigger(quest)) return;
-    obj_mouse& mouse = pilot(quest);
-    mouse.spawn<obj_hidecloud>();
-    mouse.spawn<obj_dustcloud>({0, 4});
-    mouse.spawn<obj_bubble>({-4, 0});
-    mouse.spawn<obj_bubble>({4, 0});
-    mouse.remove();
+    vanish_in_a_puff(pilot(quest));
     opening(255, ::mouse(0)).wait(30).shake(20)(quest);
 }
 

@@ -237,12 +237,7 @@ void held(obj_controller& quest) {
 }  // namespace
 
 void place_pod_pilot(Game& game, double depth) {
-    if (game.exists<obj_mouse>()) return;
-    auto& mouse = game.create<obj_mouse>(pilot_entrance);
-    mouse.frame_speed = 0.1;
-    mouse.x_scale = -1;
-    mouse.depth = depth;
-    rise_out_of_wall(mouse);
+    if (!game.exists<obj_mouse>()) place_waiting_mouse(game, pilot_entrance).depth = depth;
 }
 
 const Script qu_finalboss1_intro{

@@ -108,6 +108,15 @@ Script::Action pose(SpriteId sprite, double speed) {
     };
 }
 
+obj_mouse& place_waiting_mouse(Game& game, Vec2 at) {
+    constexpr double waiting_speed = 0.1;
+    auto& mouse = game.create<obj_mouse>(at);
+    mouse.frame_speed = waiting_speed;
+    mouse.x_scale = -1;
+    rise_out_of_wall(mouse);
+    return mouse;
+}
+
 void vanish_in_a_puff(obj_mouse& mouse) {
     mouse.spawn<obj_hidecloud>();
     mouse.spawn<obj_dustcloud>({0, 4});

@@ -35,6 +35,8 @@ Script::Action pose(SpriteId sprite, double speed);
 /// falls through floors, as through a bridge over an arena.
 bool fall(obj_mouse& figure, double floors_from = -std::numeric_limits<double>::infinity());
 
+/// A mouse waiting for its scene at `at`: facing left, idling slowly, raised out of any wall.
+obj_mouse& place_waiting_mouse(Game& game, Vec2 at);
 /// The mouse's way out of a scene: it is gone in a puff of dust and bubbles.
 void vanish_in_a_puff(obj_mouse& mouse);
 

@@ -32,14 +32,6 @@ constexpr double idle_speed = 0.15;
 constexpr int leaping_frame = 1;
 constexpr int falling_frame = 2;
 
-obj_mouse& place_pilot(Game& game) {
-    auto& mouse = game.create<obj_mouse>(pilot_post);
-    mouse.frame_speed = waiting_speed;
-    mouse.x_scale = -1;
-    rise_out_of_wall(mouse);
-    return mouse;
-}
-
 void move_enemies(Game& game, double by) {
     for (auto& enemy : game.all<obj_enemy>()) enemy.x += by;
 }
@@ -50,7 +42,7 @@ void clear_the_stage(obj_controller& quest) {
     Game& game = quest.game();
     scr_flash(game, 0.3, 2);
     move_enemies(game, -out_of_arena);
-    if (!game.exists<obj_mouse>()) place_pilot(game);
+    if (!game.exists<obj_mouse>()) place_waiting_mouse(game, pilot_post);
     qu_wait(quest, 30);
     pose(spr_mouse_run, 0.2)(quest);
 }
@@ -203,7 +195,7 @@ void flee(obj_controller& quest) {
 }  // namespace
 
 void place_waiting_pilot(Game& game) {
-    place_pilot(game);
+    place_waiting_mouse(game, pilot_post);
 }
 
 const Script qu_ventboss_intro{

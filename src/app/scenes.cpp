@@ -16,7 +16,7 @@ struct Placed {
     Vec2 at;
 };
 
-struct SceneSpec {
+struct SceneLayout {
     std::string_view name;
     std::vector<Placed> placed;
     Size size = canvas_size;
@@ -26,8 +26,8 @@ struct SceneSpec {
 
 constexpr Size editor_size{640, 372};
 
-const std::vector<SceneSpec>& scene_table() {
-    static const std::vector<SceneSpec> table{
+const std::vector<SceneLayout>& scene_table() {
+    static const std::vector<SceneLayout> table{
         {"r_boot", {{"LOCALIZATION"}, {"DATA_MANAGER"}}},
         {"r_tile_loader", {{"obj_tileset_sprite_loader"}}},
         {r_logo_orbelin, {{"obj_palette_screen"}, {"obj_orbelin", {213, 120}}}},
@@ -77,12 +77,12 @@ const std::vector<SceneSpec>& scene_table() {
     return table;
 }
 
-platform::Scene make_scene(const platform::ObjectTypes& types, const SceneSpec& spec) {
-    platform::Scene scene{.name = std::string(spec.name),
-                          .size = spec.size,
-                          .view_size = spec.view_size,
-                          .set_up = spec.set_up};
-    for (const auto& [type_name, at] : spec.placed) {
+platform::Scene make_scene(const platform::ObjectTypes& types, const SceneLayout& layout) {
+    platform::Scene scene{.name = std::string(layout.name),
+                          .size = layout.size,
+                          .view_size = layout.view_size,
+                          .set_up = layout.set_up};
+    for (const auto& [type_name, at] : layout.placed) {
         const auto* type = types.named(type_name);
         if (!type) throw std::logic_error("no object type " + std::string(type_name));
         scene.placements.push_back({type->kind, at});
@@ -95,7 +95,7 @@ platform::Scene make_scene(const platform::ObjectTypes& types, const SceneSpec& 
 std::vector<platform::Scene> make_scenes(const platform::ObjectTypes& types,
                                          std::string_view after_loading) {
     std::vector<platform::Scene> scenes;
-    for (const SceneSpec& spec : scene_table()) scenes.push_back(make_scene(types, spec));
+    for (const SceneLayout& layout : scene_table()) scenes.push_back(make_scene(types, layout));
     if (after_loading.empty()) return scenes;
 
     const auto chosen = std::ranges::find(scenes, after_loading, &platform::Scene::name);
@@ -108,6 +108,6 @@ std::vector<platform::Scene> make_scenes(const platform::ObjectTypes& types,
 
 std::vector<std::string_view> scene_names() {
     std::vector<std::string_view> names;
-    for (const SceneSpec& spec : scene_table()) names.push_back(spec.name);
+    for (const SceneLayout& layout : scene_table()) names.push_back(layout.name);
     return names;
 }

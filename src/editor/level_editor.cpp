@@ -235,7 +235,12 @@ bool editor_save_room(obj_editor& editor) {
     return editor_save_room(editor, editor.current_room);
 }
 
-bool editor_save_room(obj_editor& editor, RoomId id) {
+namespace {
+
+/// Makes one change to the current map and saves it, with the start room the editor has marked.
+/// A map file that could not be read is never written over.
+template <class Change>
+bool change_map(obj_editor& editor, Change change) {
     Game& game = editor.game();
     MapDocument map = current_document(editor);
     if (!map.writable()) {
@@ -244,11 +249,19 @@ bool editor_save_room(obj_editor& editor, RoomId id) {
     }
     map.ensure_default_room();
     if (editor.pending_start_room) map.set_default_room(editor.room_start.text());
-    map.put_room(id, encode_room_record(game, editor.room));
+    change(map);
     const bool saved = map.save(game);
     if (saved) editor.pending_start_room = false;
     release_decoded_map(game);
     return saved;
+}
+
+}  // namespace
+
+bool editor_save_room(obj_editor& editor, RoomId id) {
+    return change_map(editor, [&](MapDocument& map) {
+        map.put_room(id, encode_room_record(editor.game(), editor.room));
+    });
 }
 
 void editor_load_room(obj_editor& editor) {
@@ -280,19 +293,7 @@ void editor_load_room(obj_editor& editor, RoomId id) {
 }
 
 bool editor_delete_room(obj_editor& editor) {
-    Game& game = editor.game();
-    MapDocument map = current_document(editor);
-    if (!map.writable()) {
-        editor.scr_cout_line(editor_line::map_unreadable);
-        return false;
-    }
-    map.ensure_default_room();
-    if (editor.pending_start_room) map.set_default_room(editor.room_start.text());
-    map.remove_room(editor.current_room);
-    const bool saved = map.save(game);
-    if (saved) editor.pending_start_room = false;
-    release_decoded_map(game);
-    return saved;
+    return change_map(editor, [&](MapDocument& map) { map.remove_room(editor.current_room); });
 }
 
 void editor_update_startroom(obj_editor& editor) {

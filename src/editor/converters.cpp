@@ -155,8 +155,8 @@ void tool_convert_tileset_format(Game& game) {
             if (!game.files.exists(name)) continue;
             change_instances(game, name, [&](OrderedJson& instance) {
                 const auto spr = instance.find("spr");
-                if (instance.value("obj", "") != "obj_tile" || spr == instance.end() ||
-                    !spr->is_string())
+                if (platform::text_in(platform::Json(instance), "obj") != "obj_tile" ||
+                    spr == instance.end() || !spr->is_string())
                     return;
                 *spr = process_convert_tile_sprite_indexes(table, spr->get<std::string>());
             });

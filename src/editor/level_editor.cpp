@@ -21,7 +21,6 @@ namespace {
 
 constexpr int leave_timer = 0;
 constexpr int grace_frames = 60;
-constexpr int goodbye_frames = 30;
 constexpr std::string_view summary_file = "map.ini";
 constexpr std::string_view default_map_name = "demo map";
 constexpr Color edge_open_tint{0, 128, 0};

@@ -38,6 +38,17 @@ std::optional<double> whole_in(const Json& record, std::string_view key) {
     return number;
 }
 
+/// A whole number from `least` to `most`, so that it can be cast to an integer.
+std::optional<double> whole_between(const Json& record, std::string_view key, double least,
+                                    double most) {
+    const auto number = whole_in(record, key);
+    if (!number || *number < least || *number > most) return std::nullopt;
+    return number;
+}
+
+/// Every whole number up to this one is exact in a double.
+constexpr double largest_uid = 0x1p53;
+
 bool is_method_key(std::string_view key) {
     constexpr std::string_view prefix = "method";
     return key.starts_with(prefix) && key.size() > prefix.size() &&
@@ -54,20 +65,20 @@ std::optional<std::pair<Layer, CellSpot>> read_instance(const Json& record, Edit
 
     const auto name = platform::text_in(record, "obj");
     const ObjectRow* row = name ? object_row(*name) : nullptr;
-    const auto i = whole_in(record, "i");
-    const auto j = whole_in(record, "j");
-    const auto id = whole_in(record, "id");
+    const auto i = whole_between(record, "i", 0, grid_columns - 1);
+    const auto j = whole_between(record, "j", 0, grid_rows - 1);
+    const auto id = whole_between(record, "id", 0, largest_uid);
     const auto xscale = record.contains("image_xscale") ? whole_in(record, "image_xscale") : 1.0;
     const auto yscale = record.contains("image_yscale") ? whole_in(record, "image_yscale") : 1.0;
     const auto angle = whole_in(record, "image_angle").value_or(0);
     const auto direction = whole_in(record, "direction").value_or(angle);
-    if (!row || !i || !j || !id || *id < 0) return std::nullopt;
+    if (!row || !i || !j || !id) return std::nullopt;
     const CellSpot spot{static_cast<int>(*i), static_cast<int>(*j)};
     const auto unit = [](std::optional<double> scale) {
         return scale.value_or(0) == 1 || scale.value_or(0) == -1;
     };
     const bool square_turn = angle >= 0 && angle < full_turn && std::fmod(angle, quarter_turn) == 0;
-    if (!spot.on_grid() || !unit(xscale) || !unit(yscale) || !square_turn || direction != angle) {
+    if (!unit(xscale) || !unit(yscale) || !square_turn || direction != angle) {
         return std::nullopt;
     }
 

@@ -51,11 +51,13 @@ TEST_F(Converters, SpritesAndTileReferencesAreGivenOnceForAll) {
     EXPECT_EQ(instance(read("0203.rm"), 0)["spr"], "spr_frog_idle");
 
     write("0203.rm", R"({"inst0":"{\"obj\":\"obj_tile\",\"spr\":\"__old7\"}",)"
-                     R"("inst1":"{\"obj\":\"obj_tile\",\"spr\":\"__unknown\"}"})");
+                     R"("inst1":"{\"obj\":\"obj_tile\",\"spr\":\"__unknown\"}",)"
+                     R"("inst2":"{\"obj\":true,\"spr\":\"__old7\"}"})");
     tool_convert_tileset_format(game());
     const platform::Json room = read("0203.rm");
     EXPECT_EQ(instance(room, 0)["spr"], "tileset0_7");
     EXPECT_EQ(instance(room, 1)["spr"], "__unknown");
+    EXPECT_EQ(instance(room, 2)["spr"], "__old7");  // No tile, though its object is no name.
 }
 
 TEST_F(Converters, TheGathererWritesTheNextMapOnlyWhenItFindsARoom) {

@@ -1,5 +1,9 @@
 // The level editor, worked with the mouse and the keys as its user would.
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -215,6 +219,43 @@ TEST_F(LevelEditor, TheTestPlayStartsInTheSuitOrOnFootAsTheBoxSays) {
         driver.press(keys::escape);
         ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_loadout); }, 60));
     }
+}
+
+/// Saves the changed screen and map onto a disk that takes only the first part of the map file,
+/// then exits with whether the editor said it saved. `when_full` meets the write past the limit.
+[[noreturn]] void save_onto_full_disk(drive::Driver& driver, void (*when_full)(int)) {
+    constexpr rlim_t room = 4096;  // Far less than a map file.
+    const rlimit limit{room, room};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, when_full);
+    driver.press(keys::function(1));
+    const Game& game = drive::game_of(driver);
+    const bool reported =
+        the_editor(game)->c_text == loc_read_line(game, editor_line::map_not_saved);
+    std::_Exit(reported ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+using LevelEditorDeathTest = LevelEditor;
+
+TEST_F(LevelEditorDeathTest, AFullDiskOrAKillDuringASaveLeavesTheOldMapWhole) {
+    open_editor();
+    pick_from_palette('4', 0, 0);  // obj_wall
+    draw_at({5, 5});
+    driver.press(keys::function(1));
+    const std::string saved = game().files.read("map0").bytes;
+    ASSERT_FALSE(saved.empty());
+    draw_at({6, 5});
+
+    EXPECT_EXIT(save_onto_full_disk(driver, SIG_IGN), testing::ExitedWithCode(EXIT_SUCCESS), "")
+        << "the failure was not reported";
+    EXPECT_EQ(game().files.read("map0").bytes, saved);
+    EXPECT_EXIT(save_onto_full_disk(driver, [](int) { std::raise(SIGKILL); }),
+                testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(game().files.read("map0").bytes, saved);
+
+    driver.press(keys::function(1));  // The disk has room again.
+    EXPECT_NE(game().files.read("map0").bytes, saved);
+    EXPECT_TRUE(MapDocument::read(game(), map_name(0)).room(editor().current_room));
 }
 
 }  // namespace

@@ -81,14 +81,18 @@ TEST_F(RoomRecords, WhatTheEditorCannotShowIsWrittenBackAsItCame) {
         R"({"obj":"obj_nothing","spr":"spr_wall","i":"1","j":"3","id":"8","x":"0","y":"0"})";
     const std::string stretched =
         R"({"obj":"obj_wall","spr":"spr_wall","i":"1","j":"3","id":"9","image_xscale":"3","x":"0","y":"0"})";
-    nlohmann::ordered_json record{{"quest", "-1"},
-                                  {"doors", 0},
-                                  {"inst0", odd_cell},
-                                  {"inst1", unknown},
-                                  {"inst2", stretched}};
+    // Beyond any integer: they must be judged before they are cast.
+    const std::string far_off =
+        R"({"obj":"obj_wall","spr":"spr_wall","i":1e300,"j":"3","id":"10","x":"0","y":"0"})";
+    const std::string huge_id =
+        R"({"obj":"obj_wall","spr":"spr_wall","i":"1","j":"3","id":1e300,"x":"0","y":"0"})";
+    nlohmann::ordered_json record{{"quest", "-1"},    {"doors", 0},         {"inst0", odd_cell},
+                                  {"inst1", unknown}, {"inst2", stretched}, {"inst3", far_off},
+                                  {"inst4", huge_id}};
     const EditorRoom room = decoded(record.dump());
     EXPECT_TRUE(room.grids.is_empty());
-    EXPECT_EQ(room.kept_records, (std::vector<std::string>{odd_cell, unknown, stretched}));
+    EXPECT_EQ(room.kept_records,
+              (std::vector<std::string>{odd_cell, unknown, stretched, far_off, huge_id}));
     const auto written = nlohmann::json::parse(encode_room_record(game(), room));
     EXPECT_EQ(written["inst0"], odd_cell);
     EXPECT_EQ(written["inst2"], stretched);

@@ -4,15 +4,22 @@
 #include <array>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
+#include "animation/animation_file.h"
+#include "animation/animation_player.h"
 #include "app/game_factory.h"
 #include "core/preferences.h"
 #include "core/quest.h"
 #include "core/saves.h"
 #include "core/scenes.h"
 #include "core/text.h"
+#include "editor/converters.h"
+#include "editor/room_record.h"
 #include "fuzz/random_keys.h"
 #include "hud/services.h"
 #include "hud/wrapping.h"
+#include "platform/data_error.h"
 #include "platform/utf8.h"
 #include "support/test_room.h"
 #include "world/map/map_manager.h"
@@ -275,6 +282,96 @@ bool try_text_table(std::string_view bytes) {
     return !loc_read_line(game, 1).empty();
 }
 
+/// The file in one layout, or nothing when the player refuses it.
+std::optional<AnimationFile> read_animation_as(std::string_view bytes, TrackLayout tracks) {
+    try {
+        return read_animation(bytes, tracks, "fuzz");
+    } catch (const platform::DataError&) {
+        return std::nullopt;
+    }
+}
+
+/// An animation the player takes must come back the same from the editor's save, in either layout.
+bool decode_animation(std::string_view bytes) {
+    bool taken = false;
+    for (const TrackLayout tracks : {TrackLayout::flat, TrackLayout::events}) {
+        const auto file = read_animation_as(bytes, tracks);
+        if (!file) continue;
+        taken = true;
+        const std::string saved = write_animation(*file, true, true);
+        require(read_animation_as(saved, tracks) == file, "an animation changes by being saved");
+    }
+    return taken;
+}
+
+/// Under the names of a fight's files, so that the player meets it as its first animation, which
+/// makes the parts, and as a later one, and in a stun.
+bool try_animation(std::string_view bytes) {
+    constexpr std::string_view first = "anim_hotboy_idle";
+    constexpr std::string_view later = "anim_hotboy_talk";
+    constexpr int frames = 40;
+    if (!read_animation_as(bytes, TrackLayout::flat)) return false;
+
+    Trial trial;
+    for (const std::string_view name : {first, later}) {
+        trial.plant(fmt::format("anim/{}", name), bytes);
+    }
+    trial.open_title();
+    trial.start_in_bare_room();
+    auto& owner = static_cast<AnimationOwner&>(trial.spawn("AnimationOwner", screen_middle));
+    c_anim_initialize(owner, first);
+    require(owner.plays(first), "a file the player takes does not play");
+    (void)c_anim_load_anim(owner, later, std::string(first));
+    for (int frame = 0; frame < frames; ++frame) {
+        owner.frame_speed = 0.25 * (frame % 5);
+        animate_custom(owner);
+        if (frame == frames / 2) {
+            owner.c_anim_stun = later;
+            c_anim_stun_owner(owner);
+        }
+        trial.wait(1);
+    }
+    return true;
+}
+
+/// Room files of the older formats, in the names the converters look for.
+constexpr std::string_view ini_room = "rs0000.ini";
+constexpr std::string_view rm_room = "0101.rm";
+
+/// As the level editor reads a room record: what it writes back, it must read to the same.
+bool decode_room(std::string_view bytes) {
+    const Game& game = decoder().game();
+    EditorRoom room;
+    if (!decode_room_record(game, bytes, room)) return false;
+    const std::string saved = encode_room_record(game, room);
+    EditorRoom again;
+    require(decode_room_record(game, saved, again), "the editor refuses its own room");
+    require(encode_room_record(game, again) == saved, "a room changes by being saved again");
+    return true;
+}
+
+/// The converters carry the rooms into a map file, which the game must then read or never have
+/// been given.
+bool try_room(std::string_view bytes) {
+    Trial trial;
+    trial.plant(ini_room, bytes);
+    trial.plant(rm_room, bytes);
+    trial.open_title();
+    Game& game = trial.game();
+    convert_ini_to_rm(game);
+    convert_rm_formatting(game);
+    int gathered = 0;
+    while (gathered < max_maps && game.files.exists(map_name(gathered))) ++gathered;
+    if (!editor_convert_rm_to_map(game)) return false;
+
+    process_mapmanager_load(game, gathered);
+    const std::shared_ptr<MapFile> map = game.first<MAP_MANAGER>()->map_loaded;
+    require(map != nullptr, "the converters wrote a map that the game cannot read");
+    for (const RoomRecord& room : map->rooms()) map->instances(game, room);
+    tool_convert_tileset_format(game);  // Ends the program, as the tool does.
+    return true;
+}
+
 constexpr auto targets = std::to_array<FuzzTarget>({
     // Few slots survive the checks, and each of those is worth its play.
     {"slot", decode_slot, try_slot, 1},
@@ -282,6 +379,8 @@ constexpr auto targets = std::to_array<FuzzTarget>({
     {"map", decode_map, try_map, 32},
     {"masks", decode_tile_masks, try_tile_masks, 16},
     {"csv", decode_text_table, try_text_table, 32},
+    {"anim", decode_animation, try_animation, 16},
+    {"rooms", decode_room, try_room, 16},
 });
 
 }  // namespace

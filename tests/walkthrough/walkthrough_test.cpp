@@ -233,6 +233,49 @@ TEST(Walkthrough, NamesTheRoomWhereItIsStuck) {
     EXPECT_THAT(walk_into_wall, testing::ThrowsMessage<Stuck>(testing::HasSubstr("map0 0808")));
 }
 
+/// A person's hands, while a boss's bar shows: late to act, and now and then a press missed.
+TEST(Reflexes, ABossIsMetLateAndOnePressInTenIsMissed) {
+    constexpr Reflexes person{.lag = 12, .miss_one_in = 10};
+    constexpr int taps = 500;
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::hollow, .room = *RoomId::parse("1110"), .position = {100, 150}},
+                      [](Progress& progress) { progress.hassuit = true; });
+    Pilot& pilot = sitting.pilot;
+    for (int frame = 0; frame < full_speed; ++frame) pilot.frame();
+    pilot.fight_like_a_person(person, 1);
+
+    const auto moves_after = [&](int frames) {
+        const double from = pilot.player().x;
+        for (int frame = 0; frame < frames; ++frame) pilot.frame({.side = 1});
+        const bool moved = pilot.player().x != from;
+        for (int frame = 0; frame < 2 * person.lag; ++frame) pilot.frame();
+        return moved;
+    };
+    EXPECT_TRUE(moves_after(2)) << "outside a fight the keys must come at once";
+    sitting.game().run.boss_hud_active = true;
+    EXPECT_FALSE(moves_after(person.lag));
+    EXPECT_TRUE(moves_after(person.lag + 2));
+
+    const auto presses = [&] {
+        const std::string script = pilot.script();
+        int count = 0;
+        for (std::size_t at = script.find("hold z"); at != std::string::npos;
+             at = script.find("hold z", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const int before = presses();
+    for (int tap = 0; tap < taps; ++tap) {
+        pilot.frame({.jump = true});
+        pilot.frame();
+    }
+    for (int frame = 0; frame < person.lag; ++frame) pilot.frame();
+    EXPECT_THAT(presses() - before,
+                testing::AllOf(testing::Ge(taps * 84 / 100), testing::Le(taps * 96 / 100)));
+}
+
 TEST(WayBack, IsOpenToTheSuitWithNoSpinJump) {
     Sitting sitting;
     for (const auto stretch :

@@ -6,8 +6,10 @@
 #include <fmt/core.h>
 
 #include "core/game_manager.h"
+#include "core/life_bar.h"
 #include "core/quest.h"
 #include "drive/game_commands.h"
+#include "world/services.h"
 
 namespace walkthrough {
 
@@ -15,6 +17,33 @@ namespace {
 
 constexpr int longest_scene = 120 * full_speed;
 constexpr int frames_between_confirms = 12;
+
+using KeyStates = std::array<bool, 8>;
+
+KeyStates states_of(const Keys& keys) {
+    return {keys.side < 0, keys.side > 0, keys.up,     keys.down,
+            keys.jump,     keys.shoot,    keys.rocket, keys.eject};
+}
+
+Keys keys_of(const KeyStates& down) {
+    return {.side = down[0] ? -1 : (down[1] ? 1 : 0),
+            .up = down[2],
+            .down = down[3],
+            .jump = down[4],
+            .shoot = down[5],
+            .rocket = down[6],
+            .eject = down[7]};
+}
+
+/// The vehicle's points, for one that has more than one.
+std::optional<std::string> points_left(const Game& game, vehicle_kind vehicle) {
+    switch (vehicle) {
+        case vehicle_kind::suit: return fmt::format("{}/{}", game.run.cur_hp, game.progress.max_hp);
+        case vehicle_kind::submarine:
+            return fmt::format("{}/{}", game.run.sub_hp, game.run.sub_hp_max);
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -58,7 +87,13 @@ void Pilot::set_key(std::string_view name, bool down) {
     script_ += line + '\n';
 }
 
-void Pilot::frame(const Keys& keys) {
+void Pilot::frame(const Keys& decided) {
+    const bool in_fight = game().run.boss_hud_active;
+    const Keys keys = in_fight ? through_reflexes(decided) : decided;
+    if (!in_fight) {
+        seen_late_.clear();
+        missed_ = {};
+    }
     set_key("left", keys.side < 0);
     set_key("right", keys.side > 0);
     set_key("up", keys.up);
@@ -72,7 +107,63 @@ void Pilot::frame(const Keys& keys) {
     run_frame(driver_);
     ++unwritten_frames_;
     note_scene();
+    note_fight(in_fight);
     if (was_saving && !game().saving.isSaving && on_save) on_save();
+}
+
+// ---- Reflexes ----
+
+void Pilot::fight_like_a_person(Reflexes reflexes, int seed) {
+    reflexes_ = reflexes;
+    chance_.seed(static_cast<std::mt19937::result_type>(seed));
+}
+
+Keys Pilot::through_reflexes(const Keys& decided) {
+    seen_late_.push_back(decided);
+    // Until the first sight has come through, the hands wait.
+    if (std::ssize(seen_late_) <= reflexes_.lag) return {};
+    KeyStates down = states_of(seen_late_.front());
+    seen_late_.pop_front();
+
+    for (std::size_t key = 0; key < down.size(); ++key) {
+        if (down[key] && !was_down_[key] && reflexes_.miss_one_in > 0) {
+            missed_[key] = chance_() % static_cast<unsigned>(reflexes_.miss_one_in) == 0;
+        }
+        was_down_[key] = down[key];
+        if (!down[key]) missed_[key] = false;
+        down[key] = down[key] && !missed_[key];
+    }
+    return keys_of(down);
+}
+
+// ---- Fights ----
+
+void Pilot::note_fight(bool bar_was_up) {
+    const Game& game = this->game();
+    const bool bar_up = game.run.boss_hud_active;
+    const auto* player = game.first<obj_player>();
+    if (bar_up && !player) fallen_in_fight_ = true;
+    if (bar_up == bar_was_up) return;
+
+    const int map = current_map(game);
+    const RoomId room = game.progress.current_room;
+    if (bar_up) {
+        const bool again = !fights_.empty() && !fights_.back().won && fights_.back().map == map &&
+                           fights_.back().room == room;
+        if (again) {
+            ++fights_.back().tries;
+        } else {
+            const auto* target = game.run.boss_hud_target.get();
+            fights_.push_back({.map = map,
+                               .room = room,
+                               .boss = target ? std::string(target->type().name) : "?"});
+        }
+        fallen_in_fight_ = false;
+        return;
+    }
+    if (fights_.empty() || std::exchange(fallen_in_fight_, false) || !player) return;
+    fights_.back().won = true;
+    fights_.back().left = points_left(game, player->vehicle);
 }
 
 std::string Pilot::script() const {

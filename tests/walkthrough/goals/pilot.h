@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <functional>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +24,24 @@ struct Keys {
     bool shoot = false;
     bool rocket = false;
     bool eject = false;
+};
+
+/// How a person meets a boss: acting on what they saw some frames before, and now and then
+/// missing a press, which then stays missed until the key comes up.
+struct Reflexes {
+    int lag = 0;          ///< Frames.
+    int miss_one_in = 0;  ///< Presses; 0 misses none.
+};
+
+/// One boss fight, from the first time its life bar showed to the win.
+struct FightRecord {
+    int map = 0;
+    RoomId room;
+    std::string boss;  ///< The type that the bar followed.
+    int tries = 1;
+    /// The vehicle's points at the win, as "left/most"; nothing for one that a hit ends.
+    std::optional<std::string> left;
+    bool won = false;
 };
 
 /// Thrown out of a goal when the player is gone.
@@ -47,8 +69,8 @@ public:
     const obj_player& player() const;
     bool in_suit() const { return player().vehicle == vehicle_kind::suit; }
 
-    /// One frame, whatever is on screen.
-    void frame(const Keys& keys = {});
+    /// One frame, whatever is on screen, with the keys that the goal decided on.
+    void frame(const Keys& decided = {});
     /// One frame of play. If a scene, a door or a screen change then takes over, it sits through
     /// that and confirms every line. Throws Died, or Stuck when its patience has run out.
     void act(const Keys& keys = {});
@@ -69,8 +91,18 @@ public:
     /// Everything pressed so far, as commands for mechtrel-drive.
     std::string script() const;
 
+    /// From now on, while a boss's life bar shows, the keys go through these reflexes.
+    void fight_like_a_person(Reflexes reflexes, int seed);
+    /// Every boss fight met so far.
+    const std::vector<FightRecord>& fights() const { return fights_; }
+
 private:
+    /// The keys of the eight that a press can be missed on: left, right, up, down and the rest.
+    static constexpr int key_count = 8;
+
     void set_key(std::string_view name, bool down);
+    Keys through_reflexes(const Keys& decided);
+    void note_fight(bool bar_was_up);
     void note_scene();
     bool has_control() const;
     void sit_through(const Keys& held);
@@ -83,6 +115,14 @@ private:
     std::string script_;
     int unwritten_frames_ = 0;
     std::vector<std::string_view> held_;
+
+    Reflexes reflexes_;
+    std::mt19937 chance_;
+    std::deque<Keys> seen_late_;
+    std::array<bool, key_count> was_down_{};
+    std::array<bool, key_count> missed_{};
+    std::vector<FightRecord> fights_;
+    bool fallen_in_fight_ = false;
 };
 
 }  // namespace walkthrough

@@ -55,12 +55,14 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
                 ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
                             "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
                             "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
-                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006"));
+                            "qu_repeater", "qu_011", "qu_005", "qu_010", "qu_waterdrain",
+                            "qu_006"));
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.bigpc_discovered);
-    EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun));
+    EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun | gun_mod::repeater));
+    EXPECT_TRUE(progress.rebba_quest_complete_1) << "the trade for seven cartridges";
     EXPECT_EQ(progress.water_level, 2);
-    EXPECT_EQ(progress.items_collected, 4);
+    EXPECT_EQ(progress.items_collected, 11);
 }
 
 TEST_P(MainRoad, GoesOnPastTheSubmarineAndTheLastPumpAndBackUpToTheHall) {
@@ -74,7 +76,7 @@ TEST_P(MainRoad, GoesOnPastTheSubmarineAndTheLastPumpAndBackUpToTheHall) {
     const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.water_level, 3);
     EXPECT_TRUE(progress.can(ability::spin_jump));
-    EXPECT_EQ(progress.items_collected, 5);
+    EXPECT_EQ(progress.items_collected, 12);
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
     EXPECT_TRUE(sitting.pilot.in_suit());
 }

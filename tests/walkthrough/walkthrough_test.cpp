@@ -324,5 +324,22 @@ TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
 }
 
+TEST(WayOn, LeadsTheCatFromTheTopOfTheFanShaftUpToItsCartridge) {
+    constexpr Vec2 on_the_top_ledge{152, 40};
+    constexpr Vec2 parked_below{88, 152};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::sorting_hall, {14, 6}, on_the_top_ledge},
+                      [&](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::cat;
+                          progress.vacant_suit_room[maps::sorting_hall] = RoomId{14, 7};
+                          progress.vacant_suit_x[maps::sorting_hall] = parked_below.x;
+                          progress.vacant_suit_y[maps::sorting_hall] = parked_below.y;
+                      });
+    sitting.follow({{maps::sorting_hall, "1406", {walk_to(8.2, 3), climb_to(-1, -1)}},
+                    {maps::sorting_hall, "1405", {walk_to(6, 11), take_item()}}});
+    EXPECT_TRUE(sitting.game().progress.palette_unlocked[8]);
+}
+
 }  // namespace
 }  // namespace walkthrough

@@ -51,12 +51,12 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     Sitting sitting(GetParam());
     sitting.follow(main_road());
 
-    EXPECT_THAT(sitting.pilot.scenes(),
-                ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
-                            "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
-                            "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
-                            "qu_repeater", "qu_011", "qu_005", "qu_010", "qu_waterdrain",
-                            "qu_006"));
+    EXPECT_THAT(
+        sitting.pilot.scenes(),
+        ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health", "qu_vhs0",
+                    "qu_boss1_intro", "qu_boss1_outro", "qu_018", "qu_bigpc_notclear", "qu_bigshot",
+                    "qu_bigpc_notclear_short", "qu_017", "qu_repeater", "qu_011", "qu_005",
+                    "qu_010", "qu_waterdrain", "qu_006"));
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.bigpc_discovered);
     EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun | gun_mod::repeater));

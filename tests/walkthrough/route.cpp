@@ -81,7 +81,17 @@ Route console_to_trader_and_back() {
     return {
         {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7), jump_to(4.5, 5), jump_to(2, 3)}},
         {sorting_hall, "1207", {jump_to(4, 11), jump_to(10.5, 9), jump_to(12.5, 7), jump_to(14.5, 5), jump_to(10, 3), walk_to(1, 5)}},
-        {sorting_hall, "1107", {walk_into_scene("qu_017", 10), walk_to(17, 5)}},
+        {sorting_hall, "1107", {walk_into_scene("qu_017", 10), walk_to(-1, 10)}},
+
+        // His stockroom and the lofts behind it, for the cartridges that he asks for.
+        {sorting_hall, "1007", {walk_to(10, 10), jump_to(7.5, 8), walk_to(5, 10), shoot_through_to(2, 10), take_item(), walk_to(5, 10), jump_to(7.5, 8), jump_to(3.5, 6), walk_to(-1, 6)}},
+        {sorting_hall, "0907", {walk_to(9, 8), walk_to(-1, 8)}},
+        {sorting_hall, "0807", {walk_to(12, 8), jump_to(5, 8), take_item(), jump_to(12, 8), walk_to(19, 8)}},
+        {sorting_hall, "0907", {walk_to(6, 8), blast_down_to(5.5, 11), take_item(), jump_to(7, 10), jump_to(9.5, 8), walk_to(14, 8), jump_to(16, 6), jump_to(12, 4), jump_to(7.5, 3)}},
+        {sorting_hall, "0906", {jump_to(2.5, 11), jump_to(7.5, 10), rise_to(6), take_item(), walk_to(6, 6), jump_to(12, 6), walk_to(19, 6)}},
+        {sorting_hall, "1006", {walk_to(7, 8), leave_suit(-1), take_item(), walk_to(7, 8), board_suit(), jump_to(14, 6), walk_to(19, 6)}},
+        {sorting_hall, "1106", {walk_to(7, 9), jump_to(12.5, 10), take_item(), walk_to(8.5, 22)}},
+        {sorting_hall, "1107", {walk_into_scene("qu_017", 8.5), walk_to(17, 5)}},
         {sorting_hall, "1207", {walk_to(1, 5), walk_to(9, 11)}},
         {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10)}},
     };

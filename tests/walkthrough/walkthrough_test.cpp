@@ -51,16 +51,18 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     Sitting sitting(GetParam());
     sitting.follow(main_road());
 
-    EXPECT_THAT(sitting.pilot.scenes(),
-                ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
-                            "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
-                            "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
-                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006"));
+    EXPECT_THAT(
+        sitting.pilot.scenes(),
+        ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health", "qu_vhs0",
+                    "qu_boss1_intro", "qu_boss1_outro", "qu_018", "qu_bigpc_notclear", "qu_bigshot",
+                    "qu_bigpc_notclear_short", "qu_017", "qu_repeater", "qu_011", "qu_005",
+                    "qu_010", "qu_waterdrain", "qu_006"));
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.bigpc_discovered);
-    EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun));
+    EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun | gun_mod::repeater));
+    EXPECT_TRUE(progress.rebba_quest_complete_1) << "the trade for seven cartridges";
     EXPECT_EQ(progress.water_level, 2);
-    EXPECT_EQ(progress.items_collected, 4);
+    EXPECT_EQ(progress.items_collected, 11);
 }
 
 TEST_P(MainRoad, GoesOnPastTheSubmarineAndTheLastPumpAndBackUpToTheHall) {
@@ -74,7 +76,7 @@ TEST_P(MainRoad, GoesOnPastTheSubmarineAndTheLastPumpAndBackUpToTheHall) {
     const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.water_level, 3);
     EXPECT_TRUE(progress.can(ability::spin_jump));
-    EXPECT_EQ(progress.items_collected, 5);
+    EXPECT_EQ(progress.items_collected, 12);
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
     EXPECT_TRUE(sitting.pilot.in_suit());
 }
@@ -363,6 +365,23 @@ TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     EXPECT_EQ(progress.water_level, 3);
     EXPECT_TRUE(progress.can(ability::spin_jump));
     EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
+}
+
+TEST(WayOn, LeadsTheCatFromTheTopOfTheFanShaftUpToItsCartridge) {
+    constexpr Vec2 on_the_top_ledge{152, 40};
+    constexpr Vec2 parked_below{88, 152};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::sorting_hall, {14, 6}, on_the_top_ledge},
+                      [&](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::cat;
+                          progress.vacant_suit_room[maps::sorting_hall] = RoomId{14, 7};
+                          progress.vacant_suit_x[maps::sorting_hall] = parked_below.x;
+                          progress.vacant_suit_y[maps::sorting_hall] = parked_below.y;
+                      });
+    sitting.follow({{maps::sorting_hall, "1406", {walk_to(8.2, 3), climb_to(-1, -1)}},
+                    {maps::sorting_hall, "1405", {walk_to(6, 11), take_item()}}});
+    EXPECT_TRUE(sitting.game().progress.palette_unlocked[8]);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 """The rules that keep a world walkable. Each check yields the mistakes of one room."""
 
 from itertools import groupby
+import re
 
 from grid import PLAYER, Side
 from source import Mistake
 
 BOTTOM_STATION_METHOD = "make_elevator_enter_only"
+CARTRIDGE = "obj_vhs_orb"
+# A cartridge picks one of the first seven colours by its method, and the seven after them when it
+# is mirrored.
+CARTRIDGE_METHOD = re.compile(r"choose_palette_(\d+)")
+FIRST_COLOUR, MIRRORED_COLOURS = 2, 7
 
 
 def _elevators(room, bottom):
@@ -107,6 +113,29 @@ def check_elevators(world, room):
                 yield Mistake(mark.place, f"this elevator has no partner in {foot}")
 
 
+def _colours(room):
+    """Each cartridge of the room, with the colour that it gives."""
+    for mark in room.marks.values():
+        if not mark.meaning.type or mark.meaning.type.name != CARTRIDGE:
+            continue
+        for method in mark.meaning.methods:
+            if found := CARTRIDGE_METHOD.fullmatch(method):
+                colour = int(found[1])
+                if mark.meaning.pose.mirror and colour < FIRST_COLOUR + MIRRORED_COLOURS:
+                    colour += MIRRORED_COLOURS
+                yield mark, colour
+
+
+def check_cartridges(world, room):
+    """A colour found twice would leave the count of cartridges one short of the trader's."""
+    for mark, colour in _colours(room):
+        first_room, first = next(
+            (other, found) for other in world.rooms() for found, c in _colours(other) if c == colour
+        )
+        if first is not mark:
+            yield Mistake(mark.place, f"cartridge {colour} is already in {first_room}")
+
+
 def find_mistakes(world):
-    checks = (check_openings, check_joins, check_floors, check_elevators)
+    checks = (check_openings, check_joins, check_floors, check_elevators, check_cartridges)
     return [mistake for room in world.rooms() for check in checks for mistake in check(world, room)]

@@ -28,12 +28,16 @@ WORLD = {
         obj_save_point 105 ACTOR spr_save_point place width=4 stands saves
         obj_demo_end_elevator 103 ACTOR spr_elevator place width=5 elevator
         obj_player 1001 ACTOR -
+        obj_vhs_orb 113 ACTOR spr_crate place
     """,
     "legend.txt": """
         C = obj_crate
         S = obj_save_point
         E = obj_demo_end_elevator
         U = obj_demo_end_elevator do=make_elevator_enter_only
+        O = obj_vhs_orb do=choose_palette_2
+        M = obj_vhs_orb mirror do=choose_palette_2
+        N = obj_vhs_orb do=choose_palette_9
     """,
     "sprites.txt": "spr_crate frames=2 origin=0,0",
     "spr_crate.svg": '<svg width="32" height="32"/>',
@@ -170,6 +174,18 @@ class Refusals(unittest.TestCase):
                 mistakes, files = build_world({"../objects.txt": changed})
                 self.assertTrue(any(expected in found for found in mistakes), mistakes)
                 self.assertEqual(files, {})
+
+    def test_no_two_cartridges_give_one_colour(self):
+        # Mirrored, a cartridge gives the seventh colour after the one that it names.
+        first, second = "map0/0808.txt", "map0/0908.txt"
+        elevator = {"c0_10": ".", "c7_11": "E....", "c3_9": "M"}
+        apart = {first: plan(c18_10=".", c3_9="O"), second: plan("target map2 1204", **elevator)}
+        self.assertEqual(build_world(apart)[0], [])
+
+        twice = apart | {first: plan(c18_10=".", c3_9="N")}
+        mistakes, files = build_world(twice)
+        self.assertEqual(mistakes, [f"{second}:12:4: cartridge 9 is already in map0 0808"])
+        self.assertEqual(files, {})
 
     def test_an_edge_may_be_declared_closed(self):
         mistakes, _ = build_world({"map0/0808.txt": plan("closed up", c18_10=".", c4_0="....")})

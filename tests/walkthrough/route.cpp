@@ -146,16 +146,8 @@ Route den_to_hub() {
 Route main_road() {
     Route road = road_to_the_console();
     for (const auto stretch :
-         {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump}) {
-        for (Leg& leg : stretch()) road.push_back(std::move(leg));
-    }
-    return road;
-}
-
-Route cisterns_road() {
-    Route road = main_road();
-    for (const auto stretch :
-         {second_pump_to_drowned_hall, drowned_hall_to_pen, pen_to_den, den_to_hub}) {
+         {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump,
+          second_pump_to_drowned_hall, drowned_hall_to_pen, pen_to_den, den_to_hub}) {
         for (Leg& leg : stretch()) road.push_back(std::move(leg));
     }
     return road;

@@ -12,10 +12,9 @@ Route console_to_larger_gun_and_back();
 Route console_to_trader_and_back();
 /// Down the lift to the cisterns, through the first dock to its pump, and back for the suit.
 Route console_to_first_pump();
-/// Those, one after the other.
+/// Those, one after the other, and on past the submarine, the last pump and the spin jump, and
+/// back up to the hall.
 Route main_road();
-/// On from there past the submarine, the last pump and the spin jump, and back up to the hall.
-Route cisterns_road();
 
 /// From the second pump, by the dry channel, to the submarine at the mouth of the drowned hall.
 Route second_pump_to_drowned_hall();

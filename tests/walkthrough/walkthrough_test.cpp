@@ -55,23 +55,11 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
                 ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
                             "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
                             "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
-                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006"));
+                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006",
+                            "qu_007", "qu_009", "qu_boss2_ending", "qu_doublejump", "qu_040"));
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.bigpc_discovered);
     EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun));
-    EXPECT_EQ(progress.water_level, 2);
-    EXPECT_EQ(progress.items_collected, 4);
-}
-
-TEST_P(MainRoad, GoesOnPastTheSubmarineAndTheLastPumpAndBackUpToTheHall) {
-    Sitting sitting(GetParam());
-    sitting.follow(cisterns_road());
-
-    const auto& scenes = sitting.pilot.scenes();
-    EXPECT_THAT(
-        std::vector(scenes.end() - 6, scenes.end()),
-        ElementsAre("qu_006", "qu_007", "qu_009", "qu_boss2_ending", "qu_doublejump", "qu_040"));
-    const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.water_level, 3);
     EXPECT_TRUE(progress.can(ability::spin_jump));
     EXPECT_EQ(progress.items_collected, 5);
@@ -187,13 +175,8 @@ std::pair<std::unique_ptr<Sitting>, int> play_from_each_save(
 
 TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
     const auto [sitting, loads] = play_from_each_save(main_road);
-    EXPECT_GE(loads, 10);
-    EXPECT_TRUE(sitting->game().progress.bigpc_discovered);
-}
-
-TEST(Walkthrough, GoesOnThroughTheCisternsFromEachSaveLoadedAtTheTitle) {
-    const auto [sitting, loads] = play_from_each_save(cisterns_road);
     EXPECT_GE(loads, 12);
+    EXPECT_TRUE(sitting->game().progress.bigpc_discovered);
     EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 

@@ -55,8 +55,8 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
                 ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
                             "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
                             "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
-                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006",
-                            "qu_007", "qu_009", "qu_boss2_ending", "qu_doublejump", "qu_040"));
+                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006", "qu_007",
+                            "qu_009", "qu_boss2_ending", "qu_doublejump", "qu_040"));
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.bigpc_discovered);
     EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun));
@@ -192,20 +192,25 @@ TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {
     EXPECT_TRUE(sitting->game().progress.spikewall_complete_0);
 }
 
+/// Killed three times over in the first lock room, it tries again from the save before it each
+/// time, and its pause to shift its timing costs it nothing on the rest of the road: no blast door
+/// it has shot shuts again while it waits, and it never waits afloat.
 TEST(Walkthrough, TriesAgainFromTheLastSaveAfterADeath) {
+    constexpr int deaths = 3;
     Sitting sitting;
     Journey journey(sitting.pilot, main_road());
     sitting.pilot.run_frame = [&](drive::Driver& driver) {
         driver.wait(1);
         auto* player = sitting.game().first<obj_player>();
         const bool locked_in = sitting.game().exists<obj_door1_U>();
-        if (locked_in && journey.deaths() == 0 && player && player->vulnerable()) {
+        if (locked_in && journey.deaths() < deaths && player && player->vulnerable()) {
             player_take_final_hit(*player);
         }
     };
     journey.follow();
-    EXPECT_GE(journey.deaths(), 1);
-    EXPECT_TRUE(sitting.game().progress.bigpc_discovered);
+    EXPECT_GE(journey.deaths(), deaths);
+    EXPECT_EQ(sitting.game().progress.water_level, 3);
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }
 
 TEST(Walkthrough, NamesTheRoomWhereItIsStuck) {

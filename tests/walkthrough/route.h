@@ -16,15 +16,16 @@ Route console_to_first_pump();
 /// back up to the hall.
 Route main_road();
 
-/// From the second pump, by the dry channel, to the submarine at the mouth of the drowned hall.
-Route second_pump_to_drowned_hall();
-/// From the mouse's den, once the cisterns are dry, back for the suit and up the lift to the hall.
-Route den_to_hub();
-/// Afloat in the drowned hall, up to the submarine's pen, and past the submarine.
-Route drowned_hall_to_pen();
+/// From the second pump, by the dry channel, to the station on the landing beyond.
+Route second_pump_to_landing();
+/// From the landing to the third dock, there by submarine up the drowned hall to the submarine's
+/// pen, and past the submarine.
+Route landing_to_pen();
 /// Beyond the submarine's pen, setting out afloat at its rock: the third pump, the spin jump and
 /// the mouse's den.
 Route pen_to_den();
+/// From the mouse's den, once the cisterns are dry, back for the suit and up the lift to the hall.
+Route den_to_hub();
 
 // The way back to the wreck, in stretches. They count on the rock that the main road has broken.
 

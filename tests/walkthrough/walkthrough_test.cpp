@@ -261,15 +261,15 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
 
 TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
     constexpr Vec2 by_the_mouse{150, 168};
-    constexpr Vec2 parked_on_the_bank{40, 168};
+    constexpr Vec2 parked_on_the_bank{56, 136};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {20, 5}, by_the_mouse},
+    drive::start_play(sitting.driver, {maps::cisterns, {22, 5}, by_the_mouse},
                       [&](Progress& progress) {
                           progress.hassuit = true;
                           progress.vehicle = vehicle_kind::cat;
                           progress.water_level = 3;
                           progress.abilities |= ability::spin_jump;
-                          progress.vacant_suit_room[maps::cisterns] = RoomId{14, 5};
+                          progress.vacant_suit_room[maps::cisterns] = RoomId{17, 5};
                           progress.vacant_suit_x[maps::cisterns] = parked_on_the_bank.x;
                           progress.vacant_suit_y[maps::cisterns] = parked_on_the_bank.y;
                       });
@@ -279,15 +279,15 @@ TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
 }
 
 TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
-    constexpr Vec2 afloat_in_the_channel{40, 152};
+    constexpr Vec2 on_the_landing{88, 136};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, afloat_in_the_channel},
+    drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, on_the_landing},
                       [](Progress& progress) {
                           progress.hassuit = true;
                           progress.water_level = 2;
                       });
-    sitting.follow(drowned_hall_to_pen());
-    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{17, 5}));
+    sitting.follow(landing_to_pen());
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{19, 5}));
     EXPECT_EQ(sitting.pilot.player().vehicle, vehicle_kind::submarine);
     EXPECT_TRUE(sitting.pilot.has_seen("qu_009") && sitting.pilot.has_seen("qu_boss2_ending"));
     EXPECT_FALSE(sitting.game().exists<obj_boss2_sub>());
@@ -297,7 +297,7 @@ TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
 TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     constexpr Vec2 afloat_by_the_rock{40, 88};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {18, 5}, afloat_by_the_rock},
+    drive::start_play(sitting.driver, {maps::cisterns, {20, 5}, afloat_by_the_rock},
                       [](Progress& progress) {
                           progress.hassuit = true;
                           progress.water_level = 2;

@@ -8,11 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
+#include "bosses/submarine/arena.h"
+#include "bosses/submarine/projectiles.h"
 #include "bosses/submarine/submarine.h"
+#include "core/quest.h"
 #include "drive/game_commands.h"
 #include "platform/files/disk.h"
 #include "player/services.h"
+#include "quests/story_actors.h"
 #include "walkthrough/route.h"
+#include "world/liquid.h"
 #include "world/services.h"
 
 namespace walkthrough {
@@ -278,20 +283,76 @@ TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
     EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
-TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
+/// In the suit on the landing's station, where a new game in the cisterns saves, with the second
+/// tier drained.
+void land_past_the_second_pump(Sitting& sitting) {
     constexpr Vec2 on_the_landing{88, 136};
-    Sitting sitting;
     drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, on_the_landing},
                       [](Progress& progress) {
                           progress.hassuit = true;
                           progress.water_level = 2;
                       });
+}
+
+TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
+    Sitting sitting;
+    land_past_the_second_pump(sitting);
     sitting.follow(landing_to_pen());
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{19, 5}));
     EXPECT_EQ(sitting.pilot.player().vehicle, vehicle_kind::submarine);
     EXPECT_TRUE(sitting.pilot.has_seen("qu_009") && sitting.pilot.has_seen("qu_boss2_ending"));
     EXPECT_FALSE(sitting.game().exists<obj_boss2_sub>());
     EXPECT_FALSE(sitting.game().at_point<obj_wall>({296, 88})) << "the way on is open";
+}
+
+TEST(WayOn, ADeathInTheSubmarinesPenGoesBackToTheLandingAndTheFightIsTakenAgain) {
+    Sitting sitting;
+    land_past_the_second_pump(sitting);
+    Journey journey(sitting.pilot, landing_to_pen());
+    bool back_on_the_landing = false;
+    sitting.pilot.run_frame = [&](drive::Driver& driver) {
+        driver.wait(1);
+        Game& game = sitting.game();
+        auto* player = game.first<obj_player>();
+        const auto* sub = game.first<obj_boss2_sub>();
+        const bool hurt = sub && sub->hp < sub->hp_max;
+        if (journey.deaths() == 0 && hurt && player && player->vulnerable()) {
+            player_take_final_hit(*player);
+        }
+        if (journey.deaths() == 1 && player && !back_on_the_landing) {
+            back_on_the_landing = true;
+            EXPECT_EQ(game.progress.current_room, (RoomId{16, 5}));
+            EXPECT_EQ(game.progress.water_level, 2);
+            EXPECT_FALSE(game.run.boss_hud_active || game.run.boss_hud_target);
+            EXPECT_FALSE(game.exists<work_boss2_remove_walls>() || game.exists<obj_boss2_rocket>());
+        }
+    };
+    journey.follow();
+    EXPECT_EQ(journey.deaths(), 1);
+    EXPECT_TRUE(back_on_the_landing);
+    EXPECT_FALSE(sitting.game().exists<obj_boss2_sub>());
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{19, 5}));
+}
+
+TEST(WayOn, AtTheThirdWaterLevelThePenIsBuiltDryAndPlaysNoScene) {
+    constexpr Vec2 on_the_dock{56, 136};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {17, 5}, on_the_dock},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::cat;
+                          progress.water_level = 3;
+                      });
+    sitting.follow({{maps::cisterns, "1705", {walk_to(18, 11)}},
+                    {maps::cisterns, "1805", {jump_to(17, 7)}},
+                    {maps::cisterns, "1905", {walk_to(5, 10)}}});
+    const Game& game = sitting.game();
+    EXPECT_EQ(game.progress.current_room, (RoomId{19, 5}));
+    EXPECT_FALSE(game.exists<obj_lavatop>());
+    EXPECT_FALSE(running_quest(game));
+    EXPECT_FALSE(sitting.pilot.has_seen("qu_009"));
+    EXPECT_FALSE(game.exists<obj_mouse>() || game.exists<work_boss2_remove_walls>());
+    EXPECT_FALSE(game.run.boss_hud_active);
 }
 
 TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {

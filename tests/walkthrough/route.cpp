@@ -108,7 +108,7 @@ Route console_to_first_pump() {
 Route second_pump_to_landing() {
     return {
         {cisterns, "1505", {walk_to(16, 11)}},
-        {cisterns, "1605", {walk_to(1, 11), jump_to(4, 9), use_station()}},
+        {cisterns, "1605", {walk_to(1, 11), jump_to(4, 9), walk_into_scene("qu_log_0", 6.5), use_station()}},
     };
 }
 
@@ -144,6 +144,17 @@ Route den_to_hub() {
         {cisterns, "1205", {walk_to(12, 11), spin_to(8, 8), walk_to(1, 8)}},
         {cisterns, "1105", {walk_to(15, 8), walk_to(9, 11), jump_to(5, 10), spin_to(2, 8)}},
         {cisterns, "1005", {walk_to(12.5, 10), ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route down_the_column_and_up_again() {
+    return {
+        {cisterns, "1005", {walk_to(-1, 11)}},
+        {cisterns, "0905", {walk_to(10, 11), walk_to(7.5, 45)}},
+        {cisterns, "0908", {walk_to(6, 9), shoot_through_to(3, 9), take_item(), shoot_through_to(8, 9), spin_to(12, 6), spin_to(5, 2), spin_to(11, -2)}},
+        {cisterns, "0907", {walk_to(14, 10), take_item(), walk_to(11, 10), spin_to(5, 7), spin_to(11, 4), spin_to(5, 1)}},
+        {cisterns, "0906", {spin_to(11, 10), spin_to(5, 7), spin_to(11, 4), spin_to(5, 1)}},
+        {cisterns, "0905", {spin_to(10, 11), walk_to(19, 11)}},
     };
 }
 

@@ -27,6 +27,10 @@ Route pen_to_den();
 /// From the mouse's den, once the cisterns are dry, back for the suit and up the lift to the hall.
 Route den_to_hub();
 
+/// Once the cisterns are dry, in the suit with the spin jump: from the lift's foot down the column
+/// to the health upgrade behind its blast door and the cartridge in its grotto, and back up.
+Route down_the_column_and_up_again();
+
 // The way back to the wreck, in stretches. They count on the rock that the main road has broken.
 
 Route console_to_hollow();

@@ -60,8 +60,8 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
                 ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
                             "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
                             "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
-                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006", "qu_007",
-                            "qu_009", "qu_boss2_ending", "qu_doublejump", "qu_040"));
+                            "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006", "qu_log_0",
+                            "qu_007", "qu_009", "qu_boss2_ending", "qu_doublejump", "qu_040"));
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.bigpc_discovered);
     EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun));
@@ -353,6 +353,24 @@ TEST(WayOn, AtTheThirdWaterLevelThePenIsBuiltDryAndPlaysNoScene) {
     EXPECT_FALSE(sitting.pilot.has_seen("qu_009"));
     EXPECT_FALSE(game.exists<obj_mouse>() || game.exists<work_boss2_remove_walls>());
     EXPECT_FALSE(game.run.boss_hud_active);
+}
+
+TEST(WayOn, ClimbsTheDrainedColumnByTheSpinJumpForItsHealthAndItsCartridge) {
+    constexpr Vec2 beside_the_lift{40, 168};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {10, 5}, beside_the_lift},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.water_level = 3;
+                          progress.abilities = ability::rockets | ability::spin_jump;
+                      });
+    sitting.follow(down_the_column_and_up_again());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, 2);
+    EXPECT_TRUE(progress.palette_unlocked[4]);
+    EXPECT_EQ(progress.current_room, (RoomId{10, 5}));
+    EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
 TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {

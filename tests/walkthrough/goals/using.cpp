@@ -57,10 +57,18 @@ void stand_on_station(Pilot& pilot) {
     }
 }
 
+/// The pickup on the player's screen. A tall area may hold more than one, and one on another
+/// screen is not meant.
+Ref<obj_orb> item_at_hand(const Pilot& pilot) {
+    const Vec2 player = pilot.player().position();
+    auto* item = pilot.game().nearest<obj_orb>(player);
+    if (!item || std::abs(item->y - player.y) > screen_height / 2.0) return nullptr;
+    return item;
+}
+
 void touch_item(Pilot& pilot) {
-    while (true) {
-        const auto* item = pilot.game().first<obj_orb>();
-        if (!item || !item->gettable) return;
+    const Ref<obj_orb> item = item_at_hand(pilot);
+    while (item && item->gettable) {
         const obj_player& player = pilot.player();
         const bool above = item->bounds().bottom < player.bounds().top;
         const double way = middle_of(*item) - player.x;

@@ -153,8 +153,15 @@ Route down_the_column_and_up_again() {
         {cisterns, "0905", {walk_to(10, 11), walk_to(7.5, 45)}},
         {cisterns, "0908", {walk_to(6, 9), shoot_through_to(3, 9), take_item(), shoot_through_to(8, 9), spin_to(12, 6), spin_to(5, 2), spin_to(11, -2)}},
         {cisterns, "0907", {walk_to(14, 10), take_item(), walk_to(11, 10), spin_to(5, 7), spin_to(11, 4), spin_to(5, 1)}},
-        {cisterns, "0906", {spin_to(11, 10), spin_to(5, 7), spin_to(11, 4), spin_to(5, 1)}},
-        {cisterns, "0905", {spin_to(10, 11), walk_to(19, 11)}},
+        {cisterns, "0906", {spin_to(11, 10), spin_to(5, 7), spin_to(11, 4), spin_to(4, -1)}},
+        {cisterns, "0905", {jump_to(10, 11), walk_to(19, 11)}},
+    };
+}
+
+Route up_the_ferry_and_back() {
+    return {
+        {cisterns, "0905", {walk_to(10, 11), jump_to(4, 11), walk_to(-1, 11)}},
+        {cisterns, "0805", {walk_to(9, 10), leave_suit(1), climb_to(-1, 4), ferry_on_treadmill(), hop_off_treadmill(1), walk_to(9, 3), board_suit(), shoot_through_to(3, 5), take_item(), shoot_through_to(5, 4), jump_to(9, 3), walk_to(13, 11), walk_to(20, 11)}},
     };
 }
 

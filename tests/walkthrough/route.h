@@ -31,6 +31,10 @@ Route den_to_hub();
 /// to the health upgrade behind its blast door and the cartridge in its grotto, and back up.
 Route down_the_column_and_up_again();
 
+/// In the suit from the column's head: onto the ferry's platform, up it by the treadmill, through
+/// the blast door to the health upgrade, and back.
+Route up_the_ferry_and_back();
+
 // The way back to the wreck, in stretches. They count on the rock that the main road has broken.
 
 Route console_to_hollow();

@@ -373,6 +373,22 @@ TEST(WayOn, ClimbsTheDrainedColumnByTheSpinJumpForItsHealthAndItsCartridge) {
     EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
+TEST(WayOn, FerriesTheSuitUpToTheHealthBehindTheBlastDoor) {
+    constexpr Vec2 on_the_columns_head{200, 168};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {9, 5}, on_the_columns_head},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets;
+                      });
+    sitting.follow(up_the_ferry_and_back());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, 1);
+    EXPECT_EQ(progress.current_room, (RoomId{9, 5}));
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
 TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     constexpr Vec2 afloat_by_the_rock{40, 88};
     Sitting sitting;

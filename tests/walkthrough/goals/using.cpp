@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/core.h>
 
 #include "core/scenes.h"
@@ -133,18 +135,40 @@ Goal ride_elevator_to(int map) {
             }};
 }
 
+/// The cat runs on the area's treadmill while the condition does not hold.
+void tread_until(Pilot& pilot, const std::function<bool(const obj_treadmill_locker&)>& done) {
+    while (!done(find<obj_treadmill_locker>(pilot, "treadmill"))) {
+        const auto& treadmill = find<obj_treadmill_locker>(pilot, "treadmill");
+        const Box tread = treadmill.bounds();
+        const bool on_it = pilot.player().x > tread.left && pilot.player().x < tread.right;
+        if (on_it) {
+            pilot.act({.side = 1});
+        } else {
+            approach_x(pilot, middle_of(treadmill));
+        }
+    }
+}
+
 Goal run_treadmill() {
     return {"run the treadmill", [](Pilot& pilot) {
-                while (!find<obj_treadmill_locker>(pilot, "treadmill").locked) {
-                    const auto& treadmill = find<obj_treadmill_locker>(pilot, "treadmill");
-                    const Box tread = treadmill.bounds();
-                    const bool on_it =
-                        pilot.player().x > tread.left && pilot.player().x < tread.right;
-                    if (on_it) {
-                        pilot.act({.side = 1});
-                    } else {
-                        approach_x(pilot, middle_of(treadmill));
-                    }
+                tread_until(pilot, [](const auto& treadmill) { return treadmill.locked; });
+            }};
+}
+
+Goal ferry_on_treadmill() {
+    return {"ferry the platform", [](Pilot& pilot) {
+                tread_until(pilot, [](const obj_treadmill_locker& treadmill) {
+                    if (!treadmill.plat) throw Stuck("the treadmill drives no platform");
+                    return treadmill.plat->position() == treadmill.plat->end;
+                });
+            }};
+}
+
+Goal hop_off_treadmill(int side) {
+    return {"hop off the treadmill", [=](Pilot& pilot) {
+                // Walking only runs it, so the cat jumps clear.
+                while (pilot.player().on_treadmill) {
+                    pilot.act({.side = side, .jump = pilot.tap()});
                 }
             }};
 }

@@ -389,6 +389,20 @@ TEST(WayOn, FerriesTheSuitUpToTheHealthBehindTheBlastDoor) {
     EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
+TEST(WayOn, ACatThatLeavesTheSuitInTheDenBeforeTheMeetingStillWalksInToTheMouse) {
+    constexpr Vec2 at_the_dens_mouth{48, 96};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {22, 5}, at_the_dens_mouth},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.water_level = 3;
+                      });
+    sitting.follow({{maps::cisterns, "2205", {leave_suit(1), walk_into_scene("qu_040", 9)}}});
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
+    EXPECT_FALSE(sitting.pilot.in_suit());
+}
+
 TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     constexpr Vec2 afloat_by_the_rock{40, 88};
     Sitting sitting;

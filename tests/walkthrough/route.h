@@ -12,20 +12,28 @@ Route console_to_larger_gun_and_back();
 Route console_to_trader_and_back();
 /// Down the lift to the cisterns, through the first dock to its pump, and back for the suit.
 Route console_to_first_pump();
-/// Those, one after the other.
+/// Those, one after the other, and on past the submarine, the last pump and the spin jump, and
+/// back up to the hall.
 Route main_road();
-/// On from there past the submarine, the last pump and the spin jump, and back up to the hall.
-Route cisterns_road();
 
-/// From the second pump, by the dry channel, to the submarine at the mouth of the drowned hall.
-Route second_pump_to_drowned_hall();
-/// From the mouse's den, once the cisterns are dry, back for the suit and up the lift to the hall.
-Route den_to_hub();
-/// Afloat in the drowned hall, up to the submarine's pen, and past the submarine.
-Route drowned_hall_to_pen();
+/// From the second pump, by the dry channel, to the station on the landing beyond.
+Route second_pump_to_landing();
+/// From the landing to the third dock, there by submarine up the drowned hall to the submarine's
+/// pen, and past the submarine.
+Route landing_to_pen();
 /// Beyond the submarine's pen, setting out afloat at its rock: the third pump, the spin jump and
 /// the mouse's den.
 Route pen_to_den();
+/// From the mouse's den, once the cisterns are dry, back for the suit and up the lift to the hall.
+Route den_to_hub();
+
+/// Once the cisterns are dry, in the suit with the spin jump: from the lift's foot down the column
+/// to the health upgrade behind its blast door and the cartridge in its grotto, and back up.
+Route down_the_column_and_up_again();
+
+/// In the suit from the column's head: onto the ferry's platform, up it by the treadmill, through
+/// the blast door to the health upgrade, and back.
+Route up_the_ferry_and_back();
 
 // The way back to the wreck, in stretches. They count on the rock that the main road has broken.
 

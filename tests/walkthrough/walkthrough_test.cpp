@@ -8,11 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
+#include "bosses/submarine/arena.h"
+#include "bosses/submarine/projectiles.h"
 #include "bosses/submarine/submarine.h"
+#include "core/quest.h"
 #include "drive/game_commands.h"
 #include "platform/files/disk.h"
 #include "player/services.h"
+#include "quests/story_actors.h"
 #include "walkthrough/route.h"
+#include "world/liquid.h"
 #include "world/services.h"
 
 namespace walkthrough {
@@ -51,29 +56,17 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     Sitting sitting(GetParam());
     sitting.follow(main_road());
 
-    EXPECT_THAT(
-        sitting.pilot.scenes(),
-        ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health", "qu_vhs0",
-                    "qu_boss1_intro", "qu_boss1_outro", "qu_018", "qu_bigpc_notclear", "qu_bigshot",
-                    "qu_bigpc_notclear_short", "qu_017", "qu_repeater", "qu_011", "qu_005",
-                    "qu_010", "qu_waterdrain", "qu_006"));
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
+                            "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
+                            "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
+                            "qu_repeater", "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006",
+                            "qu_log_0", "qu_007", "qu_009", "qu_boss2_ending", "qu_doublejump",
+                            "qu_040"));
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.bigpc_discovered);
     EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun | gun_mod::repeater));
     EXPECT_TRUE(progress.rebba_quest_complete_1) << "the trade for seven cartridges";
-    EXPECT_EQ(progress.water_level, 2);
-    EXPECT_EQ(progress.items_collected, 11);
-}
-
-TEST_P(MainRoad, GoesOnPastTheSubmarineAndTheLastPumpAndBackUpToTheHall) {
-    Sitting sitting(GetParam());
-    sitting.follow(cisterns_road());
-
-    const auto& scenes = sitting.pilot.scenes();
-    EXPECT_THAT(
-        std::vector(scenes.end() - 6, scenes.end()),
-        ElementsAre("qu_006", "qu_007", "qu_009", "qu_boss2_ending", "qu_doublejump", "qu_040"));
-    const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.water_level, 3);
     EXPECT_TRUE(progress.can(ability::spin_jump));
     EXPECT_EQ(progress.items_collected, 12);
@@ -189,13 +182,8 @@ std::pair<std::unique_ptr<Sitting>, int> play_from_each_save(
 
 TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
     const auto [sitting, loads] = play_from_each_save(main_road);
-    EXPECT_GE(loads, 10);
-    EXPECT_TRUE(sitting->game().progress.bigpc_discovered);
-}
-
-TEST(Walkthrough, GoesOnThroughTheCisternsFromEachSaveLoadedAtTheTitle) {
-    const auto [sitting, loads] = play_from_each_save(cisterns_road);
     EXPECT_GE(loads, 12);
+    EXPECT_TRUE(sitting->game().progress.bigpc_discovered);
     EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 
@@ -211,20 +199,25 @@ TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {
     EXPECT_TRUE(sitting->game().progress.spikewall_complete_0);
 }
 
+/// Killed three times over in the first lock room, it tries again from the save before it each
+/// time, and its pause to shift its timing costs it nothing on the rest of the road: no blast door
+/// it has shot shuts again while it waits, and it never waits afloat.
 TEST(Walkthrough, TriesAgainFromTheLastSaveAfterADeath) {
+    constexpr int deaths = 3;
     Sitting sitting;
     Journey journey(sitting.pilot, main_road());
     sitting.pilot.run_frame = [&](drive::Driver& driver) {
         driver.wait(1);
         auto* player = sitting.game().first<obj_player>();
         const bool locked_in = sitting.game().exists<obj_door1_U>();
-        if (locked_in && journey.deaths() == 0 && player && player->vulnerable()) {
+        if (locked_in && journey.deaths() < deaths && player && player->vulnerable()) {
             player_take_final_hit(*player);
         }
     };
     journey.follow();
-    EXPECT_GE(journey.deaths(), 1);
-    EXPECT_TRUE(sitting.game().progress.bigpc_discovered);
+    EXPECT_GE(journey.deaths(), deaths);
+    EXPECT_EQ(sitting.game().progress.water_level, 3);
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }
 
 TEST(Walkthrough, NamesTheRoomWhereItIsStuck) {
@@ -318,15 +311,15 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
 
 TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
     constexpr Vec2 by_the_mouse{150, 168};
-    constexpr Vec2 parked_on_the_bank{40, 168};
+    constexpr Vec2 parked_on_the_bank{56, 136};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {20, 5}, by_the_mouse},
+    drive::start_play(sitting.driver, {maps::cisterns, {22, 5}, by_the_mouse},
                       [&](Progress& progress) {
                           progress.hassuit = true;
                           progress.vehicle = vehicle_kind::cat;
                           progress.water_level = 3;
                           progress.abilities |= ability::spin_jump;
-                          progress.vacant_suit_room[maps::cisterns] = RoomId{14, 5};
+                          progress.vacant_suit_room[maps::cisterns] = RoomId{17, 5};
                           progress.vacant_suit_x[maps::cisterns] = parked_on_the_bank.x;
                           progress.vacant_suit_y[maps::cisterns] = parked_on_the_bank.y;
                       });
@@ -335,26 +328,130 @@ TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
     EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
-TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
-    constexpr Vec2 afloat_in_the_channel{40, 152};
-    Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, afloat_in_the_channel},
+/// In the suit on the landing's station, where a new game in the cisterns saves, with the second
+/// tier drained.
+void land_past_the_second_pump(Sitting& sitting) {
+    constexpr Vec2 on_the_landing{88, 136};
+    drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, on_the_landing},
                       [](Progress& progress) {
                           progress.hassuit = true;
                           progress.water_level = 2;
                       });
-    sitting.follow(drowned_hall_to_pen());
-    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{17, 5}));
+}
+
+TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
+    Sitting sitting;
+    land_past_the_second_pump(sitting);
+    sitting.follow(landing_to_pen());
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{19, 5}));
     EXPECT_EQ(sitting.pilot.player().vehicle, vehicle_kind::submarine);
     EXPECT_TRUE(sitting.pilot.has_seen("qu_009") && sitting.pilot.has_seen("qu_boss2_ending"));
     EXPECT_FALSE(sitting.game().exists<obj_boss2_sub>());
     EXPECT_FALSE(sitting.game().at_point<obj_wall>({296, 88})) << "the way on is open";
 }
 
+TEST(WayOn, ADeathInTheSubmarinesPenGoesBackToTheLandingAndTheFightIsTakenAgain) {
+    Sitting sitting;
+    land_past_the_second_pump(sitting);
+    Journey journey(sitting.pilot, landing_to_pen());
+    bool back_on_the_landing = false;
+    sitting.pilot.run_frame = [&](drive::Driver& driver) {
+        driver.wait(1);
+        Game& game = sitting.game();
+        auto* player = game.first<obj_player>();
+        const auto* sub = game.first<obj_boss2_sub>();
+        const bool hurt = sub && sub->hp < sub->hp_max;
+        if (journey.deaths() == 0 && hurt && player && player->vulnerable()) {
+            player_take_final_hit(*player);
+        }
+        if (journey.deaths() == 1 && player && !back_on_the_landing) {
+            back_on_the_landing = true;
+            EXPECT_EQ(game.progress.current_room, (RoomId{16, 5}));
+            EXPECT_EQ(game.progress.water_level, 2);
+            EXPECT_FALSE(game.run.boss_hud_active || game.run.boss_hud_target);
+            EXPECT_FALSE(game.exists<work_boss2_remove_walls>() || game.exists<obj_boss2_rocket>());
+        }
+    };
+    journey.follow();
+    EXPECT_EQ(journey.deaths(), 1);
+    EXPECT_TRUE(back_on_the_landing);
+    EXPECT_FALSE(sitting.game().exists<obj_boss2_sub>());
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{19, 5}));
+}
+
+TEST(WayOn, AtTheThirdWaterLevelThePenIsBuiltDryAndPlaysNoScene) {
+    constexpr Vec2 on_the_dock{56, 136};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {17, 5}, on_the_dock},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::cat;
+                          progress.water_level = 3;
+                      });
+    sitting.follow({{maps::cisterns, "1705", {walk_to(18, 11)}},
+                    {maps::cisterns, "1805", {jump_to(17, 7)}},
+                    {maps::cisterns, "1905", {walk_to(5, 10)}}});
+    const Game& game = sitting.game();
+    EXPECT_EQ(game.progress.current_room, (RoomId{19, 5}));
+    EXPECT_FALSE(game.exists<obj_lavatop>());
+    EXPECT_FALSE(running_quest(game));
+    EXPECT_FALSE(sitting.pilot.has_seen("qu_009"));
+    EXPECT_FALSE(game.exists<obj_mouse>() || game.exists<work_boss2_remove_walls>());
+    EXPECT_FALSE(game.run.boss_hud_active);
+}
+
+TEST(WayOn, ClimbsTheDrainedColumnByTheSpinJumpForItsHealthAndItsCartridge) {
+    constexpr Vec2 beside_the_lift{40, 168};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {10, 5}, beside_the_lift},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.water_level = 3;
+                          progress.abilities = ability::rockets | ability::spin_jump;
+                      });
+    sitting.follow(down_the_column_and_up_again());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, 2);
+    EXPECT_TRUE(progress.palette_unlocked[4]);
+    EXPECT_EQ(progress.current_room, (RoomId{10, 5}));
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+TEST(WayOn, FerriesTheSuitUpToTheHealthBehindTheBlastDoor) {
+    constexpr Vec2 on_the_columns_head{200, 168};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {9, 5}, on_the_columns_head},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets;
+                      });
+    sitting.follow(up_the_ferry_and_back());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, 1);
+    EXPECT_EQ(progress.current_room, (RoomId{9, 5}));
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+TEST(WayOn, ACatThatLeavesTheSuitInTheDenBeforeTheMeetingStillWalksInToTheMouse) {
+    constexpr Vec2 at_the_dens_mouth{48, 96};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {22, 5}, at_the_dens_mouth},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.water_level = 3;
+                      });
+    sitting.follow({{maps::cisterns, "2205", {leave_suit(1), walk_into_scene("qu_040", 9)}}});
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
+    EXPECT_FALSE(sitting.pilot.in_suit());
+}
+
 TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     constexpr Vec2 afloat_by_the_rock{40, 88};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {18, 5}, afloat_by_the_rock},
+    drive::start_play(sitting.driver, {maps::cisterns, {20, 5}, afloat_by_the_rock},
                       [](Progress& progress) {
                           progress.hassuit = true;
                           progress.water_level = 2;

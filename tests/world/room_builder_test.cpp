@@ -229,6 +229,23 @@ TEST_F(RoomBuilder, ANewPlayerInLiquidStartsAsThatMapNeeds) {
     EXPECT_TRUE(game().run.hot_room);
 }
 
+/// A save in a room that a pump has drained lies where the plan still has water: the room takes
+/// its water away as it is built, and the player goes on as it was saved, not afloat on dry land.
+TEST_F(RoomBuilder, APlayerSavedWhereAPumpHasDrainedTheWaterStartsOutOfTheSubmarine) {
+    const TestRoom drained{.plan = {"..@", "~~~~~~", "~~~~~~", floor_row},
+                           .map = maps::cisterns,
+                           .record = {{"quest", "qu_005"}}};
+    start_in_suit({drained}, [](Progress& progress) { progress.water_level = 1; });
+    wait(2);
+    EXPECT_FALSE(game().exists<WATER>());
+    EXPECT_EQ(player().vehicle, vehicle_kind::suit);
+
+    progress().water_level = 0;
+    player().remove_quietly();
+    scr_room_goto(game());
+    EXPECT_EQ(player().vehicle, vehicle_kind::submarine) << "still flooded, it starts afloat";
+}
+
 TEST_F(RoomBuilder, ASaveRoomInterruptsTheThemeWhichThenGoesOn) {
     TestRoom station = room_with({"obj_save_point"});
     station.id = {9, 8};

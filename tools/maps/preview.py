@@ -23,6 +23,51 @@ NOTE_COLOUR = "#ffb040"
 
 open_cached = cache(open_picture)
 
+WATER = {"obj_lavacen", "obj_lavadeep", "obj_water_lv1", "obj_water_lv2"}
+SURFACE = "obj_lavacen"
+# The level at which a room's set-up quest, or a staged water type, takes its water away.
+DRAINED_AT = {"qu_005": 1, "qu_006": 2, "qu_007": 3, "qu_009": 3}
+WATER_GONE_AT = {"obj_water_lv1": 1, "obj_water_lv2": 2}
+# Rooms with this quest lose their water a row of surface at a time: each pump takes it down to
+# the next surface row of their area, a column of joined rooms.
+STAGED = "qu_008"
+
+
+def _area_row(room, cell_row):
+    """The row counted from the top of the map, for rooms that are joined one above another."""
+    return room_position(room.id)[1] * ROWS + cell_row
+
+
+def _staged_surface(rooms, sprites, water_level):
+    """For each column of the map, the row of the surface that the staged rooms keep after that
+    many pumps; None once they are dry."""
+    surfaces = {}
+    for room in rooms:
+        if room.quest != STAGED:
+            continue
+        column = room_position(room.id)[0]
+        rows = {_area_row(room, i.cell[1]) for i in lay_out(room, sprites) if i.type == SURFACE}
+        surfaces.setdefault(column, set()).update(rows)
+    return {
+        column: sorted(rows)[water_level] if water_level < len(rows) else None
+        for column, rows in surfaces.items()
+    }
+
+
+def _left_after_pumps(room, instances, water_level, surfaces):
+    """The instances that the room keeps once that many pumps have run. A submarine that no longer
+    floats is taken away with the water."""
+    if water_level >= DRAINED_AT.get(room.quest, len(DRAINED_AT) + 1):
+        return [i for i in instances if i.type not in WATER | {"obj_vacant_sub"}]
+    if room.quest == STAGED:
+        surface = surfaces.get(room_position(room.id)[0])
+
+        def drained(i):
+            return i.type in WATER and (surface is None or _area_row(room, i.cell[1]) < surface)
+
+        return [i for i in instances if not drained(i)]
+    return [i for i in instances if water_level < WATER_GONE_AT.get(i.type, water_level + 1)]
+
 
 def _picture_of(instance, sprites):
     """The instance's first frame and its origin, or None when its sprite is not drawn yet."""
@@ -56,14 +101,15 @@ def _draw_symbol(canvas, mark):
     pen.text((x + 5, y + 2), mark.symbol.encode("ascii", "replace").decode(), NOTE_COLOUR)
 
 
-def draw_room(room, sprites):
+def draw_room(room, sprites, water_level=0, surfaces=None):
     def depth(instance):
         """Ground, then objects, then scenery, as in play."""
         mark = room.marks.get((instance.layer, instance.cell))
         return 0 if mark and mark.meaning.is_ground else 2 if instance.type == TILE_OBJECT else 1
 
     canvas = Image.new("RGB", (ROOM_WIDTH, ROOM_HEIGHT))
-    for instance in sorted(lay_out(room, sprites), key=depth):
+    instances = _left_after_pumps(room, lay_out(room, sprites), water_level, surfaces or {})
+    for instance in sorted(instances, key=depth):
         if found := _picture_of(instance, sprites):
             _draw_posed(canvas, *found, instance)
         else:
@@ -71,14 +117,14 @@ def draw_room(room, sprites):
     return canvas
 
 
-def draw_rooms(rooms, sprites, scale):
+def draw_rooms(rooms, sprites, scale, water_level=0, surfaces=None):
     """The rooms as they lie in their map, each with its id in the corner."""
     columns, rows = zip(*(room_position(room.id) for room in rooms))
     width, height = ROOM_WIDTH * scale, ROOM_HEIGHT * scale
     size = ((max(columns) - min(columns) + 1) * width, (max(rows) - min(rows) + 1) * height)
     canvas = Image.new("RGB", size, NO_ROOM_COLOUR)
     for room, column, row in zip(rooms, columns, rows):
-        picture = draw_room(room, sprites).resize((width, height), Image.NEAREST)
+        picture = draw_room(room, sprites, water_level, surfaces).resize((width, height), Image.NEAREST)
         ImageDraw.Draw(picture).text((2, 1), room.id, NOTE_COLOUR)
         canvas.paste(picture, ((column - min(columns)) * width, (row - min(rows)) * height))
     return canvas
@@ -91,6 +137,9 @@ def main():
     parser.add_argument("-o", "--out", type=Path, required=True, help="the picture to write")
     parser.add_argument("--scale", type=int, default=2)
     parser.add_argument("--assets", type=Path, default=ASSETS)
+    parser.add_argument(
+        "--water-level", type=int, default=0, help="draws the rooms after that many pumps have run"
+    )
     arguments = parser.parse_args()
 
     try:
@@ -100,7 +149,10 @@ def main():
         if not wanted or not set(wanted) <= set(rooms):
             parser.error(f"the rooms of {arguments.map} are: {' '.join(rooms) or 'none'}")
         chosen = [rooms[room_id] for room_id in wanted]
-        draw_rooms(chosen, world.catalogue.sprites, arguments.scale).save(arguments.out)
+        sprites = world.catalogue.sprites
+        surfaces = _staged_surface(rooms.values(), sprites, arguments.water_level)
+        picture = draw_rooms(chosen, sprites, arguments.scale, arguments.water_level, surfaces)
+        picture.save(arguments.out)
     except Mistake as mistake:
         sys.exit(str(mistake))
 

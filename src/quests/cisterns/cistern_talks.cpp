@@ -83,7 +83,6 @@ void put_mouse_in_the_den(obj_controller& quest) {
     obj_mouse& mouse = pilot(quest, den_spot);
     mouse.show(spr_mouse_idle, mouse_idling);
     mouse.x_scale = 1;
-    qu_set_dialogmode(quest.game());
     qu_wait(quest, 1);
 }
 
@@ -99,6 +98,9 @@ void face_each_other(obj_controller& quest) {
 void await_the_cat(obj_controller& quest) {
     const obj_player& player = player_of(quest);
     if (player.x <= meeting_x || !player.grounded) return;
+    // The box is held only from here: a cat that leaves the suit while a box is held is kept
+    // waiting for the scene, and this one would wait for the cat.
+    qu_set_dialogmode(quest.game());
     music_duck(quest.game(), arrival_duck, duck_ms);
     take_control(quest);
     qu_wait(quest, 20);

@@ -157,13 +157,14 @@ bool only_the_cat_fits(const obj_player& player) {
            !player.game().exists<obj_save_point>();
 }
 
-void ensure_player(Game& game) {
-    if (game.exists<obj_player>()) return;
+/// The player of a new game or a load, if there was none yet.
+obj_player* ensure_player(Game& game) {
+    if (game.exists<obj_player>()) return nullptr;
     auto& player = game.create<obj_player>({game.progress.spawn_x, game.progress.spawn_y});
     // A save keeps two decimals, which can sink a player who stood on a floor into it by a hair.
     rise_out_of_wall(player, 1);
     if (only_the_cat_fits(player)) player_cat_only(player);
-    if (!game.run.editor && player.touches_water()) start_player_in_liquid(player);
+    return &player;
 }
 
 void start_rooms(Game& game) {
@@ -194,7 +195,7 @@ void scr_room_goto(Game& game, std::optional<RoomId> room) {
     } else {
         enter_plain_room(game);
     }
-    ensure_player(game);
+    const Ref<obj_player> new_player = ensure_player(game);
     start_rooms(game);
 
     fill_wall_edges(game, camera);
@@ -203,6 +204,10 @@ void scr_room_goto(Game& game, std::optional<RoomId> room) {
     if (!game.progress.hassuit) remove_all_quietly<obj_enemy>(game);
     choose_area_music(game);
     if (auto* quest = game.first<obj_controller>()) quest->tick();
+    // Only now, as a pump's room has taken its water away during that first tick.
+    if (new_player && !game.run.editor && new_player->touches_water()) {
+        start_player_in_liquid(*new_player);
+    }
 }
 
 void scr_respawn(Game& game) {

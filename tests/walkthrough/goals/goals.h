@@ -84,6 +84,11 @@ Goal board_suit();
 Goal ride_elevator_to(int map);
 /// The cat runs on the area's treadmill until it locks.
 Goal run_treadmill();
+/// The cat runs on the area's treadmill until the platform that it drives is at the end of its
+/// track.
+Goal ferry_on_treadmill();
+/// The cat jumps off a treadmill to that side (1 right, -1 left).
+Goal hop_off_treadmill(int side);
 
 // ---- The submarine and the turrets ----
 

@@ -48,8 +48,7 @@ void Journey::follow(Position from, std::optional<Position> until) {
     const Position end = std::min(until.value_or(stops_.size()), stops_.size());
     while (next_ < end) {
         try {
-            // Enemies keep time, so the same keys at the same moments would die the same death.
-            for (int frame = 0; frame < deaths_ * hesitation % full_speed; ++frame) pilot_.frame();
+            hesitate_where_it_died();
             pursue(stops_[next_], stops_[next_].goal);
             ++next_;
             if (stop_after && stop_after()) return;
@@ -64,9 +63,24 @@ void Journey::follow(Position from, std::optional<Position> until) {
     }
 }
 
+void Journey::hesitate_where_it_died() {
+    const Stop& stop = stops_[next_];
+    if (!died_in_ || died_in_->map != stop.map || died_in_->room != stop.room) return;
+    // Only where standing still is safe: a pause in water, afloat or in a doorway may cost the
+    // way on, as a blast door shuts or the cat sinks away from its ledge.
+    const auto* player = pilot_.game().first<obj_player>();
+    if (!player || !player->on_ground() || player->touches_water() ||
+        !player->under_manual_control()) {
+        return;
+    }
+    for (int frame = 0; frame < deaths_ * hesitation % full_speed; ++frame) pilot_.frame();
+    died_in_.reset();
+}
+
 void Journey::respawn() {
     if (++deaths_ > most_deaths) give_up("the player keeps dying");
     note_setback("the player died");
+    died_in_ = Room{stops_[next_].map, stops_[next_].room};
     for (int waited = 0; !pilot_.game().exists<obj_player>(); ++waited) {
         if (waited > longest_respawn) give_up("the player never came back");
         pilot_.frame();

@@ -52,8 +52,15 @@ private:
         RoomId room;
         Goal goal;
     };
+    struct Room {
+        int map;
+        RoomId room;
+    };
 
     void pursue(const Stop& stop, const Goal& goal);
+    /// Enemies keep time, so the same keys at the same moments would die the same death: once
+    /// back in the room of a death, the journey waits a moment before a goal, once.
+    void hesitate_where_it_died();
     void respawn();
     std::string describe(std::string_view trouble) const;
     void note_setback(std::string_view trouble) const;
@@ -64,6 +71,7 @@ private:
     std::vector<Stop> stops_;
     Position next_ = 0;
     Position saved_ = 0;
+    std::optional<Room> died_in_;
     int deaths_ = 0;
     int slips_ = 0;
 };

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/core.h>
 
 #include "core/scenes.h"
@@ -57,10 +59,18 @@ void stand_on_station(Pilot& pilot) {
     }
 }
 
+/// The pickup on the player's screen. A tall area may hold more than one, and one on another
+/// screen is not meant.
+Ref<obj_orb> item_at_hand(const Pilot& pilot) {
+    const Vec2 player = pilot.player().position();
+    auto* item = pilot.game().nearest<obj_orb>(player);
+    if (!item || std::abs(item->y - player.y) > screen_height / 2.0) return nullptr;
+    return item;
+}
+
 void touch_item(Pilot& pilot) {
-    while (true) {
-        const auto* item = pilot.game().first<obj_orb>();
-        if (!item || !item->gettable) return;
+    const Ref<obj_orb> item = item_at_hand(pilot);
+    while (item && item->gettable) {
         const obj_player& player = pilot.player();
         const bool above = item->bounds().bottom < player.bounds().top;
         const double way = middle_of(*item) - player.x;
@@ -125,18 +135,40 @@ Goal ride_elevator_to(int map) {
             }};
 }
 
+/// The cat runs on the area's treadmill while the condition does not hold.
+void tread_until(Pilot& pilot, const std::function<bool(const obj_treadmill_locker&)>& done) {
+    while (!done(find<obj_treadmill_locker>(pilot, "treadmill"))) {
+        const auto& treadmill = find<obj_treadmill_locker>(pilot, "treadmill");
+        const Box tread = treadmill.bounds();
+        const bool on_it = pilot.player().x > tread.left && pilot.player().x < tread.right;
+        if (on_it) {
+            pilot.act({.side = 1});
+        } else {
+            approach_x(pilot, middle_of(treadmill));
+        }
+    }
+}
+
 Goal run_treadmill() {
     return {"run the treadmill", [](Pilot& pilot) {
-                while (!find<obj_treadmill_locker>(pilot, "treadmill").locked) {
-                    const auto& treadmill = find<obj_treadmill_locker>(pilot, "treadmill");
-                    const Box tread = treadmill.bounds();
-                    const bool on_it =
-                        pilot.player().x > tread.left && pilot.player().x < tread.right;
-                    if (on_it) {
-                        pilot.act({.side = 1});
-                    } else {
-                        approach_x(pilot, middle_of(treadmill));
-                    }
+                tread_until(pilot, [](const auto& treadmill) { return treadmill.locked; });
+            }};
+}
+
+Goal ferry_on_treadmill() {
+    return {"ferry the platform", [](Pilot& pilot) {
+                tread_until(pilot, [](const obj_treadmill_locker& treadmill) {
+                    if (!treadmill.plat) throw Stuck("the treadmill drives no platform");
+                    return treadmill.plat->position() == treadmill.plat->end;
+                });
+            }};
+}
+
+Goal hop_off_treadmill(int side) {
+    return {"hop off the treadmill", [=](Pilot& pilot) {
+                // Walking only runs it, so the cat jumps clear.
+                while (pilot.player().on_treadmill) {
+                    pilot.act({.side = side, .jump = pilot.tap()});
                 }
             }};
 }

@@ -225,6 +225,13 @@ Route gatehouse_to_wreck() {
     };
 }
 
+Route hub_to_kilns() {
+    return {
+        {sorting_hall, "1108", {walk_to(8, 11), rocket_jump_to(1, 8), walk_to(-1, 8)}},
+        {sorting_hall, "1008", {ride_elevator_to(kilns)}},
+    };
+}
+
 Route kilns_from_the_shaft() {
     return {
         {kilns, "1006", {walk_to(20, 11)}},

@@ -40,6 +40,9 @@ Route through_the_wreck();
 /// The opening backward, on foot: from the first station's door to the wreck.
 Route gatehouse_to_wreck();
 
+/// From the cistern lift's car in the hall, up the step to the kilns' lift and down it.
+Route hub_to_kilns();
+
 /// The kilns as far as they are built, in the suit from the foot of their shaft: the flow lesson,
 /// both hot-boys and the gate between them.
 Route kilns_from_the_shaft();

@@ -92,11 +92,25 @@ TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
 /// In the suit, with its rockets, at the foot of the kilns' shaft.
 void land_in_the_kilns(Sitting& sitting) {
     drive::start_play(sitting.driver,
-                      {.map = maps::kilns, .room = *RoomId::parse("1006"), .position = {120, 160}},
+                      {.map = maps::kilns, .room = *RoomId::parse("1006"), .position = {232, 160}},
                       [](Progress& progress) {
                           progress.hassuit = true;
                           progress.abilities = ability::rockets;
                       });
+}
+
+TEST(Walkthrough, RidesFromTheHubDownToTheKilns) {
+    Sitting sitting;
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::sorting_hall, .room = *RoomId::parse("1108"), .position = {152, 160}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets;
+        });
+    sitting.follow(hub_to_kilns());
+    EXPECT_EQ(current_map(sitting.game()), maps::kilns);
 }
 
 TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {

@@ -39,6 +39,9 @@ Goal walk_to(double column, int row);
 /// Runs up and takes off by itself. The cat climbs any wall that it meets.
 Goal jump_to(double column, int row);
 Goal spin_to(double column, int row);
+/// Up a step too tall for a plain jump, beside it: the suit fires a rocket at its feet as it
+/// takes off.
+Goal rocket_jump_to(double column, int row);
 /// The cat goes up the wall on one side (1 or -1) until it hangs above that row.
 Goal climb_to(int side, int row);
 /// To a cell of water, not a floor.

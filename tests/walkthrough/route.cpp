@@ -241,9 +241,21 @@ Route kilns_from_the_shaft() {
         {kilns, "1307", {use_station(), walk_into_scene("qu_013", -2)}},
         {kilns, "1207", {beat_hotboy(), walk_to(20, 11)}},
         {kilns, "1307", {walk_to(20, 11)}},
-        {kilns, "1407", {walk_to(20, 11)}},
+        {kilns, "1407", {walk_to(10, 11), jump_to(17, 11), walk_to(20, 11)}},
         {kilns, "1507", {use_station(), walk_to(20, 11)}},
         {kilns, "1607", {beat_hotboy()}},
+    };
+}
+
+Route kilns_to_the_crab() {
+    return {
+        {kilns, "1607", {walk_to(-8, 11)}},
+        {kilns, "1507", {walk_to(-2, 11)}},
+        {kilns, "1407", {walk_to(16.5, 11), walk_to(12, 22)}},
+        {kilns, "1408", {jump_to(10, 8), walk_to(-2, 10)}},
+        {kilns, "1308", {jump_to(14.5, 8), jump_to(17, 6), jump_to(12.5, 4), walk_to(-2, 4)}},
+        {kilns, "1208", {walk_to(11, 10), take_item(), jump_to(5.5, 8), walk_to(-2, 10)}},
+        {kilns, "1108", {dash_jump_to(2.5, 10), jump_to(0.5, 8), walk_to(-2, 8)}},
     };
 }
 

@@ -47,6 +47,9 @@ Route hub_to_kilns();
 /// both hot-boys and the gate between them.
 Route kilns_from_the_shaft();
 
+/// From the second hot-boy down the shaft past the second gate, by the dash, to the crab's door.
+Route kilns_to_the_crab();
+
 /// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
 /// plate, the first vent, its gate, the chase and the station past it.
 Route flues_from_the_shaft();

@@ -211,6 +211,14 @@ TEST(Walkthrough, GoesOnThroughTheCisternsFromEachSaveLoadedAtTheTitle) {
     EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 
+TEST(Walkthrough, TakesTheKilnsOnToTheCrab) {
+    Sitting sitting;
+    land_in_the_kilns(sitting);
+    sitting.follow(kilns_from_the_shaft());
+    sitting.follow(kilns_to_the_crab());
+    EXPECT_TRUE(sitting.game().progress.can(ability::dash));
+}
+
 TEST(Walkthrough, GoesOnInTheKilnsFromEachSaveLoadedAtTheTitle) {
     const auto [sitting, loads] = play_from_each_save(kilns_from_the_shaft, land_in_the_kilns);
     EXPECT_GE(loads, 2);

@@ -39,6 +39,8 @@ Goal walk_to(double column, int row);
 /// Runs up and takes off by itself. The cat climbs any wall that it meets.
 Goal jump_to(double column, int row);
 Goal spin_to(double column, int row);
+/// Over a gap too wide for a jump: the suit dashes at the top of its leap.
+Goal dash_jump_to(double column, int row);
 /// Up a step too tall for a plain jump, beside it: the suit fires a rocket at its feet as it
 /// takes off.
 Goal rocket_jump_to(double column, int row);

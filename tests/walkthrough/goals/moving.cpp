@@ -146,6 +146,21 @@ Goal jump_to(double column, int row) {
                    [](Pilot& pilot, Place place) { leap(pilot, place, false); });
 }
 
+Goal dash_jump_to(double column, int row) {
+    return goal_at("jump and dash to", {column, row}, [](Pilot& pilot, Place place) {
+        run_up(pilot, place);
+        bool dashed = false;
+        do {
+            const obj_player& player = pilot.player();
+            const bool at_the_top = !player.on_ground() && player.vspd > -1;
+            const bool dash = at_the_top && !dashed;
+            dashed = dashed || dash;
+            pilot.act({.side = side_toward(pilot, place), .jump = true, .dash = dash});
+        } while (!dashed || !pilot.player().on_ground() || pilot.player().vspd < 0);
+        if (std::abs(way_to(pilot, place).y) > same_floor) throw Stuck("the dash fell short");
+    });
+}
+
 Goal rocket_jump_to(double column, int row) {
     return goal_at("rocket-jump to", {column, row}, rocket_leap);
 }

@@ -20,6 +20,7 @@ struct Keys {
     bool shoot = false;
     bool rocket = false;
     bool eject = false;
+    bool dash = false;
 };
 
 /// Thrown out of a goal when the player is gone.

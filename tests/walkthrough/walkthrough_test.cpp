@@ -219,6 +219,20 @@ TEST(Walkthrough, TakesTheKilnsOnToTheCrab) {
     EXPECT_TRUE(sitting.game().progress.can(ability::dash));
 }
 
+TEST(Walkthrough, BeatsTheCrabInItsKiln) {
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::kilns, .room = *RoomId::parse("1108"), .position = {24, 116}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.abilities = ability::rockets | ability::dash;
+                          progress.flows_cleared = 2;
+                      });
+    sitting.follow({{maps::kilns, "1108", {walk_to(-2, 8)}}, {maps::kilns, "1008", {beat_crab()}}});
+    EXPECT_EQ(get_room_state(sitting.game()), RoomState::cleared);
+    EXPECT_FALSE(sitting.game().exists<obj_door1_U>());
+}
+
 TEST(Walkthrough, GoesOnInTheKilnsFromEachSaveLoadedAtTheTitle) {
     const auto [sitting, loads] = play_from_each_save(kilns_from_the_shaft, land_in_the_kilns);
     EXPECT_GE(loads, 2);

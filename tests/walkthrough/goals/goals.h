@@ -67,6 +67,8 @@ Goal beat_walker();
 Goal beat_guardian();
 /// Either hot-boy fight, with the scenes before and after, until his doors are open.
 Goal beat_hotboy();
+/// The crab, from the banks of its pool and then from its floor, with the scenes before and after.
+Goal beat_crab();
 /// The submarine, from the submarine, with the scenes before and after.
 Goal beat_submarine();
 /// The vent boss, from its turrets, with the scenes before and after.

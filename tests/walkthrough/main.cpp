@@ -15,7 +15,7 @@ constexpr auto picture_file = "walkthrough-stuck.png";
 int play(int seed) {
     drive::Driver driver(make_game, {.data = platform::find_data_folder()});
     walkthrough::Pilot pilot(driver, seed);
-    walkthrough::Journey journey(pilot, walkthrough::main_road());
+    walkthrough::Journey journey(pilot, walkthrough::kilns_road());
     journey.on_setback = [](const std::string& line) { fmt::print(stderr, "Setback {}\n", line); };
 
     int status = EXIT_SUCCESS;

@@ -17,6 +17,12 @@ Route main_road();
 /// On from there past the submarine, the last pump and the spin jump, and back up to the hall.
 Route cisterns_road();
 
+/// From the cistern lift's car in the hall down to the kilns, through them to the hot tubes, and
+/// back up to the hall.
+Route kilns_from_the_hub();
+/// The cisterns' road, then the kilns'.
+Route kilns_road();
+
 /// From the second pump, by the dry channel, to the submarine at the mouth of the drowned hall.
 Route second_pump_to_drowned_hall();
 /// From the mouse's den, once the cisterns are dry, back for the suit and up the lift to the hall.
@@ -49,6 +55,9 @@ Route kilns_from_the_shaft();
 
 /// From the second hot-boy down the shaft past the second gate, by the dash, to the crab's door.
 Route kilns_to_the_crab();
+
+/// The crab, the hot tubes that cool the kilns, and the lift and passage back to the shaft and up.
+Route crab_to_the_hub();
 
 /// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
 /// plate, the first vent, its gate, the chase and the station past it.

@@ -13,6 +13,7 @@
 #include "platform/files/disk.h"
 #include "player/services.h"
 #include "walkthrough/route.h"
+#include "world/liquid.h"
 #include "world/services.h"
 
 namespace walkthrough {
@@ -79,9 +80,24 @@ TEST_P(MainRoad, GoesOnPastTheSubmarineAndTheLastPumpAndBackUpToTheHall) {
     EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
+TEST_P(MainRoad, GoesOnDownToTheKilnsThroughTheirBossesAndHotTubesAndBackUpToTheHall) {
+    Sitting sitting(GetParam());
+    sitting.follow(kilns_road());
+
+    const auto& scenes = sitting.pilot.scenes();
+    EXPECT_THAT(std::vector(scenes.end() - 12, scenes.end()),
+                ElementsAre("qu_012", "qu_019", "qu_013", "qu_035", "qu_014", "qu_016", "qu_031",
+                            "qu_015", "qu_dash", "qu_020", "qu_boss3_ending", "qu_029"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.flows_cleared, 2);
+    EXPECT_TRUE(progress.can(ability::dash));
+    EXPECT_TRUE(progress.lava_cooled);
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
+}
+
 TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
     Sitting sitting;
-    sitting.follow(main_road());
+    sitting.follow(kilns_road());
 
     const std::string replayed =
         output_of(fmt::format("'{}' | '{}'", MECHTREL_WALKTHROUGH, MECHTREL_DRIVE));
@@ -99,8 +115,8 @@ void land_in_the_kilns(Sitting& sitting) {
                       });
 }
 
-TEST(Walkthrough, RidesFromTheHubDownToTheKilns) {
-    Sitting sitting;
+/// In the suit, with its rockets, on the car of the cistern lift in the hall.
+void stand_by_the_kilns_lift(Sitting& sitting) {
     drive::start_play(
         sitting.driver,
         {.map = maps::sorting_hall, .room = *RoomId::parse("1108"), .position = {152, 160}},
@@ -109,6 +125,11 @@ TEST(Walkthrough, RidesFromTheHubDownToTheKilns) {
             progress.vehicle = vehicle_kind::suit;
             progress.abilities = ability::rockets;
         });
+}
+
+TEST(Walkthrough, RidesFromTheHubDownToTheKilns) {
+    Sitting sitting;
+    stand_by_the_kilns_lift(sitting);
     sitting.follow(hub_to_kilns());
     EXPECT_EQ(current_map(sitting.game()), maps::kilns);
 }
@@ -149,7 +170,12 @@ struct Resumed {
         // A submarine is saved afloat; anything else on dry ground.
         if (player.vehicle == vehicle_kind::submarine) return;
         EXPECT_FALSE(player.touches_water());
-        EXPECT_TRUE(player.blocked(0, cell_size / 2.0)) << "no ground under the player";
+        // An outro saves at the middle of the screen at the player's own height: over the crab's
+        // drained pool the player drops to its floor.
+        int drop = 0;
+        while (drop < screen_height && !player.blocked(0, drop + 1)) ++drop;
+        EXPECT_LT(drop, screen_height) << "no ground under the player";
+        EXPECT_FALSE(player.touching<WATER>(0, drop)) << "liquid under the player";
     }
 
     std::unique_ptr<Sitting> sitting = std::make_unique<Sitting>();
@@ -211,12 +237,16 @@ TEST(Walkthrough, GoesOnThroughTheCisternsFromEachSaveLoadedAtTheTitle) {
     EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 
-TEST(Walkthrough, TakesTheKilnsOnToTheCrab) {
+TEST(Walkthrough, TakesTheKilnsFromTheHubPastTheCrabAndTheHotTubesAndBack) {
     Sitting sitting;
-    land_in_the_kilns(sitting);
-    sitting.follow(kilns_from_the_shaft());
-    sitting.follow(kilns_to_the_crab());
+    stand_by_the_kilns_lift(sitting);
+    sitting.follow(kilns_from_the_hub());
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_012", "qu_019", "qu_013", "qu_035", "qu_014", "qu_016", "qu_031",
+                            "qu_015", "qu_dash", "qu_020", "qu_boss3_ending", "qu_029"));
     EXPECT_TRUE(sitting.game().progress.can(ability::dash));
+    EXPECT_TRUE(sitting.game().progress.lava_cooled);
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }
 
 TEST(Walkthrough, BeatsTheCrabInItsKiln) {
@@ -234,9 +264,10 @@ TEST(Walkthrough, BeatsTheCrabInItsKiln) {
 }
 
 TEST(Walkthrough, GoesOnInTheKilnsFromEachSaveLoadedAtTheTitle) {
-    const auto [sitting, loads] = play_from_each_save(kilns_from_the_shaft, land_in_the_kilns);
-    EXPECT_GE(loads, 2);
-    EXPECT_EQ(sitting->game().progress.flows_cleared, 2);
+    const auto [sitting, loads] = play_from_each_save(kilns_from_the_hub, stand_by_the_kilns_lift);
+    EXPECT_GE(loads, 6);
+    EXPECT_TRUE(sitting->game().progress.lava_cooled);
+    EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 
 TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {

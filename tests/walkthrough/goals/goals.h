@@ -50,6 +50,8 @@ Goal climb_to(int side, int row);
 Goal swim_to(double column, int row);
 /// Stands on a rising platform until it is that high.
 Goal rise_to(int row);
+/// Straight up out of the top of the screen, as from a lift's deck, then over to the place.
+Goal jump_off_the_top_to(double column, int row);
 /// Walks with the gun firing: for crates and blast doors.
 Goal shoot_through_to(double column, int row);
 /// Walks with rockets firing: for rock.

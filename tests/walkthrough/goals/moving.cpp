@@ -181,6 +181,16 @@ Goal swim_to(double column, int row) {
     return goal_at("swim to", {column, row}, swim);
 }
 
+Goal jump_off_the_top_to(double column, int row) {
+    return goal_at("jump off the top to", {column, row}, [](Pilot& pilot, Place place) {
+        const RoomId below = pilot.game().progress.current_room;
+        while (pilot.game().progress.current_room == below) {
+            pilot.act({.jump = pilot.player().on_ground() ? pilot.tap() : pilot.player().vspd < 0});
+        }
+        land(pilot, place, false);
+    });
+}
+
 Goal rise_to(int row) {
     return {fmt::format("rise to row {}", row), [=](Pilot& pilot) {
                 while (way_to(pilot, {0, row}).y < -1) {

@@ -269,7 +269,7 @@ Route kilns_to_the_crab() {
         {kilns, "1408", {jump_to(10, 8), walk_to(-2, 10)}},
         {kilns, "1308", {jump_to(14.5, 8), jump_to(17, 6), jump_to(12.5, 4), walk_to(-2, 4)}},
         {kilns, "1208", {walk_to(11, 10), take_item(), jump_to(5.5, 8), walk_to(-2, 10)}},
-        {kilns, "1108", {dash_jump_to(2.5, 10), jump_to(0.5, 8), walk_to(-2, 8)}},
+        {kilns, "1108", {use_station(), dash_jump_to(2.5, 10), jump_to(0.5, 8), walk_to(-2, 8)}},
     };
 }
 

@@ -30,7 +30,7 @@ int play(int seed, bool as_person) {
     drive::Driver driver(make_game, {.data = platform::find_data_folder()});
     walkthrough::Pilot pilot(driver, seed);
     if (as_person) pilot.fight_like_a_person(a_persons_reflexes, seed);
-    walkthrough::Journey journey(pilot, walkthrough::main_road());
+    walkthrough::Journey journey(pilot, walkthrough::kilns_road());
     journey.on_setback = [](const std::string& line) { fmt::print(stderr, "Setback {}\n", line); };
 
     int status = EXIT_SUCCESS;

@@ -185,6 +185,20 @@ Route main_road() {
     return road;
 }
 
+Route kilns_from_the_hub() {
+    Route road = hub_to_kilns();
+    for (const auto stretch : {kilns_from_the_shaft, kilns_to_the_crab, crab_to_the_hub}) {
+        for (Leg& leg : stretch()) road.push_back(std::move(leg));
+    }
+    return road;
+}
+
+Route kilns_road() {
+    Route road = main_road();
+    for (Leg& leg : kilns_from_the_hub()) road.push_back(std::move(leg));
+    return road;
+}
+
 Route console_to_hollow() {
     return {
         {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7), jump_to(4.5, 5), jump_to(2, 3)}},
@@ -249,6 +263,13 @@ Route gatehouse_to_wreck() {
     };
 }
 
+Route hub_to_kilns() {
+    return {
+        {sorting_hall, "1108", {walk_to(8, 11), rocket_jump_to(1, 8), walk_to(-1, 8)}},
+        {sorting_hall, "1008", {ride_elevator_to(kilns)}},
+    };
+}
+
 Route kilns_from_the_shaft() {
     return {
         {kilns, "1006", {walk_to(20, 11)}},
@@ -258,9 +279,33 @@ Route kilns_from_the_shaft() {
         {kilns, "1307", {use_station(), walk_into_scene("qu_013", -2)}},
         {kilns, "1207", {beat_hotboy(), walk_to(20, 11)}},
         {kilns, "1307", {walk_to(20, 11)}},
-        {kilns, "1407", {walk_to(20, 11)}},
+        {kilns, "1407", {walk_to(10, 11), jump_to(17, 11), walk_to(20, 11)}},
         {kilns, "1507", {use_station(), walk_to(20, 11)}},
         {kilns, "1607", {beat_hotboy()}},
+    };
+}
+
+Route kilns_to_the_crab() {
+    return {
+        {kilns, "1607", {walk_to(-8, 11)}},
+        {kilns, "1507", {walk_to(-2, 11)}},
+        {kilns, "1407", {walk_to(16.5, 11), walk_to(12, 22)}},
+        {kilns, "1408", {jump_to(10, 8), walk_to(-2, 10)}},
+        {kilns, "1308", {jump_to(14.5, 8), jump_to(17, 6), jump_to(12.5, 4), walk_to(-2, 4)}},
+        {kilns, "1208", {walk_to(11, 10), take_item(), jump_to(5.5, 8), walk_to(-2, 10)}},
+        {kilns, "1108", {use_station(), dash_jump_to(2.5, 10), jump_to(0.5, 8), walk_to(-2, 8)}},
+    };
+}
+
+Route crab_to_the_hub() {
+    return {
+        {kilns, "1008", {beat_crab(), walk_to(8, 11), jump_to(2.5, 9), jump_to(1, 8), walk_to(-2, 8)}},
+        {kilns, "0908", {shoot_through_to(0.5, 8), walk_to(-2, 8)}},
+        {kilns, "0808", {jump_to(6.5, 8), rise_to(-1), jump_off_the_top_to(9.5, -2)}},
+        {kilns, "0807", {rise_to(-1), jump_off_the_top_to(12.5, -2)}},
+        {kilns, "0806", {rise_to(3), walk_to(20, 3)}},
+        {kilns, "0906", {walk_to(13, 5), jump_to(15, 3), walk_to(20, 3)}},
+        {kilns, "1006", {walk_to(4, 11), ride_elevator_to(sorting_hall)}},
     };
 }
 

@@ -21,6 +21,11 @@ Route second_pump_to_landing();
 /// From the landing to the third dock, there by submarine up the drowned hall to the submarine's
 /// pen, and past the submarine.
 Route landing_to_pen();
+/// From the cistern lift's car in the hall down to the kilns, through them to the hot tubes, and
+/// back up to the hall.
+Route kilns_from_the_hub();
+/// The main road, then the kilns'.
+Route kilns_road();
 /// Beyond the submarine's pen, setting out afloat at its rock: the third pump, the spin jump and
 /// the mouse's den.
 Route pen_to_den();
@@ -48,9 +53,18 @@ Route through_the_wreck();
 /// The opening backward, on foot: from the first station's door to the wreck.
 Route gatehouse_to_wreck();
 
+/// From the cistern lift's car in the hall, up the step to the kilns' lift and down it.
+Route hub_to_kilns();
+
 /// The kilns as far as they are built, in the suit from the foot of their shaft: the flow lesson,
 /// both hot-boys and the gate between them.
 Route kilns_from_the_shaft();
+
+/// From the second hot-boy down the shaft past the second gate, by the dash, to the crab's door.
+Route kilns_to_the_crab();
+
+/// The crab, the hot tubes that cool the kilns, and the lift and passage back to the shaft and up.
+Route crab_to_the_hub();
 
 /// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
 /// plate, the first vent, its gate, the chase and the station past it.

@@ -74,9 +74,24 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
+TEST_P(MainRoad, GoesOnDownToTheKilnsThroughTheirBossesAndHotTubesAndBackUpToTheHall) {
+    Sitting sitting(GetParam());
+    sitting.follow(kilns_road());
+
+    const auto& scenes = sitting.pilot.scenes();
+    EXPECT_THAT(std::vector(scenes.end() - 12, scenes.end()),
+                ElementsAre("qu_012", "qu_019", "qu_013", "qu_035", "qu_014", "qu_016", "qu_031",
+                            "qu_015", "qu_dash", "qu_020", "qu_boss3_ending", "qu_029"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.flows_cleared, 2);
+    EXPECT_TRUE(progress.can(ability::dash));
+    EXPECT_TRUE(progress.lava_cooled);
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
+}
+
 TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
     Sitting sitting;
-    sitting.follow(main_road());
+    sitting.follow(kilns_road());
 
     const std::string replayed =
         output_of(fmt::format("'{}' | '{}'", MECHTREL_WALKTHROUGH, MECHTREL_DRIVE));
@@ -87,11 +102,30 @@ TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
 /// In the suit, with its rockets, at the foot of the kilns' shaft.
 void land_in_the_kilns(Sitting& sitting) {
     drive::start_play(sitting.driver,
-                      {.map = maps::kilns, .room = *RoomId::parse("1006"), .position = {120, 160}},
+                      {.map = maps::kilns, .room = *RoomId::parse("1006"), .position = {232, 160}},
                       [](Progress& progress) {
                           progress.hassuit = true;
                           progress.abilities = ability::rockets;
                       });
+}
+
+/// In the suit, with its rockets, on the car of the cistern lift in the hall.
+void stand_by_the_kilns_lift(Sitting& sitting) {
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::sorting_hall, .room = *RoomId::parse("1108"), .position = {152, 160}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets;
+        });
+}
+
+TEST(Walkthrough, RidesFromTheHubDownToTheKilns) {
+    Sitting sitting;
+    stand_by_the_kilns_lift(sitting);
+    sitting.follow(hub_to_kilns());
+    EXPECT_EQ(current_map(sitting.game()), maps::kilns);
 }
 
 TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
@@ -130,7 +164,12 @@ struct Resumed {
         // A submarine is saved afloat; anything else on dry ground.
         if (player.vehicle == vehicle_kind::submarine) return;
         EXPECT_FALSE(player.touches_water());
-        EXPECT_TRUE(player.blocked(0, cell_size / 2.0)) << "no ground under the player";
+        // An outro saves at the middle of the screen at the player's own height: over the crab's
+        // drained pool the player drops to its floor.
+        int drop = 0;
+        while (drop < screen_height && !player.blocked(0, drop + 1)) ++drop;
+        EXPECT_LT(drop, screen_height) << "no ground under the player";
+        EXPECT_FALSE(player.touching<WATER>(0, drop)) << "liquid under the player";
     }
 
     std::unique_ptr<Sitting> sitting = std::make_unique<Sitting>();
@@ -187,10 +226,37 @@ TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
     EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 
+TEST(Walkthrough, TakesTheKilnsFromTheHubPastTheCrabAndTheHotTubesAndBack) {
+    Sitting sitting;
+    stand_by_the_kilns_lift(sitting);
+    sitting.follow(kilns_from_the_hub());
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_012", "qu_019", "qu_013", "qu_035", "qu_014", "qu_016", "qu_031",
+                            "qu_015", "qu_dash", "qu_020", "qu_boss3_ending", "qu_029"));
+    EXPECT_TRUE(sitting.game().progress.can(ability::dash));
+    EXPECT_TRUE(sitting.game().progress.lava_cooled);
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
+}
+
+TEST(Walkthrough, BeatsTheCrabInItsKiln) {
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::kilns, .room = *RoomId::parse("1108"), .position = {24, 116}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.abilities = ability::rockets | ability::dash;
+                          progress.flows_cleared = 2;
+                      });
+    sitting.follow({{maps::kilns, "1108", {walk_to(-2, 8)}}, {maps::kilns, "1008", {beat_crab()}}});
+    EXPECT_EQ(get_room_state(sitting.game()), RoomState::cleared);
+    EXPECT_FALSE(sitting.game().exists<obj_door1_U>());
+}
+
 TEST(Walkthrough, GoesOnInTheKilnsFromEachSaveLoadedAtTheTitle) {
-    const auto [sitting, loads] = play_from_each_save(kilns_from_the_shaft, land_in_the_kilns);
-    EXPECT_GE(loads, 2);
-    EXPECT_EQ(sitting->game().progress.flows_cleared, 2);
+    const auto [sitting, loads] = play_from_each_save(kilns_from_the_hub, stand_by_the_kilns_lift);
+    EXPECT_GE(loads, 6);
+    EXPECT_TRUE(sitting->game().progress.lava_cooled);
+    EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 
 TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {

@@ -561,7 +561,11 @@ CrabPhase crab_phase(const Game& game) {
     }
     phase.x = core->x;
     phase.y = core->y;
+    const Box box = core->bounds();
+    phase.top = box.top;
+    phase.bottom = box.bottom;
     phase.facing = crab->facing();
+    for (const obj_grenade& grenade : game.all<obj_grenade>()) phase.grenades.push_back(grenade.x);
     phase.pool_drained = !pool_left(game);
     const Routine state = crab->state;
     if (state == Routine{crab_wait}) {

@@ -7,6 +7,7 @@
 // upward until the pool drains, and fights on the pool's floor from then on.
 
 #include <string_view>
+#include <vector>
 
 #include "animation/animation_player.h"
 #include "enemies/enemy.h"
@@ -75,7 +76,10 @@ struct CrabPhase {
     Move move = Move::waiting;
     double x = 0;  ///< Where the body is.
     double y = 0;
+    double top = 0;  ///< The body's height, where shots strike it.
+    double bottom = 0;
     int facing = 1;
     bool pool_drained = false;
+    std::vector<double> grenades;  ///< Where each grenade in the room is across.
 };
 CrabPhase crab_phase(const Game& game);

@@ -39,12 +39,19 @@ Goal walk_to(double column, int row);
 /// Runs up and takes off by itself. The cat climbs any wall that it meets.
 Goal jump_to(double column, int row);
 Goal spin_to(double column, int row);
+/// Over a gap too wide for a jump: the suit dashes at the top of its leap.
+Goal dash_jump_to(double column, int row);
+/// Up a step too tall for a plain jump, beside it: the suit fires a rocket at its feet as it
+/// takes off.
+Goal rocket_jump_to(double column, int row);
 /// The cat goes up the wall on one side (1 or -1) until it hangs above that row.
 Goal climb_to(int side, int row);
 /// To a cell of water, not a floor.
 Goal swim_to(double column, int row);
 /// Stands on a rising platform until it is that high.
 Goal rise_to(int row);
+/// Straight up out of the top of the screen, as from a lift's deck, then over to the place.
+Goal jump_off_the_top_to(double column, int row);
 /// Walks with the gun firing: for crates and blast doors.
 Goal shoot_through_to(double column, int row);
 /// Walks with rockets firing: for rock.
@@ -62,6 +69,8 @@ Goal beat_walker();
 Goal beat_guardian();
 /// Either hot-boy fight, with the scenes before and after, until his doors are open.
 Goal beat_hotboy();
+/// The crab, from the banks of its pool and then from its floor, with the scenes before and after.
+Goal beat_crab();
 /// The submarine, from the submarine, with the scenes before and after.
 Goal beat_submarine();
 /// The vent boss, from its turrets, with the scenes before and after.

@@ -70,12 +70,37 @@ int side_in_air(const Pilot& pilot, Place place, bool spin) {
     return steer(pilot.player(), way.x - clearance);
 }
 
-void leap(Pilot& pilot, Place place, bool spin) {
-    run_up(pilot, place);
+void land(Pilot& pilot, Place place, bool spin) {
     do {
         pilot.act({.side = side_in_air(pilot, place, spin), .jump = jump_key(pilot, spin)});
     } while (!pilot.player().on_ground() || pilot.player().vspd < 0 || pilot.player().in_water);
     if (std::abs(way_to(pilot, place).y) > same_floor) throw Stuck("the jump fell short");
+}
+
+void leap(Pilot& pilot, Place place, bool spin) {
+    run_up(pilot, place);
+    land(pilot, place, spin);
+}
+
+/// Takes off straight up with a rocket fired at its feet, whose blast lifts the suit a second
+/// time, and drifts over to the ledge once it is high enough.
+void rocket_leap(Pilot& pilot, Place place) {
+    const auto at_the_step = [&] {
+        const double step = sign(way_to(pilot, place).x) * look_ahead;
+        return pilot.player().on_ground() && std::abs(pilot.player().hspd) < 1 &&
+               pilot.player().blocked(step, -2 * cell_size);
+    };
+    while (!at_the_step()) {
+        if (!defend(pilot)) pilot.act(stride(pilot, way_to(pilot, place).x));
+    }
+    while (!rocket_is_cool(pilot.game())) pilot.act();
+    while (pilot.player().on_ground()) pilot.act({.jump = pilot.tap()});
+    pilot.act({.down = true, .jump = true, .rocket = true});
+    do {
+        const bool above = way_to(pilot, place).y > 0;
+        pilot.act({.side = above ? side_toward(pilot, place) : 0, .down = !above, .jump = true});
+    } while (pilot.player().vspd < 0);
+    land(pilot, place, false);
 }
 
 void swim(Pilot& pilot, Place place) {
@@ -121,6 +146,25 @@ Goal jump_to(double column, int row) {
                    [](Pilot& pilot, Place place) { leap(pilot, place, false); });
 }
 
+Goal dash_jump_to(double column, int row) {
+    return goal_at("jump and dash to", {column, row}, [](Pilot& pilot, Place place) {
+        run_up(pilot, place);
+        bool dashed = false;
+        do {
+            const obj_player& player = pilot.player();
+            const bool at_the_top = !player.on_ground() && player.vspd > -1;
+            const bool dash = at_the_top && !dashed;
+            dashed = dashed || dash;
+            pilot.act({.side = side_toward(pilot, place), .jump = true, .dash = dash});
+        } while (!dashed || !pilot.player().on_ground() || pilot.player().vspd < 0);
+        if (std::abs(way_to(pilot, place).y) > same_floor) throw Stuck("the dash fell short");
+    });
+}
+
+Goal rocket_jump_to(double column, int row) {
+    return goal_at("rocket-jump to", {column, row}, rocket_leap);
+}
+
 Goal spin_to(double column, int row) {
     return goal_at("spin to", {column, row},
                    [](Pilot& pilot, Place place) { leap(pilot, place, true); });
@@ -135,6 +179,16 @@ Goal climb_to(int side, int row) {
 
 Goal swim_to(double column, int row) {
     return goal_at("swim to", {column, row}, swim);
+}
+
+Goal jump_off_the_top_to(double column, int row) {
+    return goal_at("jump off the top to", {column, row}, [](Pilot& pilot, Place place) {
+        const RoomId below = pilot.game().progress.current_room;
+        while (pilot.game().progress.current_room == below) {
+            pilot.act({.jump = pilot.player().on_ground() ? pilot.tap() : pilot.player().vspd < 0});
+        }
+        land(pilot, place, false);
+    });
 }
 
 Goal rise_to(int row) {

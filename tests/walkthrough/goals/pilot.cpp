@@ -102,6 +102,7 @@ void Pilot::frame(const Keys& decided) {
     set_key("x", keys.shoot);
     set_key("c", keys.rocket);
     set_key("shift", keys.eject);
+    set_key("space", keys.dash);
 
     const bool was_saving = game().saving.isSaving;
     run_frame(driver_);

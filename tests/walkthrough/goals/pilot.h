@@ -24,6 +24,7 @@ struct Keys {
     bool shoot = false;
     bool rocket = false;
     bool eject = false;
+    bool dash = false;
 };
 
 /// How a person meets a boss: acting on what they saw some frames before, and now and then

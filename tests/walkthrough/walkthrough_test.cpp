@@ -9,6 +9,7 @@
 
 #include "app/game_factory.h"
 #include "bosses/submarine/submarine.h"
+#include "bosses/vent/vent_boss.h"
 #include "drive/game_commands.h"
 #include "platform/files/disk.h"
 #include "player/services.h"
@@ -124,6 +125,71 @@ TEST(Walkthrough, TakesTheFluesFromTheirShaftThroughTheFirstVentAndTheChase) {
     EXPECT_TRUE(sitting.game().progress.spikewall_complete_0);
 }
 
+/// In the suit, with the dash that brought it through the hub's water curtain.
+void behind_the_curtain(Sitting& sitting) {
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::sorting_hall, .room = *RoomId::parse("1507"), .position = {240, 160}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::dash;
+        });
+}
+
+TEST(Walkthrough, TakesTheFluesFromTheHubThroughEveryVentAndTheVentBossAndBack) {
+    Sitting sitting;
+    behind_the_curtain(sitting);
+    sitting.follow(flues_road());
+
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_026", "qu_log_3", "qu_025", "qu_024", "qu_036", "qu_ventboss_intro",
+                            "qu_ventboss_outro", "qu_042", "qu_032", "qu_037"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.vents_cleared, 3);
+    EXPECT_TRUE(progress.spikewall_complete_0);
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+/// From the station over the vent boss's arena, with two vents clear.
+void above_the_vent_boss(Sitting& sitting) {
+    drive::start_play(sitting.driver,
+                      {.map = maps::flues, .room = *RoomId::parse("1710"), .position = {104, 96}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vents_cleared = 2;
+                      });
+}
+
+Route into_the_vent_boss() {
+    Route road = second_vent_to_the_boss();
+    road.erase(road.begin(), std::ranges::find(road, "1710", &Leg::room));
+    return road;
+}
+
+TEST(Walkthrough, BeatsTheVentBossAfterADeathInTheMiddleOfTheFight) {
+    Sitting sitting;
+    above_the_vent_boss(sitting);
+    Journey journey(sitting.pilot, into_the_vent_boss());
+    bool struck = false;
+    sitting.pilot.run_frame = [&](drive::Driver& driver) {
+        driver.wait(1);
+        const auto* boss = sitting.game().first<obj_boss_vent>();
+        auto* player = sitting.game().first<obj_player>();
+        if (!struck && boss && boss->hp < boss->hp_max && player && player->vulnerable()) {
+            struck = true;
+            player_take_final_hit(*player);
+        }
+    };
+    journey.follow();
+    EXPECT_TRUE(struck);
+    EXPECT_EQ(journey.deaths(), 1);
+    EXPECT_FALSE(sitting.game().exists<obj_boss_vent>());
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_ventboss_outro"));
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{16, 11})) << "out by the bridge";
+}
+
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
     Resumed(const std::string& slot, Journey::Position saved_at, Route route)
@@ -204,9 +270,10 @@ TEST(Walkthrough, GoesOnInTheKilnsFromEachSaveLoadedAtTheTitle) {
 }
 
 TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {
-    const auto [sitting, loads] = play_from_each_save(flues_from_the_shaft, land_in_the_flues);
-    EXPECT_GE(loads, 2);
-    EXPECT_TRUE(sitting->game().progress.spikewall_complete_0);
+    const auto [sitting, loads] = play_from_each_save(flues_road, behind_the_curtain);
+    EXPECT_GE(loads, 6);
+    EXPECT_EQ(sitting->game().progress.vents_cleared, 3);
+    EXPECT_TRUE(sitting->pilot.in_suit());
 }
 
 TEST(Walkthrough, TriesAgainFromTheLastSaveAfterADeath) {

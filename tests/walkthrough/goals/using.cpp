@@ -125,6 +125,15 @@ Goal ride_elevator_to(int map) {
             }};
 }
 
+Goal tread_plate() {
+    return {"tread on the plate", [](Pilot& pilot) {
+                while (find<obj_info_console_button>(pilot, "plate").state ==
+                       obj_info_console_button::State::up) {
+                    approach_x(pilot, middle_of(find<obj_info_console_button>(pilot, "plate")));
+                }
+            }};
+}
+
 Goal run_treadmill() {
     return {"run the treadmill", [](Pilot& pilot) {
                 while (!find<obj_treadmill_locker>(pilot, "treadmill").locked) {

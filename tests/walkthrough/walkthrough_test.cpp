@@ -190,6 +190,44 @@ TEST(Walkthrough, BeatsTheVentBossAfterADeathInTheMiddleOfTheFight) {
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{16, 11})) << "out by the bridge";
 }
 
+/// Which of the fan puzzle's two fans run: the one on the left, the one on the right.
+std::pair<bool, bool> puzzle_fans(Game& game) {
+    std::pair<bool, bool> running;
+    for (const Instance& fan : game.all(game.types().named("obj_wall12_nocollider")->kind)) {
+        (fan.x < 152 ? running.first : running.second) =
+            static_cast<const ACTOR&>(fan).frame_speed > 0.5;
+    }
+    return running;
+}
+
+TEST(WayOn, TheFluesFanPuzzleLetsTheCatThroughFromEitherSideAndResetsOnReturn) {
+    constexpr std::pair placed{false, true};
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::flues, .room = *RoomId::parse("1412"), .position = {264, 100}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vents_cleared = 3;
+                      });
+    EXPECT_EQ(puzzle_fans(sitting.game()), placed);
+
+    // From the right the plate turns the fans, and the left one lifts the cat out.
+    Route from_the_right = third_vent_and_home();
+    from_the_right.erase(from_the_right.begin(),
+                         std::ranges::find(from_the_right, "1412", &Leg::room));
+    from_the_right.resize(1);
+    sitting.follow(from_the_right);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{13, 12}));
+
+    sitting.follow({{maps::flues, "1312", {walk_to(20, 5)}}});
+    EXPECT_EQ(puzzle_fans(sitting.game()), placed) << "as placed again";
+
+    // From the left the way is open as they stand: down, and up on the right-hand draught.
+    sitting.follow(
+        {{maps::flues, "1412", {walk_to(4, 11), walk_to(11, 11), climb_to(1, 6), walk_to(20, 7)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{15, 12}));
+}
+
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
     Resumed(const std::string& slot, Journey::Position saved_at, Route route)

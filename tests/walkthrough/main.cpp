@@ -2,20 +2,27 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "app/game_factory.h"
+#include "drive/game_commands.h"
 #include "walkthrough/route.h"
 
 namespace {
 
 constexpr auto picture_file = "walkthrough-stuck.png";
 
-int play(int seed) {
+int play(int seed, bool flues) {
     drive::Driver driver(make_game, {.data = platform::find_data_folder()});
     walkthrough::Pilot pilot(driver, seed);
-    walkthrough::Journey journey(pilot, walkthrough::main_road());
+    if (flues) {
+        drive::add_game_commands(driver);
+        pilot.command(walkthrough::flues_start);
+    }
+    walkthrough::Journey journey(pilot,
+                                 flues ? walkthrough::flues_road() : walkthrough::main_road());
     journey.on_setback = [](const std::string& line) { fmt::print(stderr, "Setback {}\n", line); };
 
     int status = EXIT_SUCCESS;
@@ -36,8 +43,10 @@ int play(int seed) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc > 2) throw drive::CommandError("usage: mechtrel-walkthrough [SEED]");
-        return play(drive::Arguments(argc > 1 ? argv[1] : "1").count("the seed"));
+        const std::string_view usage = "usage: mechtrel-walkthrough [SEED] [flues]";
+        const bool flues = argc == 3 && std::string_view(argv[2]) == "flues";
+        if (argc > 3 || (argc == 3 && !flues)) throw drive::CommandError(std::string(usage));
+        return play(drive::Arguments(argc > 1 ? argv[1] : "1").count("the seed"), flues);
     } catch (const std::exception& error) {
         std::cerr << "mechtrel-walkthrough: " << error.what() << '\n';
         return EXIT_FAILURE;

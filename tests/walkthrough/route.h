@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "walkthrough/goals/journey.h"
 
 namespace walkthrough {
@@ -47,6 +49,11 @@ Route kilns_from_the_shaft();
 /// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
 /// plate, the first vent, its gate, the chase and the station past it.
 Route flues_from_the_shaft();
+
+/// Where the flues' road begins, as a line for the driver: in the suit behind the hub's water
+/// curtain, with the dash that brought it through.
+inline constexpr std::string_view flues_start =
+    "start map2 1507 240 160 hassuit=yes vehicle=1 abilities=4";
 
 /// In the suit from behind the hub's water curtain, through the blast door, and on foot through
 /// the crawlway and down the flues' lift.

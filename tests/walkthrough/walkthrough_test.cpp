@@ -125,16 +125,9 @@ TEST(Walkthrough, TakesTheFluesFromTheirShaftThroughTheFirstVentAndTheChase) {
     EXPECT_TRUE(sitting.game().progress.spikewall_complete_0);
 }
 
-/// In the suit, with the dash that brought it through the hub's water curtain.
 void behind_the_curtain(Sitting& sitting) {
-    drive::start_play(
-        sitting.driver,
-        {.map = maps::sorting_hall, .room = *RoomId::parse("1507"), .position = {240, 160}},
-        [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::dash;
-        });
+    drive::add_game_commands(sitting.driver);
+    sitting.pilot.command(flues_start);
 }
 
 TEST(Walkthrough, TakesTheFluesFromTheHubThroughEveryVentAndTheVentBossAndBack) {
@@ -150,6 +143,16 @@ TEST(Walkthrough, TakesTheFluesFromTheHubThroughEveryVentAndTheVentBossAndBack) 
     EXPECT_TRUE(progress.spikewall_complete_0);
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
     EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+TEST(Walkthrough, PrintsTheFluesRoadAsAScriptThatTheDriverReplays) {
+    Sitting sitting;
+    behind_the_curtain(sitting);
+    sitting.follow(flues_road());
+
+    const std::string replayed =
+        output_of(fmt::format("'{}' 1 flues | '{}'", MECHTREL_WALKTHROUGH, MECHTREL_DRIVE));
+    EXPECT_EQ(platform::Json::parse(replayed), sitting.driver.state());
 }
 
 /// From the station over the vent boss's arena, with two vents clear.

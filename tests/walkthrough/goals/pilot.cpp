@@ -58,6 +58,14 @@ void Pilot::set_key(std::string_view name, bool down) {
     script_ += line + '\n';
 }
 
+void Pilot::command(std::string_view line) {
+    if (unwritten_frames_ > 0) {
+        script_ += fmt::format("wait {}\n", std::exchange(unwritten_frames_, 0));
+    }
+    driver_.run_line(line);
+    script_ += fmt::format("{}\n", line);
+}
+
 void Pilot::frame(const Keys& keys) {
     set_key("left", keys.side < 0);
     set_key("right", keys.side > 0);

@@ -231,6 +231,42 @@ TEST(WayOn, TheFluesFanPuzzleLetsTheCatThroughFromEitherSideAndResetsOnReturn) {
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{15, 12}));
 }
 
+/// A fan gate of the flues: where the cat stands before it, the way through, and how many vents
+/// stop its fan.
+struct FanGate {
+    std::string_view room;
+    Vec2 before;
+    Leg through;
+    int vents;
+};
+
+TEST(WayOn, EachFanGateOfTheFluesHoldsTheCatBackUntilItsVentIsClear) {
+    const std::vector<FanGate> gates{
+        {"1307", {152, 88}, {maps::flues, "1307", {walk_to(14, 9), walk_to(7, 23)}}, 1},
+        {"1709", {200, 88}, {maps::flues, "1709", {walk_to(9, 8), walk_to(16, 11)}}, 2},
+        {"1511", {280, 168}, {maps::flues, "1511", {walk_to(6, 20)}}, 3},
+    };
+    for (const FanGate& gate : gates) {
+        for (const int vents : {gate.vents - 1, gate.vents}) {
+            SCOPED_TRACE(testing::Message() << gate.room << " with " << vents << " vents clear");
+            Sitting sitting;
+            drive::start_play(
+                sitting.driver,
+                {.map = maps::flues, .room = *RoomId::parse(gate.room), .position = gate.before},
+                [&](Progress& progress) {
+                    progress.hassuit = true;
+                    progress.vents_cleared = vents;
+                });
+            const auto pass = [&] { sitting.follow({gate.through}); };
+            if (vents < gate.vents) {
+                EXPECT_THROW(pass(), Stuck);
+            } else {
+                EXPECT_NO_THROW(pass());
+            }
+        }
+    }
+}
+
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
     Resumed(const std::string& slot, Journey::Position saved_at, Route route)

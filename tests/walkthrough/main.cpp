@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "app/game_factory.h"
+#include "drive/game_commands.h"
 #include "walkthrough/route.h"
 
 namespace {
@@ -26,11 +28,16 @@ void print_fights(const walkthrough::Pilot& pilot) {
     }
 }
 
-int play(int seed, bool as_person) {
+int play(int seed, bool as_person, bool flues) {
     drive::Driver driver(make_game, {.data = platform::find_data_folder()});
     walkthrough::Pilot pilot(driver, seed);
     if (as_person) pilot.fight_like_a_person(a_persons_reflexes, seed);
-    walkthrough::Journey journey(pilot, walkthrough::kilns_road());
+    if (flues) {
+        drive::add_game_commands(driver);
+        pilot.command(walkthrough::flues_start);
+    }
+    walkthrough::Journey journey(pilot,
+                                 flues ? walkthrough::flues_road() : walkthrough::kilns_road());
     journey.on_setback = [](const std::string& line) { fmt::print(stderr, "Setback {}\n", line); };
 
     int status = EXIT_SUCCESS;
@@ -52,13 +59,16 @@ int play(int seed, bool as_person) {
 
 int main(int argc, char** argv) {
     try {
-        const bool as_person = argc > 1 && std::string_view(argv[1]) == "--person";
-        const int first = as_person ? 2 : 1;
-        if (argc > first + 1) {
-            throw drive::CommandError("usage: mechtrel-walkthrough [--person] [SEED]");
+        const std::string_view usage = "usage: mechtrel-walkthrough [--person] [SEED] [flues]";
+        std::vector<std::string_view> words(argv + 1, argv + argc);
+        const bool as_person = !words.empty() && words.front() == "--person";
+        if (as_person) words.erase(words.begin());
+        const bool flues = words.size() == 2 && words.back() == "flues";
+        if (words.size() > 2 || (words.size() == 2 && !flues)) {
+            throw drive::CommandError(std::string(usage));
         }
-        const char* seed = argc > first ? argv[first] : "1";
-        return play(drive::Arguments(seed).count("the seed"), as_person);
+        const std::string seed(words.empty() ? "1" : words.front());
+        return play(drive::Arguments(seed).count("the seed"), as_person, flues);
     } catch (const std::exception& error) {
         std::cerr << "mechtrel-walkthrough: " << error.what() << '\n';
         return EXIT_FAILURE;

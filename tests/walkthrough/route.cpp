@@ -327,6 +327,61 @@ Route flues_from_the_shaft() {
     };
 }
 
+Route curtain_to_the_flues_lift() {
+    return {
+        {sorting_hall, "1507", {shoot_through_to(23, 11)}},
+        {sorting_hall, "1607", {walk_to(9, 11), leave_suit(1), walk_to(20, 11)}},
+        {sorting_hall, "1707", {ride_elevator_to(flues)}},
+    };
+}
+
+Route second_vent_to_the_boss() {
+    return {
+        {flues, "1708", {walk_to(14, 11), jump_to(17, 11), walk_to(20, 11)}},
+        {flues, "1808", {walk_to(11, 11), tread_plate(), walk_to(2, 11), jump_to(0, 10), walk_to(-1, 10)}},
+        {flues, "1708", {walk_to(15, 18)}},
+        {flues, "1709", {walk_to(9, 8), walk_to(16, 11), walk_to(12, 21)}},
+        {flues, "1710", {climb_to(-1, 7), use_station(), walk_to(12, 23)}},
+        {flues, "1711", {beat_vent_boss(), leave_turret(), walk_to(5, 11), jump_to(1, 11), climb_to(-1, 3), walk_to(-1, 3)}},
+    };
+}
+
+Route third_vent_and_home() {
+    return {
+        {flues, "1611", {jump_to(14, 3), walk_to(4, 6), tread_plate(), walk_to(6, 11), walk_to(-1, 11)}},
+        {flues, "1511", {walk_to(6, 20)}},
+        {flues, "1512", {walk_to(-1, 7)}},
+        {flues, "1412", {tread_plate(), walk_to(11, 11), walk_to(4, 11), climb_to(-1, 4), walk_to(-1, 5)}},
+        {flues, "1312", {walk_to(-1, 11)}},
+        {flues, "1212", {walk_to(3, 11), climb_to(-1, 0)}},
+        {flues, "1211", {climb_to(1, 9), walk_to(10, 9), climb_to(1, 0)}},
+        {flues, "1210", {climb_to(-1, 8), walk_to(2, 8), climb_to(-1, 0)}},
+        {flues, "1209", {climb_to(1, 6), walk_to(16, 6), climb_to(1, 0)}},
+        {flues, "1208", {climb_to(-1, 10), walk_to(8, 10), climb_to(-1, 0)}},
+        {flues, "1207", {climb_to(1, 8), walk_to(15, 8), climb_to(1, 0)}},
+        {flues, "1206", {climb_to(-1, 10), walk_to(11, 10), jump_to(8, 7), walk_to(6, 10), jump_to(2, 8), climb_to(-1, 4), walk_to(-1, 4)}},
+        {flues, "1106", {walk_to(-1, 11)}},
+        {flues, "1006", {ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route flues_lift_to_the_suit() {
+    return {
+        {sorting_hall, "1707", {walk_to(-1, 11)}},
+        {sorting_hall, "1607", {board_suit()}},
+    };
+}
+
 // clang-format on
+
+Route flues_road() {
+    Route road;
+    for (const auto stretch :
+         {curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
+          third_vent_and_home, flues_lift_to_the_suit}) {
+        for (Leg& leg : stretch()) road.push_back(std::move(leg));
+    }
+    return road;
+}
 
 }  // namespace walkthrough

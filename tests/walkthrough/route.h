@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "walkthrough/goals/journey.h"
 
 namespace walkthrough {
@@ -69,5 +71,23 @@ Route crab_to_the_hub();
 /// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
 /// plate, the first vent, its gate, the chase and the station past it.
 Route flues_from_the_shaft();
+
+/// Where the flues' road begins, as a line for the driver: in the suit behind the hub's water
+/// curtain, with the dash that brought it through.
+inline constexpr std::string_view flues_start =
+    "start map2 1507 240 160 hassuit=yes vehicle=1 abilities=4";
+
+/// In the suit from behind the hub's water curtain, through the blast door, and on foot through
+/// the crawlway and down the flues' lift.
+Route curtain_to_the_flues_lift();
+/// From the station past the chase: the second vent, its gate, the vent boss from its turrets.
+Route second_vent_to_the_boss();
+/// Out of the boss's arena to the third vent, and home by the long climb to the lift.
+Route third_vent_and_home();
+/// Up at the head of the flues' lift, back through the crawlway to the suit.
+Route flues_lift_to_the_suit();
+/// From behind the hub's curtain down the flues, through all three vents and the vent boss, and
+/// back up to the suit.
+Route flues_road();
 
 }  // namespace walkthrough

@@ -88,6 +88,22 @@ TEST_F(Hazards, FanHoldsThePlayerUpUntilItIsFlipped) {
     EXPECT_EQ(player().bounds().bottom, 175) << "it is off, and no wall";
 }
 
+TEST_F(Hazards, UpdraughtCatchesACatThatFallsIntoIt) {
+    const std::vector<std::string> blowing{"set_boxfan_default_on", "set_boxfan_blow_true",
+                                           "set_boxfan_no_wall"};
+    start_as_cat({{.plan = {"#........@........#", "", "", "", "", "", "", "", "", "",
+                            "#........F........#",  //
+                            "###################"},
+                   .legend = {{'F', {.obj = "obj_wall12", .methods = blowing, .angle = 90}}}}});
+    double lowest = 0;
+    for (int tick = 0; tick < 120; ++tick) {
+        wait(1);
+        lowest = std::max<double>(lowest, player().y);
+    }
+    EXPECT_LT(lowest, 160) << "it fell through the fan";
+    EXPECT_FALSE(player().grounded);
+}
+
 TEST_F(Hazards, SidewaysFanPushesOnlyWhatIsAheadOfIt) {
     for (const double angle : {0, 180}) {
         start_as_cat({{.plan = {"#......F.@........#", "###################"},

@@ -91,6 +91,8 @@ Goal leave_suit(int facing = 0);
 Goal board_suit();
 /// Treads on the plate and rides to that map.
 Goal ride_elevator_to(int map);
+/// Walks onto the area's floor plate until it goes down.
+Goal tread_plate();
 /// The cat runs on the area's treadmill until it locks.
 Goal run_treadmill();
 /// The cat runs on the area's treadmill until the platform that it drives is at the end of its

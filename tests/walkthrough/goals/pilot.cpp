@@ -87,6 +87,14 @@ void Pilot::set_key(std::string_view name, bool down) {
     script_ += line + '\n';
 }
 
+void Pilot::command(std::string_view line) {
+    if (unwritten_frames_ > 0) {
+        script_ += fmt::format("wait {}\n", std::exchange(unwritten_frames_, 0));
+    }
+    driver_.run_line(line);
+    script_ += fmt::format("{}\n", line);
+}
+
 void Pilot::frame(const Keys& decided) {
     const bool in_fight = game().run.boss_hud_active;
     const Keys keys = in_fight ? through_reflexes(decided) : decided;

@@ -75,6 +75,9 @@ public:
     /// One frame of play. If a scene, a door or a screen change then takes over, it sits through
     /// that and confirms every line. Throws Died, or Stuck when its patience has run out.
     void act(const Keys& keys = {});
+    /// Runs a line of the driver's, such as a `start` that begins play somewhere, and writes it
+    /// down.
+    void command(std::string_view line);
     /// Allows this many more calls of `act`.
     void set_patience(int frames) { patience_ = frames; }
     /// True on every other frame: a key must come up to be pressed again.

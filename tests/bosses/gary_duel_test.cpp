@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "bosses/arena.h"
 #include "bosses/gary/on_foot.h"
@@ -10,6 +11,7 @@
 #include "quests/services.h"
 #include "quests/story_actors.h"
 #include "sprites/bosses/gary.h"
+#include "walkthrough/goals/goals.h"
 #include "world/breakable/glass_tube.h"
 #include "world/doors/lock_door.h"
 
@@ -65,6 +67,13 @@ protected:
             ASSERT_TRUE(watch_until([&] { return !gary().stunned(); }));
             enemy_take_damage(gary(), 10, 0, 0);
         }
+    }
+
+    void pursue(const walkthrough::Goal& goal) {
+        walkthrough::Pilot pilot{driver, 1};
+        pilot.measure_from(progress().current_room);
+        pilot.set_patience(goal.patience);
+        goal.pursue(pilot);
     }
 
     /// Beaten: he hangs in the middle of the room and his beam turns.
@@ -266,6 +275,27 @@ TEST_F(DuelFight, TheHoundFinishesTheCopyAndTheCatFollowsHimOutOnFoot) {
     EXPECT_EQ(suit.x.get(), 80);
     EXPECT_FALSE(suit.blocked());
     EXPECT_TRUE(suit.blocked(0, 1));
+}
+
+TEST_F(DuelFight, IsBeatenByKeysWithTheSuitsOwnHealth) {
+    ASSERT_EQ(progress().max_hp, starting_hp);
+    std::set<GaryPhase::Move> seen;
+    walkthrough::Goal goal = walkthrough::beat_duel();
+    const auto fight = goal.pursue;
+    goal.pursue = [&](walkthrough::Pilot& pilot) {
+        pilot.run_frame = [&](drive::Driver& frames) {
+            if (auto* boss = game().first<obj_boss_gary>()) seen.insert(gary_phase(*boss).move);
+            frames.wait(1);
+        };
+        fight(pilot);
+    };
+    pursue(goal);
+    EXPECT_TRUE(progress().gary_defeated);
+    EXPECT_TRUE(player().on_foot());
+    for (const auto move :
+         {GaryPhase::Move::throwing, GaryPhase::Move::shooting_down, GaryPhase::Move::beaming}) {
+        EXPECT_TRUE(seen.contains(move));
+    }
 }
 
 TEST_F(DuelFight, ADeathInTheDuelRespawnsCleanlyAndTheFightCanBeTakenAgain) {

@@ -181,6 +181,7 @@ void gary_state_ending(Gary& gary) {
 
 void obj_gary_lazer_fx::create() {
     depth = -1;
+    aim_beams(*this);  // It is drawn before its first tick.
 }
 
 void obj_gary_lazer_fx::tick() {

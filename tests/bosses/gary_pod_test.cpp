@@ -136,11 +136,11 @@ TEST_F(PodFight, BadlyHurtItCarriesTheCrusherOrSweepsTheFloorAndComesBack) {
     EXPECT_FALSE(the<obj_smasher>().visible) << "put away after its attack";
 }
 
-// The bot dodges worse than a player: it takes about sixteen hits in a fight, so it is given a
-// suit that can take them. What this shows is that every phase can be hurt by keys alone and the
-// fight runs through to its end.
+// The bot dodges worse than a player: it takes about twenty hits in a fight, most as the pod
+// bounces and as its floor gun sweeps, so it is given a suit that can take them. What this shows
+// is that every phase can be hurt by keys alone and the fight runs through to its end.
 TEST_F(PodFight, IsShotDownByKeys) {
-    constexpr int bot_hull = 40;
+    constexpr int bot_hull = 24;
     std::set<PodPhase::Move> seen;
     ASSERT_TRUE(reach_the_fight());
     progress().max_hp = game().run.cur_hp = bot_hull;

@@ -263,7 +263,9 @@ void gary_state_spin(Gary& gary) {
         gary.vspd += gary.grav;
     }
     steer_toward_target(gary, 1, spin_steer);
-    if (--gary.spin_particle_timer <= 0) {
+    if (gary.spin_particle_timer > 0) {
+        --gary.spin_particle_timer;
+    } else {
         gary.spin_particle_timer = spin_trail_gap;
         gary.spawn<obj_spin_trail>().x_scale = gary.x_scale;
     }
@@ -278,7 +280,9 @@ void gary_state_shootdown(Gary& gary) {
     gary.frame_speed = hover_frame_speed;
     fall_unless_standing(gary);
     steer_toward_target(gary, hover_speed, gary.acc);
-    if (--gary.spin_particle_timer <= 0) {
+    if (gary.spin_particle_timer > 0) {
+        --gary.spin_particle_timer;
+    } else {
         gary.spin_particle_timer = shootdown_gap;
         gary.spawn<obj_gary_bullet>({0, shootdown_below}).dir = 270;
         gary.vspd -= lift_per_shot * gary.grav;
@@ -337,6 +341,9 @@ void obj_boss_gary::create() {
     start_in(gary_state_pursuit);
     pursuit_state = gary_state_pursuit;
     sprite = spr_gary_idle;
+    // One box for every pose: a pose with a shorter box would leave him sunk in the floor when he
+    // changes out of it.
+    mask = spr_gary_idle;
     frame_speed = 0;
     show_boss_bar(*this);
 }

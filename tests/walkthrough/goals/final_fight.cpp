@@ -146,7 +146,8 @@ constexpr double jump_before = 8;   // Ticks before a round arrives: the suit is
 constexpr double stand_for = 120;   // A round this near is waited for, standing.
 constexpr double shot_height = 28;  // Rounds within this of the suit's middle would hit it.
 constexpr double from_wall = 40;
-constexpr double hop_over = 20;  // A grenade or a flame this near is jumped.
+constexpr double hop_over = 20;    // A grenade or a flame this near is jumped.
+constexpr double beside_him = 16;  // Nearer, the suit is under him.
 constexpr double room_left = 16;
 constexpr double room_right = 288;
 
@@ -192,10 +193,17 @@ public:
         const double gap = him.body.x - player.x;
         double spot = player.x;
         if (him.move == shooting_down || him.move == leaping) {
-            // Away from under him; pinned to a wall, under him and out the other side.
-            spot = him.body.x - (sign(gap) * 2 * keep_away);
-            if (spot < room_left + from_wall || spot > room_right - from_wall) {
+            // Away from under him; pinned to a wall, under him and out the other side, in a gap
+            // between two of the shots that he rains down.
+            const int away = gap > 0 ? -1 : 1;
+            spot = player.x + (away * keep_away);
+            const double room = away < 0 ? player.x - room_left : room_right - player.x;
+            const bool pinned = room < from_wall && std::abs(gap) > beside_him;
+            if (pinned && (crossing_ || rain_leaves_a_gap(him.body.x))) {
+                crossing_ = std::abs(gap) < keep_away / 2;
                 spot = him.body.x + (sign(gap) * keep_away);
+            } else if (pinned) {
+                spot = player.x;
             }
         } else if (std::abs(gap) < keep_away) {
             spot = him.body.x - (sign(gap) * keep_away);
@@ -224,6 +232,19 @@ public:
     }
 
 private:
+    /// Whether the column of shots under him has a space in it that the suit, running through,
+    /// would meet as it passes.
+    bool rain_leaves_a_gap(double column) const {
+        constexpr double beside = 14;
+        constexpr double space_above = 56;  // Six ticks of a falling shot, and the suit's height.
+        const obj_player& player = pilot_.player();
+        for (const auto& shot : pilot_.game().all<obj_gary_bullet>()) {
+            const bool over = shot.y > player.y - space_above && shot.y < player.y + 12;
+            if (shot.dir == 270 && std::abs(shot.x - column) < beside && over) return false;
+        }
+        return true;
+    }
+
     Keys fire(Keys keys, const GaryPhase& him) {
         const obj_player& player = pilot_.player();
         const bool level = std::abs(him.body.y - player.y) < shot_height;
@@ -238,6 +259,7 @@ private:
     Leap leap_;
     int frame_ = 0;
     bool jumping_ = false;
+    bool crossing_ = false;  ///< Under the rain, on the way through.
 };
 
 void fight_duel(Pilot& pilot) {

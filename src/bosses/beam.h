@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/geometry.h"
+#include "core/base.h"
 
 /// Where a sweeping beam's end comes to rest: pulled back toward the beam's source, two pixels at a
 /// time, first until it lies inside the box across, then down or up, and never back past the

@@ -104,15 +104,15 @@ struct obj_gary_on_ground : ACTOR {
 };
 
 // His states, run as the boss.
-void gary_state_pursuit(obj_boss_gary& boss);
-void gary_state_pursuit_alt(obj_boss_gary& boss);
-void gary_state_spin(obj_boss_gary& boss);
-void gary_state_shootdown(obj_boss_gary& boss);
-void gary_state_grenade(obj_boss_gary& boss);
-void gary_state_lazer(obj_boss_gary& boss);
-void gary_state_ending(obj_boss_gary& boss);
+void gary_state_pursuit(obj_boss_gary& gary);
+void gary_state_pursuit_alt(obj_boss_gary& gary);
+void gary_state_spin(obj_boss_gary& gary);
+void gary_state_shootdown(obj_boss_gary& gary);
+void gary_state_grenade(obj_boss_gary& gary);
+void gary_state_lazer(obj_boss_gary& gary);
+void gary_state_ending(obj_boss_gary& gary);
 /// His death event: the finale.
-void gary_phase2_death(obj_boss_gary& boss);
+void gary_phase2_death(obj_boss_gary& gary);
 
 void gary_pathfind(obj_boss_gary& gary);
 void gary_collisions(obj_boss_gary& gary);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 #include <queue>
 #include <utility>
 
@@ -11,27 +12,22 @@
 
 namespace {
 
-struct Cell {
-    int column = 0;
-    int row = 0;
-};
-
-std::optional<Cell> cell_at(Vec2 point) {
+std::optional<PathGrid::Cell> cell_at(Vec2 point) {
     const int column = static_cast<int>(std::floor(point.x / PathGrid::cell));
     const int row = static_cast<int>(std::floor(point.y / PathGrid::cell));
     if (column < 0 || row < 0 || column >= PathGrid::columns || row >= PathGrid::rows) return {};
-    return Cell{column, row};
+    return PathGrid::Cell{column, row};
 }
 
-int index_of(Cell cell) {
+int index_of(PathGrid::Cell cell) {
     return (cell.row * PathGrid::columns) + cell.column;
 }
 
-Cell cell_of(int index) {
+PathGrid::Cell cell_of(int index) {
     return {index % PathGrid::columns, index / PathGrid::columns};
 }
 
-Vec2 centre_of(Cell cell) {
+Vec2 centre_of(PathGrid::Cell cell) {
     constexpr double half = PathGrid::cell / 2.0;
     return {(cell.column * PathGrid::cell) + half, (cell.row * PathGrid::cell) + half};
 }
@@ -64,6 +60,14 @@ bool PathGrid::blocked(int column, int row) const {
     return blocked_[index_of({column, row})];
 }
 
+std::optional<double> PathGrid::step_cost(Cell from, int across, int down) const {
+    if (blocked(from.column + across, from.row + down)) return {};
+    if (across == 0 || down == 0) return 1.0;
+    // No corner is cut: both cells beside a diagonal step are free.
+    if (blocked(from.column + across, from.row) || blocked(from.column, from.row + down)) return {};
+    return std::numbers::sqrt2;
+}
+
 std::optional<Vec2> PathGrid::first_step(Vec2 from, Vec2 to) const {
     const auto start = cell_at(from);
     const auto goal = cell_at(to);
@@ -81,7 +85,7 @@ std::optional<Vec2> PathGrid::first_step(Vec2 from, Vec2 to) const {
     const auto estimate = [&](Cell cell) {
         const double across = std::abs(cell.column - start->column);
         const double down = std::abs(cell.row - start->row);
-        return std::max(across, down) + ((std::sqrt(2.0) - 1) * std::min(across, down));
+        return std::max(across, down) + ((std::numbers::sqrt2 - 1) * std::min(across, down));
     };
     cost[index_of(*goal)] = 0;
     open.emplace(estimate(*goal), index_of(*goal));
@@ -94,20 +98,13 @@ std::optional<Vec2> PathGrid::first_step(Vec2 from, Vec2 to) const {
             const int next = toward[index];
             return next == index_of(*goal) ? to : centre_of(cell_of(next));
         }
-        for (const auto& [dc, dr] : neighbours) {
-            const Cell next{here.column + dc, here.row + dr};
-            if (blocked(next.column, next.row)) continue;
-            const bool diagonal = dc != 0 && dr != 0;
-            if (diagonal &&
-                (blocked(here.column + dc, here.row) || blocked(here.column, here.row + dr))) {
-                continue;
-            }
-            const double step = diagonal ? std::sqrt(2.0) : 1;
-            const int next_index = index_of(next);
-            if (cost[index] + step >= cost[next_index]) continue;
-            cost[next_index] = cost[index] + step;
-            toward[next_index] = index;
-            open.emplace(cost[next_index] + estimate(next), next_index);
+        for (const auto& [across, down] : neighbours) {
+            const auto step = step_cost(here, across, down);
+            const Cell next{here.column + across, here.row + down};
+            if (!step || cost[index] + *step >= cost[index_of(next)]) continue;
+            cost[index_of(next)] = cost[index] + *step;
+            toward[index_of(next)] = index;
+            open.emplace(cost[index_of(next)] + estimate(next), index_of(next));
         }
     }
     return {};

@@ -9,6 +9,11 @@
 
 class PathGrid {
 public:
+    struct Cell {
+        int column = 0;
+        int row = 0;
+    };
+
     static constexpr int columns = 39;
     static constexpr int rows = 25;
     static constexpr int cell = 8;
@@ -23,5 +28,8 @@ public:
     std::optional<Vec2> first_step(Vec2 from, Vec2 to) const;
 
 private:
+    /// The length of a step to a neighbour, or none when walls stand in its way.
+    std::optional<double> step_cost(Cell from, int across, int down) const;
+
     std::vector<bool> blocked_ = std::vector<bool>(columns * rows, false);
 };

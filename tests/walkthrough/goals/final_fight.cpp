@@ -185,39 +185,53 @@ public:
     explicit DuelFighter(Pilot& pilot) : pilot_(pilot) {}
 
     Keys step(const GaryPhase& him) {
-        using enum GaryPhase::Move;
         const obj_player& player = pilot_.player();
         ++frame_;
         if (auto keys = leap_.next(player)) return fire(*keys, him);
 
         const double gap = him.body.x - player.x;
-        double spot = player.x;
+        double spot = where_to_stand(him);
+        if (const auto fire_at = fire_near(pilot_, keep_away / 2)) {
+            spot = player.x - (sign(*fire_at - player.x) * keep_away);
+        }
+        Keys keys{.side = steer(player, spot - player.x)};
+        dodge_rounds(keys);
+        // Turned to him, to shoot, when not on the move.
+        if (keys.side == 0 && player.facing != sign(gap) && std::abs(gap) > 4) {
+            keys.side = sign(gap);
+        }
+        return fire(keys, him);
+    }
+
+private:
+    /// Out of his reach: away from under him while he leaps or rains shots down (pinned to a wall,
+    /// under him and out the other side, in a gap between two of the shots), and otherwise a
+    /// little way off, slipping past him when cornered.
+    double where_to_stand(const GaryPhase& him) {
+        using enum GaryPhase::Move;
+        const obj_player& player = pilot_.player();
+        const double gap = him.body.x - player.x;
         if (him.move == shooting_down || him.move == leaping) {
-            // Away from under him; pinned to a wall, under him and out the other side, in a gap
-            // between two of the shots that he rains down.
             const int away = gap > 0 ? -1 : 1;
-            spot = player.x + (away * keep_away);
             const double room = away < 0 ? player.x - room_left : room_right - player.x;
             const bool pinned = room < from_wall && std::abs(gap) > beside_him;
             if (pinned && (crossing_ || rain_leaves_a_gap(him.body.x))) {
                 crossing_ = std::abs(gap) < keep_away / 2;
-                spot = him.body.x + (sign(gap) * keep_away);
-            } else if (pinned) {
-                spot = player.x;
+                return him.body.x + (sign(gap) * keep_away);
             }
-        } else if (std::abs(gap) < keep_away) {
-            spot = him.body.x - (sign(gap) * keep_away);
-            if (spot < room_left + from_wall || spot > room_right - from_wall) {
-                spot = him.body.x + (sign(gap) * keep_away);  // Cornered: slip past him.
-                if (player.on_ground()) leap_.begin(sign(gap));
-            }
+            return pinned ? player.x : player.x + (away * keep_away);
         }
-        if (const auto fire_at = fire_near(pilot_, keep_away / 2)) {
-            spot = player.x - (sign(*fire_at - player.x) * keep_away);
-        }
+        if (std::abs(gap) >= keep_away) return player.x;
+        const double spot = him.body.x - (sign(gap) * keep_away);
+        if (spot >= room_left + from_wall && spot <= room_right - from_wall) return spot;
+        if (player.on_ground()) leap_.begin(sign(gap));
+        return him.body.x + (sign(gap) * keep_away);
+    }
 
-        Keys keys{.side = steer(player, spot - player.x)};
-        // Rounds in a burst come six ticks apart: standing still, one jump clears them all.
+    /// Rounds in a burst come six ticks apart: standing still, one jump clears them all. A
+    /// grenade at the suit's feet is jumped too.
+    void dodge_rounds(Keys& keys) {
+        const obj_player& player = pilot_.player();
         const auto coming = round_coming(pilot_);
         if (coming && *coming < stand_for && player.on_ground()) keys.side = 0;
         const double arrives = coming ? (*coming - round_reach) / round_speed : 1e9;
@@ -225,13 +239,8 @@ public:
         if ((arrives < jump_before || grenade_at_feet) && player.on_ground()) keys.jump = true;
         if (!player.on_ground() && player.vspd < 0 && jumping_) keys.jump = true;
         jumping_ = keys.jump;
-        // Turned to him, to shoot, when not on the move.
-        if (keys.side == 0 && player.facing != sign(gap) && std::abs(gap) > 4)
-            keys.side = sign(gap);
-        return fire(keys, him);
     }
 
-private:
     /// Whether the column of shots under him has a space in it that the suit, running through,
     /// would meet as it passes.
     bool rain_leaves_a_gap(double column) const {

@@ -2,6 +2,7 @@
 
 void add_crab(Catalogue& catalogue);
 void add_crab_hazards(Catalogue& catalogue);
+void add_gary_on_foot(Catalogue& catalogue);
 void add_gary_pod(Catalogue& catalogue);
 void add_guardian(Catalogue& catalogue);
 void add_guardian_bullets(Catalogue& catalogue);
@@ -21,6 +22,7 @@ void add_vent_railgun(Catalogue& catalogue);
 void add_bosses(Catalogue& catalogue) {
     add_crab(catalogue);
     add_crab_hazards(catalogue);
+    add_gary_on_foot(catalogue);
     add_gary_pod(catalogue);
     add_guardian(catalogue);
     add_guardian_bullets(catalogue);

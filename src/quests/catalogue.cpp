@@ -26,6 +26,7 @@ void add_room_hooks(Catalogue& catalogue);
 void add_save_lesson(Catalogue& catalogue);
 void add_scene_memory(Catalogue& catalogue);
 void add_story_actors(Catalogue& catalogue);
+void add_final_duel_scenes(Catalogue& catalogue);
 void add_final_pod_scenes(Catalogue& catalogue);
 void add_submarine_scenes(Catalogue& catalogue);
 void add_trader(Catalogue& catalogue);
@@ -62,6 +63,7 @@ void add_quests(Catalogue& catalogue) {
     add_save_lesson(catalogue);
     add_scene_memory(catalogue);
     add_story_actors(catalogue);
+    add_final_duel_scenes(catalogue);
     add_final_pod_scenes(catalogue);
     add_submarine_scenes(catalogue);
     add_trader(catalogue);

@@ -46,6 +46,10 @@ extern const Script qu_ventboss_outro;
 extern const Script qu_finalboss1_intro;
 /// Started by the pod's wreck.
 extern const Script qu_finalboss1_outro;
+/// Started by the duel room's doors once they have shut.
+extern const Script qu_finalboss2_intro;
+/// Started by the copy's defeat; it waits for his beam to end.
+extern const Script qu_finalboss2_outro;
 
 /// The mouse stands ready for the vent boss's intro at the foot of its arena, facing left.
 void place_waiting_pilot(Game& game);

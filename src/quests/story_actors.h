@@ -51,3 +51,16 @@ struct obj_barkley_ai : ACTOR {
     void room_start() override;
     void tick() override { state(*this); }
 };
+
+/// The hound, asleep and bobbing in the right tank of the duel room.
+struct obj_barkley_in_tube : ACTOR {
+    double y_float = 0;
+    double angle = 0;
+    double angle_speed = 0;
+    int state = 0;  ///< 0 bobs; otherwise a scene moves it.
+    double vspd = 0;
+
+    void create() override;
+    void room_start() override;
+    void tick() override;
+};

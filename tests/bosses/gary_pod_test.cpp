@@ -12,6 +12,7 @@
 #include "quests/services.h"
 #include "quests/story_actors.h"
 #include "sprites/bosses/gary_pod.h"
+#include "walkthrough/goals/goals.h"
 #include "world/breakable/glass_tube.h"
 
 namespace {
@@ -50,87 +51,12 @@ protected:
         return watch_until([&] { return phase().move == move; }, most_frames);
     }
 
-    /// Which way to step out from under the nearest bullet coming down, if one is about to land.
-    int falling_bullet_beside() {
-        constexpr double close_by = 14;
-        int away = 0;
-        double nearest = close_by;
-        const auto look = [&](const obj_enemy& bullet) {
-            const double beside = bullet.x - player().x;
-            if (bullet.y > player().y || std::abs(beside) >= nearest) return;
-            nearest = std::abs(beside);
-            away = beside > 0 ? -1 : 1;
-        };
-        for (const auto& bullet : game().all<obj_garypod_bullet>()) look(bullet);
-        for (const auto& bullet : game().all<obj_guardian_bullet>()) look(bullet);
-        return away;
+    void pursue(const walkthrough::Goal& goal) {
+        walkthrough::Pilot pilot{driver, 1};
+        pilot.measure_from(progress().current_room);
+        pilot.set_patience(goal.patience);
+        goal.pursue(pilot);
     }
-
-    /// Where to wait: under the seat's hatch while the guns are quiet, at the far end of the room
-    /// while a volley sweeps toward the middle, clear of the crusher and the floor gun, and away
-    /// from a bouncing pod except at the top of a bounce, when it is run under.
-    double waiting_spot(const PodPhase& now, bool rising) {
-        using enum PodPhase::Move;
-        const double gap = now.pod.x - player().x;
-        const bool far_left = now.pod.x > 152;
-        switch (now.move) {
-            case hovering:
-                return gary().shoot_timer > quiet_until ? now.pod.x : far_left ? 32 : 272;
-            case sweeping:
-            case returning: return far_left ? 40 : 264;
-            case crushing: return now.crusher_x + (now.crusher_x > 152 ? -64 : 64);
-            case falling:
-                if (std::abs(gap) >= 72) return far_left ? 32 : 272;
-                return now.pod.y < 126 && rising ? now.pod.x + sign(gap) * 72
-                                                 : player().x - sign(gap) * 16;
-            default: return now.pod.x;
-        }
-    }
-
-    /// Whether the pod, low on the floor, is about to run into the player.
-    bool must_leap(const PodPhase& now, bool rising) {
-        using enum PodPhase::Move;
-        const double gap = std::abs(now.pod.x - player().x);
-        const bool low = now.pod.y > 120;
-        const bool pinned = player().x < 48 || player().x > 256;
-        if (now.move == sawing) return low && gap < 96;
-        return now.move == falling && low && pinned && !rising && gap < 56;
-    }
-
-    /// A jump and a spin over the pod, down on its far side. False once it is over.
-    bool leaping() {
-        if (leap < 0) return false;
-        steer(leap_way);
-        set_key(jump_key, leap < 4 || (leap >= 6 && leap < 26));
-        if (++leap > 75 || (leap > 30 && player().on_ground())) leap = -1;
-        return true;
-    }
-
-    void fight_for_a_frame(int frame) {
-        const PodPhase now = phase();
-        const bool rising = now.pod.y < last_pod_y;
-        last_pod_y = now.pod.y;
-        if (leap < 0 && must_leap(now, rising)) {
-            leap = 0;
-            leap_way = now.pod.x < player().x ? -1 : 1;
-        }
-        if (!leaping()) {
-            release(jump_key);
-            const int dodge = falling_bullet_beside();
-            const double to_spot = waiting_spot(now, rising) - player().x;
-            steer(dodge != 0 ? dodge : std::abs(to_spot) > 4 ? sign(to_spot) : 0);
-        }
-        set_key(keys::up, now.move == PodPhase::Move::hovering && gary().shoot_timer > quiet_until);
-        set_key(shoot_key, frame % 6 < 3);
-        const bool level = std::abs(now.pod.y - player().y) < 36;
-        set_key(rocket_key, level && game().run.rocket_heat < 0.4 && frame % 2 == 0);
-        wait(1);
-    }
-
-    static constexpr int quiet_until = 85;  // The guns fire from 60; this leaves time to get away.
-    int leap = -1;                          ///< Frames into a leap over the pod; -1 on foot.
-    int leap_way = 1;
-    double last_pod_y = 0;
 
     /// Hits that add up to this much, each after the last stun is over.
     void hurt_by(double damage) {
@@ -210,21 +136,28 @@ TEST_F(PodFight, BadlyHurtItCarriesTheCrusherOrSweepsTheFloorAndComesBack) {
     EXPECT_FALSE(the<obj_smasher>().visible) << "put away after its attack";
 }
 
-// The bot below dodges worse than a player: it takes about sixteen hits in a fight, so it is given
-// a suit that can take them. What this shows is that every phase can be hurt by keys alone and
-// the fight runs through to its end.
+// The bot dodges worse than a player: it takes about twenty hits in a fight, most as the pod
+// bounces and as its floor gun sweeps, so it is given a suit that can take them. What this shows
+// is that every phase can be hurt by keys alone and the fight runs through to its end.
 TEST_F(PodFight, IsShotDownByKeys) {
-    constexpr int bot_hull = 40;
+    constexpr int bot_hull = 24;
+    std::set<PodPhase::Move> seen;
     ASSERT_TRUE(reach_the_fight());
     progress().max_hp = game().run.cur_hp = bot_hull;
-    std::set<PodPhase::Move> seen;
-    for (int frame = 0; frame < 30000 && phase().move != PodPhase::Move::wrecked; ++frame) {
-        ASSERT_TRUE(game().exists<obj_player>()) << "lost at frame " << frame;
-        seen.insert(phase().move);
-        fight_for_a_frame(frame);
-    }
-    let_go();
-    EXPECT_EQ(running_quest(game()), "qu_finalboss1_outro");
+    walkthrough::Goal goal = walkthrough::beat_pod();
+    const auto fight = goal.pursue;
+    goal.pursue = [&](walkthrough::Pilot& pilot) {
+        pilot.run_frame = [&](drive::Driver& frames) {
+            if (auto* target = game().first<obj_boss_gary_pod_weak>()) {
+                seen.insert(pod_phase(*target).move);
+            }
+            frames.wait(1);
+        };
+        fight(pilot);
+    };
+    pursue(goal);
+    EXPECT_EQ(running_quest(game()), std::nullopt);
+    EXPECT_FALSE(game().exists<obj_boss_gary_pod_weak>());
     EXPECT_TRUE(seen.contains(PodPhase::Move::sawing));
     EXPECT_TRUE(seen.contains(PodPhase::Move::crushing) || seen.contains(PodPhase::Move::sweeping));
 }

@@ -1,5 +1,6 @@
 #include "bosses/gary/pod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -662,6 +663,7 @@ PodPhase pod_phase(const obj_boss_gary_pod_weak& target) {
     } else if (state == garypod_state_state_idle) {
         phase.move = hovering;
         phase.guns_firing = target.shoot_timer <= firing_from;
+        phase.volley_in = std::max(0, target.shoot_timer - firing_from);
     } else if (state == garypod_transform_buzz) {
         phase.move = falling;
     } else if (state == garypod_state_buzz) {

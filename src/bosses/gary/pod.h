@@ -107,5 +107,6 @@ struct PodPhase {
     Vec2 pod;              ///< Where the hull is.
     double crusher_x = 0;  ///< The carried crusher's centre, while it hangs.
     bool guns_firing = false;
+    int volley_in = 0;  ///< While it hovers: ticks before its guns open up.
 };
 PodPhase pod_phase(const obj_boss_gary_pod_weak& target);

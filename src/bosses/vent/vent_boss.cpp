@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "bosses/beam.h"
 #include "core/effects.h"
 #include "core/screen_effects.h"
 #include "enemies/bomb.h"
@@ -61,8 +62,6 @@ constexpr double laser_speed_step = 0.005;
 constexpr double most_turn_factor = 1.2;
 constexpr double laser_time_factor = 1.3;
 constexpr double next_laser_factor = 1.1;
-constexpr double pull_step = 2;
-constexpr int most_pull_steps = 84;  // 168 px in steps of 2: back at the boss itself.
 constexpr Box laser_box{28, 28, 276, 180};
 
 constexpr double spin_pitch_base = 0.5;
@@ -298,13 +297,7 @@ void tumble(Boss& boss) {
 }  // namespace
 
 Vec2 boss_vent_pull_back(Vec2 end, Vec2 boss) {
-    const Vec2 back = along(direction(end, boss), pull_step);
-    const auto outside_x = [](Vec2 p) { return p.x < laser_box.left || p.x > laser_box.right; };
-    const auto outside_y = [](Vec2 p) { return p.y < laser_box.top || p.y > laser_box.bottom; };
-    int steps = 0;
-    for (; steps < most_pull_steps && outside_x(end); ++steps) end = end + back;
-    for (; steps < most_pull_steps && outside_y(end); ++steps) end = end + back;
-    return end;
+    return pull_beam_end(end, boss, laser_box, laser_reach);
 }
 
 void boss_vent_state_rev_up(Boss& boss) {

@@ -75,6 +75,10 @@ Goal beat_crab();
 Goal beat_submarine();
 /// The vent boss, from its turrets, with the scenes before and after.
 Goal beat_vent_boss();
+/// The copy of the pilot in his flying pod.
+Goal beat_pod();
+/// The copy on foot, through to the end of his scene.
+Goal beat_duel();
 
 // ---- Things to use ----
 

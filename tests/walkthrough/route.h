@@ -48,4 +48,14 @@ Route kilns_from_the_shaft();
 /// plate, the first vent, its gate, the chase and the station past it.
 Route flues_from_the_shaft();
 
+/// With the three areas set right and the decoder found: the console breaks the lid, and the lift
+/// goes down to the nursery.
+Route console_to_the_nursery();
+/// Through the nursery to its last lift, the waves on the ride down into the lab, and the station
+/// before the pod's room.
+Route nursery_to_the_lab();
+/// From the duel's room, once the copy of the pilot is beaten, behind the hound to the escape pod,
+/// and through the ending and the credits to the title.
+Route escape_from_the_lab();
+
 }  // namespace walkthrough

@@ -9,6 +9,7 @@
 
 #include "app/game_factory.h"
 #include "bosses/submarine/submarine.h"
+#include "core/scenes.h"
 #include "drive/game_commands.h"
 #include "platform/files/disk.h"
 #include "player/services.h"
@@ -124,6 +125,67 @@ TEST(Walkthrough, TakesTheFluesFromTheirShaftThroughTheFirstVentAndTheChase) {
     EXPECT_TRUE(sitting.game().progress.spikewall_complete_0);
 }
 
+/// In the suit at the console, with the three areas set right and the decoder in hand.
+void stand_at_the_console_with_the_decoder(Sitting& sitting) {
+    drive::start_play(sitting.driver,
+                      {.map = maps::sorting_hall, .room = *RoomId::parse("1208"), .position = {136, 148}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+                          progress.water_level = 3;
+                          progress.lava_cooled = true;
+                          progress.vents_cleared = 3;
+                          progress.bigpc_discovered = true;
+                          progress.decoder_discovered = true;
+                          progress.decoder_complete = true;
+                          // The health tanks found by then.
+                          progress.max_hp = 10;
+                      });
+}
+
+Route console_to_the_lab() {
+    Route road = console_to_the_nursery();
+    for (Leg& leg : nursery_to_the_lab()) road.push_back(std::move(leg));
+    return road;
+}
+
+TEST(Walkthrough, OpensTheLabAndRidesTheWavesDownToItsStation) {
+    Sitting sitting;
+    stand_at_the_console_with_the_decoder(sitting);
+    try { sitting.follow(console_to_the_lab()); } catch (const Stuck&) { sitting.driver.shot("/work/shots/road/stuck.png"); std::printf("%s\n", sitting.driver.state().dump().c_str()); throw; }
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_bigpc_allclear", "qu_030", "qu_034", "qu_027"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.lab_unlocked);
+    EXPECT_EQ(current_map(sitting.game()), maps::lab);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("1720"));
+}
+
+/// The cat on foot in the duel's room, the copy of the pilot beaten.
+void stand_in_the_duel_won(Sitting& sitting) {
+    drive::start_play(sitting.driver,
+                      {.map = maps::lab, .room = *RoomId::parse("2020"), .position = {152, 168}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.gary_defeated = true;
+                      });
+}
+
+TEST(Walkthrough, EscapesToTheCreditsAndTheTitleAndTheFinishedSlotGoesOnInTheCabin) {
+    Sitting sitting;
+    stand_in_the_duel_won(sitting);
+    sitting.follow(escape_from_the_lab());
+    EXPECT_TRUE(sitting.game().in_scene(r_title));
+
+    sitting.follow({{maps::lab, "2522", {start_game()}}});
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.endgame);
+    EXPECT_EQ(current_map(sitting.game()), maps::lab);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("2522"));
+    EXPECT_FALSE(sitting.pilot.in_suit());
+}
+
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
     Resumed(const std::string& slot, Journey::Position saved_at, Route route)
@@ -207,6 +269,13 @@ TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {
     const auto [sitting, loads] = play_from_each_save(flues_from_the_shaft, land_in_the_flues);
     EXPECT_GE(loads, 2);
     EXPECT_TRUE(sitting->game().progress.spikewall_complete_0);
+}
+
+TEST(Walkthrough, GoesOnToTheLabFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] =
+        play_from_each_save(console_to_the_lab, stand_at_the_console_with_the_decoder);
+    EXPECT_GE(loads, 3);
+    EXPECT_EQ(sitting->game().progress.current_room, *RoomId::parse("1720"));
 }
 
 TEST(Walkthrough, TriesAgainFromTheLastSaveAfterADeath) {

@@ -14,7 +14,8 @@ void board_the_pod(Pilot& pilot) {
         const auto* pod = pilot.game().first<obj_escape_pod>();
         if (!pod) throw Stuck("no escape pod here");
         if (pod->state != obj_escape_pod::State::waiting) return;
-        pilot.act(stride(pilot, pod->x - pilot.player().x));
+        // Not act: once aboard, the player never has control again.
+        pilot.frame(stride(pilot, pod->x - pilot.player().x));
     }
 }
 

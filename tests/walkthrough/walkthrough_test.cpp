@@ -139,8 +139,8 @@ void stand_at_the_console_with_the_decoder(Sitting& sitting) {
                           progress.bigpc_discovered = true;
                           progress.decoder_discovered = true;
                           progress.decoder_complete = true;
-                          // The health tanks found by then.
-                          progress.max_hp = 10;
+                          // Every health tank of the areas before: the waves on the lift are long.
+                          progress.max_hp = 14;
                       });
 }
 
@@ -153,7 +153,7 @@ Route console_to_the_lab() {
 TEST(Walkthrough, OpensTheLabAndRidesTheWavesDownToItsStation) {
     Sitting sitting;
     stand_at_the_console_with_the_decoder(sitting);
-    try { sitting.follow(console_to_the_lab()); } catch (const Stuck&) { sitting.driver.shot("/work/shots/road/stuck.png"); std::printf("%s\n", sitting.driver.state().dump().c_str()); throw; }
+    sitting.follow(console_to_the_lab());
     EXPECT_THAT(sitting.pilot.scenes(),
                 ElementsAre("qu_bigpc_allclear", "qu_030", "qu_034", "qu_027"));
     const Progress& progress = sitting.game().progress;

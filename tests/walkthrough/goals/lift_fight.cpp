@@ -5,6 +5,7 @@
 
 #include "bosses/guardian_bullet.h"
 #include "core/quest.h"
+#include "enemies/frog.h"
 #include "walkthrough/goals/reflexes.h"
 #include "world/stations/elevator.h"
 
@@ -12,10 +13,11 @@ namespace walkthrough {
 
 namespace {
 
-// Where the rows of falling shots have their places, in the shaft.
-constexpr int row_places = 8;
-constexpr double first_place = 40;
-constexpr double place_spacing = 32;
+// The part of the shaft where the suit can stand, and how far from a falling thing it keeps.
+constexpr double deck_left = 48;
+constexpr double deck_right = 256;
+constexpr double search_step = 4;
+constexpr double clearance = 16;
 constexpr double keep_distance = 48;
 
 bool has_landed(const Pilot& pilot) {
@@ -23,23 +25,38 @@ bool has_landed(const Pilot& pilot) {
     return lift && lift->landed() && !running_quest(pilot.game());
 }
 
-/// Rows of shots fall with one place left out; this finds the nearest such place, while any fall.
+/// Shots and frogs come down in rows with one place left out. While any fall, this is the nearest
+/// spot on the deck that none of them will land on.
 std::optional<double> gap_in_the_row(const Pilot& pilot) {
     const obj_player& player = pilot.player();
     std::vector<double> falling;
     for (const auto& bullet : pilot.game().all<obj_guardian_bullet>()) {
         if (bullet.vspd > 0 && bullet.y < player.y) falling.push_back(bullet.x);
     }
+    for (const auto& frog : pilot.game().all<obj_frog>()) {
+        if (!frog.on_ground() && frog.y < player.y - cell_size) falling.push_back(frog.x);
+    }
     if (falling.empty()) return std::nullopt;
 
     std::optional<double> nearest;
-    for (int place = 0; place < row_places; ++place) {
-        const double x = first_place + place * place_spacing;
+    for (double x = deck_left; x <= deck_right; x += search_step) {
         const bool clear = std::ranges::all_of(
-            falling, [&](double shot) { return std::abs(shot - x) >= place_spacing / 2; });
+            falling, [&](double thing) { return std::abs(thing - x) >= clearance; });
         if (clear && (!nearest || std::abs(x - player.x) < std::abs(*nearest - player.x))) {
             nearest = x;
         }
+    }
+    return nearest;
+}
+
+/// The nearest shot flying sideways at the suit that the gun can meet.
+const obj_enemy* shot_coming_in(const Pilot& pilot) {
+    const obj_player& player = pilot.player();
+    const obj_enemy* nearest = nullptr;
+    for (const auto& bullet : pilot.game().all<obj_guardian_bullet_h>()) {
+        const bool toward = sign(player.x - bullet.x) == sign(bullet.hspd);
+        if (!toward || !aim_at(pilot, bullet)) continue;
+        if (!nearest || player.gap_to(bullet) < player.gap_to(*nearest)) nearest = &bullet;
     }
     return nearest;
 }
@@ -56,6 +73,8 @@ void fight_on_the_lift(Pilot& pilot) {
     while (!has_landed(pilot)) {
         if (const auto gap = gap_in_the_row(pilot)) {
             pilot.act({.side = steer(pilot.player(), *gap - pilot.player().x)});
+        } else if (const obj_enemy* shot = shot_coming_in(pilot)) {
+            pilot.act(*aim_at(pilot, *shot));
         } else if (const obj_enemy* foe = nearest_foe(pilot)) {
             pilot.act(aim_at(pilot, *foe).value_or(close_in(pilot, *foe)));
         } else {

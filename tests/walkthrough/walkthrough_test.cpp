@@ -150,8 +150,11 @@ Route console_to_the_lab() {
     return road;
 }
 
-TEST(Walkthrough, OpensTheLabAndRidesTheWavesDownToItsStation) {
-    Sitting sitting;
+class LabRoad : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Seeds, LabRoad, testing::Values(2, 3, 4));
+
+TEST_P(LabRoad, OpensTheLabAndRidesTheWavesDownToItsStation) {
+    Sitting sitting(GetParam());
     stand_at_the_console_with_the_decoder(sitting);
     sitting.follow(console_to_the_lab());
     EXPECT_THAT(sitting.pilot.scenes(),

@@ -17,7 +17,8 @@ namespace {
 constexpr double deck_left = 48;
 constexpr double deck_right = 256;
 constexpr double search_step = 4;
-constexpr double clearance = 16;
+constexpr double clearance = 24;
+constexpr double row_depth = 24;  // Things falling together count as one row.
 constexpr double keep_distance = 48;
 
 bool has_landed(const Pilot& pilot) {
@@ -29,14 +30,21 @@ bool has_landed(const Pilot& pilot) {
 /// spot on the deck that none of them will land on.
 std::optional<double> gap_in_the_row(const Pilot& pilot) {
     const obj_player& player = pilot.player();
-    std::vector<double> falling;
+    std::vector<Vec2> all_falling;
     for (const auto& bullet : pilot.game().all<obj_guardian_bullet>()) {
-        if (bullet.vspd > 0 && bullet.y < player.y) falling.push_back(bullet.x);
+        if (bullet.vspd > 0 && bullet.y < player.y) all_falling.push_back(bullet.position());
     }
     for (const auto& frog : pilot.game().all<obj_frog>()) {
-        if (!frog.on_ground() && frog.y < player.y - cell_size) falling.push_back(frog.x);
+        if (!frog.on_ground() && frog.y < player.y - cell_size) all_falling.push_back(frog.position());
     }
-    if (falling.empty()) return std::nullopt;
+    if (all_falling.empty()) return std::nullopt;
+
+    // Only the lowest row matters yet: the next has time enough to be met.
+    const double lowest = std::ranges::max(all_falling, {}, &Vec2::y).y;
+    std::vector<double> falling;
+    for (const Vec2 thing : all_falling) {
+        if (thing.y >= lowest - row_depth) falling.push_back(thing.x);
+    }
 
     std::optional<double> nearest;
     for (double x = deck_left; x <= deck_right; x += search_step) {
@@ -71,10 +79,10 @@ Keys close_in(const Pilot& pilot, const obj_enemy& foe) {
 
 void fight_on_the_lift(Pilot& pilot) {
     while (!has_landed(pilot)) {
-        if (const auto gap = gap_in_the_row(pilot)) {
-            pilot.act({.side = steer(pilot.player(), *gap - pilot.player().x)});
-        } else if (const obj_enemy* shot = shot_coming_in(pilot)) {
+        if (const obj_enemy* shot = shot_coming_in(pilot)) {
             pilot.act(*aim_at(pilot, *shot));
+        } else if (const auto gap = gap_in_the_row(pilot)) {
+            pilot.act({.side = steer(pilot.player(), *gap - pilot.player().x)});
         } else if (const obj_enemy* foe = nearest_foe(pilot)) {
             pilot.act(aim_at(pilot, *foe).value_or(close_in(pilot, *foe)));
         } else {

@@ -283,6 +283,19 @@ Route nursery_to_the_lab() {
     };
 }
 
+Route nursery_back_to_the_hub() {
+    return {
+        // Each spin aims at the near end of its ledge, so that it rises beside the ledge.
+        {nursery, "1406", {walk_to(8, 59), spin_to(5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10, 39), spin_to(5, 34),
+                           spin_to(7, 29), spin_to(5, 24), spin_to(7, 19), spin_to(13, 14), walk_to(15.5, 14), spin_to(13, 9),
+                           spin_to(14, 4), jump_to(9, 5), walk_to(-2, 5)}},
+        {nursery, "1306", {walk_to(10, 5), jump_to(3, 5), walk_to(-2, 5)}},
+        {nursery, "1206", {walk_to(16, 5), walk_to(13.5, 6), walk_to(11, 8), walk_to(-2, 11)}},
+        {nursery, "1106", {walk_to(-2, 11)}},
+        {nursery, "1006", {ride_elevator_to(sorting_hall)}},
+    };
+}
+
 Route escape_from_the_lab() {
     return {
         {lab, "2020", {walk_to(20, 11)}},

@@ -343,6 +343,20 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_EQ(progress.current_room, default_start_room);
 }
 
+TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::nursery, .room = *RoomId::parse("1410"), .position = {100, 168}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+                          progress.lab_unlocked = true;
+                      });
+    sitting.follow(nursery_back_to_the_hub());
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
+}
+
 TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
     constexpr Vec2 by_the_mouse{150, 168};
     constexpr Vec2 parked_on_the_bank{40, 168};

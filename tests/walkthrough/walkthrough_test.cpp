@@ -127,21 +127,22 @@ TEST(Walkthrough, TakesTheFluesFromTheirShaftThroughTheFirstVentAndTheChase) {
 
 /// In the suit at the console, with the three areas set right and the decoder in hand.
 void stand_at_the_console_with_the_decoder(Sitting& sitting) {
-    drive::start_play(sitting.driver,
-                      {.map = maps::sorting_hall, .room = *RoomId::parse("1208"), .position = {136, 148}},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-                          progress.water_level = 3;
-                          progress.lava_cooled = true;
-                          progress.vents_cleared = 3;
-                          progress.bigpc_discovered = true;
-                          progress.decoder_discovered = true;
-                          progress.decoder_complete = true;
-                          // Every health tank of the areas before: the waves on the lift are long.
-                          progress.max_hp = 14;
-                      });
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::sorting_hall, .room = *RoomId::parse("1208"), .position = {136, 148}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+            progress.water_level = 3;
+            progress.lava_cooled = true;
+            progress.vents_cleared = 3;
+            progress.bigpc_discovered = true;
+            progress.decoder_discovered = true;
+            progress.decoder_complete = true;
+            // Every health tank of the areas before: the waves on the lift are long.
+            progress.max_hp = 14;
+        });
 }
 
 Route console_to_the_lab() {
@@ -345,14 +346,15 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
 
 TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {
     Sitting sitting;
-    drive::start_play(sitting.driver,
-                      {.map = maps::nursery, .room = *RoomId::parse("1410"), .position = {100, 168}},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-                          progress.lab_unlocked = true;
-                      });
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::nursery, .room = *RoomId::parse("1410"), .position = {100, 168}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+            progress.lab_unlocked = true;
+        });
     sitting.follow(nursery_back_to_the_hub());
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }

@@ -35,7 +35,8 @@ std::optional<double> gap_in_the_row(const Pilot& pilot) {
         if (bullet.vspd > 0 && bullet.y < player.y) all_falling.push_back(bullet.position());
     }
     for (const auto& frog : pilot.game().all<obj_frog>()) {
-        if (!frog.on_ground() && frog.y < player.y - cell_size) all_falling.push_back(frog.position());
+        const bool drops = !frog.on_ground() && frog.y < player.y - cell_size;
+        if (drops) all_falling.push_back(frog.position());
     }
     if (all_falling.empty()) return std::nullopt;
 
@@ -94,7 +95,8 @@ void fight_on_the_lift(Pilot& pilot) {
 }  // namespace
 
 Goal ride_out_the_lift_fight() {
-    return {.text = "ride out the fight on the lift", .pursue = fight_on_the_lift,
+    return {.text = "ride out the fight on the lift",
+            .pursue = fight_on_the_lift,
             .patience = 4 * long_fight};
 }
 

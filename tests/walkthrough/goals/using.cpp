@@ -121,10 +121,11 @@ Goal ride_elevator_to(int map) {
                     const auto& elevator = find<obj_demo_end_elevator>(pilot, "elevator");
                     const auto& plate = find<obj_info_console_button>(pilot, "plate");
                     if (!elevator.running && plate.overlaps(pilot.player())) {
-                        // Already on the plate, as a scene that it began has ended: a hop presses it again.
+                        // Still on the plate that began a scene: a hop presses it again.
                         pilot.act({.jump = pilot.tap()});
                     } else {
-                        approach_x(pilot, elevator.running ? middle_of(elevator) : middle_of(plate));
+                        approach_x(pilot,
+                                   elevator.running ? middle_of(elevator) : middle_of(plate));
                     }
                 }
             }};

@@ -31,4 +31,5 @@ obj_wall& create_hidden_wall(Game& game, Vec2 at) {
 void add_wall(Catalogue& catalogue) {
     catalogue.object<obj_wall, ACTOR>("obj_wall").culled = true;
     catalogue.object<obj_wall3, obj_wall>("obj_wall3").culled = true;
+    catalogue.object<obj_lab_lid, obj_wall>("obj_lab_lid").culled = true;
 }

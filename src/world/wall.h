@@ -47,5 +47,8 @@ struct obj_wall : ACTOR, WallShake {
 /// shaft's ride carries the actors along.
 struct obj_wall3 : obj_wall {};
 
+/// The hatch over the console room's lift, which the console breaks once the lab is unlocked.
+struct obj_lab_lid : obj_wall {};
+
 /// An unseen solid that belongs to some other object.
 obj_wall& create_hidden_wall(Game& game, Vec2 at);

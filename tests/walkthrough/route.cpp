@@ -6,6 +6,8 @@ using maps::cisterns;
 using maps::flues;
 using maps::hollow;
 using maps::kilns;
+using maps::lab;
+using maps::nursery;
 using maps::sorting_hall;
 
 // clang-format off
@@ -369,6 +371,51 @@ Route flues_lift_to_the_suit() {
     return {
         {sorting_hall, "1707", {walk_to(-1, 11)}},
         {sorting_hall, "1607", {board_suit()}},
+    };
+}
+
+Route console_to_the_nursery() {
+    return {
+        {sorting_hall, "1208", {walk_into_scene("qu_bigpc_allclear", 12.5), ride_elevator_to(nursery)}},
+    };
+}
+
+Route nursery_to_the_lab() {
+    return {
+        {nursery, "1006", {walk_to(20, 11)}},
+        {nursery, "1106", {walk_to(20, 11)}},
+        {nursery, "1206", {walk_to(2, 11), jump_to(5, 10), jump_to(11, 8), jump_to(13.5, 6), jump_to(16, 5), walk_to(20, 5)}},
+        {nursery, "1306", {walk_to(3, 5), jump_to(10, 5), walk_to(20, 5)}},
+        {nursery, "1406", {walk_to(1, 5), walk_to(12.5, 9), walk_to(15, 14), walk_to(9, 19), walk_to(3.5, 24),
+                           walk_to(8.5, 29), walk_to(3.5, 34), walk_to(8.5, 39), walk_to(14.5, 44),
+                           walk_to(8.5, 49), walk_to(3.5, 54), walk_to(7, 59), use_station(), walk_to(20, 59)}},
+        {nursery, "1510", {walk_to(20, 11)}},
+        {nursery, "1610", {ride_elevator_to(lab)}},
+        {lab, "1614", {ride_out_the_lift_fight()}},
+        {lab, "1620", {walk_to(20, 11)}},
+        {lab, "1720", {use_station()}},
+    };
+}
+
+Route nursery_back_to_the_hub() {
+    return {
+        // Each spin aims at the near end of its ledge, so that it rises beside the ledge.
+        {nursery, "1406", {walk_to(8, 59), spin_to(5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10, 39), spin_to(5, 34),
+                           spin_to(7, 29), spin_to(5, 24), spin_to(7, 19), spin_to(13, 14), walk_to(15.5, 14), spin_to(13, 9),
+                           spin_to(14, 4), jump_to(9, 5), walk_to(-2, 5)}},
+        {nursery, "1306", {walk_to(10, 5), jump_to(3, 5), walk_to(-2, 5)}},
+        {nursery, "1206", {walk_to(16, 5), walk_to(13.5, 6), walk_to(11, 8), walk_to(-2, 11)}},
+        {nursery, "1106", {walk_to(-2, 11)}},
+        {nursery, "1006", {ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route escape_from_the_lab() {
+    return {
+        {lab, "2020", {walk_to(20, 11)}},
+        {lab, "2120", {walk_to(20, 11)}},
+        {lab, "2220", {walk_to(9, 11), drop_through_to(10, 23)}},
+        {lab, "2221", {escape_to_the_title()}},
     };
 }
 

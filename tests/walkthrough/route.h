@@ -90,4 +90,16 @@ Route flues_lift_to_the_suit();
 /// back up to the suit.
 Route flues_road();
 
+/// With the three areas set right and the decoder found: the console breaks the lid, and the lift
+/// goes down to the nursery.
+Route console_to_the_nursery();
+/// Through the nursery to its last lift, the waves on the ride down into the lab, and the station
+/// before the pod's room.
+Route nursery_to_the_lab();
+/// From the foot of the nursery's well, by the spin jump, back up the lift to the hall.
+Route nursery_back_to_the_hub();
+/// From the duel's room, once the copy of the pilot is beaten, behind the hound to the escape pod,
+/// and through the ending and the credits to the title.
+Route escape_from_the_lab();
+
 }  // namespace walkthrough

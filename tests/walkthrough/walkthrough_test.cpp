@@ -13,6 +13,7 @@
 #include "bosses/submarine/submarine.h"
 #include "bosses/vent/vent_boss.h"
 #include "core/quest.h"
+#include "core/scenes.h"
 #include "drive/game_commands.h"
 #include "platform/files/disk.h"
 #include "player/services.h"
@@ -296,6 +297,71 @@ TEST(WayOn, EachFanGateOfTheFluesHoldsTheCatBackUntilItsVentIsClear) {
     }
 }
 
+/// In the suit at the console, with the three areas set right and the decoder in hand.
+void stand_at_the_console_with_the_decoder(Sitting& sitting) {
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::sorting_hall, .room = *RoomId::parse("1208"), .position = {136, 148}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+            progress.water_level = 3;
+            progress.lava_cooled = true;
+            progress.vents_cleared = 3;
+            progress.bigpc_discovered = true;
+            progress.decoder_discovered = true;
+            progress.decoder_complete = true;
+            // Every health tank of the areas before: the waves on the lift are long.
+            progress.max_hp = 14;
+        });
+}
+
+Route console_to_the_lab() {
+    Route road = console_to_the_nursery();
+    for (Leg& leg : nursery_to_the_lab()) road.push_back(std::move(leg));
+    return road;
+}
+
+class LabRoad : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Seeds, LabRoad, testing::Values(2, 3, 4));
+
+TEST_P(LabRoad, OpensTheLabAndRidesTheWavesDownToItsStation) {
+    Sitting sitting(GetParam());
+    stand_at_the_console_with_the_decoder(sitting);
+    sitting.follow(console_to_the_lab());
+    EXPECT_THAT(sitting.pilot.scenes(),
+                ElementsAre("qu_bigpc_allclear", "qu_030", "qu_034", "qu_027"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.lab_unlocked);
+    EXPECT_EQ(current_map(sitting.game()), maps::lab);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("1720"));
+}
+
+/// The cat on foot in the duel's room, the copy of the pilot beaten.
+void stand_in_the_duel_won(Sitting& sitting) {
+    drive::start_play(sitting.driver,
+                      {.map = maps::lab, .room = *RoomId::parse("2020"), .position = {152, 168}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.gary_defeated = true;
+                      });
+}
+
+TEST(Walkthrough, EscapesToTheCreditsAndTheTitleAndTheFinishedSlotGoesOnInTheCabin) {
+    Sitting sitting;
+    stand_in_the_duel_won(sitting);
+    sitting.follow(escape_from_the_lab());
+    EXPECT_TRUE(sitting.game().in_scene(r_title));
+
+    sitting.follow({{maps::lab, "2522", {start_game()}}});
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.endgame);
+    EXPECT_EQ(current_map(sitting.game()), maps::lab);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("2522"));
+    EXPECT_FALSE(sitting.pilot.in_suit());
+}
+
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
     Resumed(const std::string& slot, Journey::Position saved_at, Route route)
@@ -409,6 +475,13 @@ TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {
     EXPECT_TRUE(sitting->pilot.in_suit());
 }
 
+TEST(Walkthrough, GoesOnToTheLabFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] =
+        play_from_each_save(console_to_the_lab, stand_at_the_console_with_the_decoder);
+    EXPECT_GE(loads, 3);
+    EXPECT_EQ(sitting->game().progress.current_room, *RoomId::parse("1720"));
+}
+
 /// Killed three times over in the first lock room, it tries again from the save before it each
 /// time, and its pause to shift its timing costs it nothing on the rest of the road: no blast door
 /// it has shot shuts again while it waits, and it never waits afloat.
@@ -517,6 +590,21 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_TRUE(progress.decoder_complete);
     EXPECT_TRUE(sitting.pilot.has_seen("qu_log_6"));
     EXPECT_EQ(progress.current_room, default_start_room);
+}
+
+TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {
+    Sitting sitting;
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::nursery, .room = *RoomId::parse("1410"), .position = {100, 168}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+            progress.lab_unlocked = true;
+        });
+    sitting.follow(nursery_back_to_the_hub());
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }
 
 TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {

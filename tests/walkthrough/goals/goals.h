@@ -58,6 +58,8 @@ Goal shoot_through_to(double column, int row);
 Goal blast_through_to(double column, int row);
 /// Fires rockets at the floor until it has fallen that far.
 Goal blast_down_to(double column, int row);
+/// Drops through the bridge underfoot, and on until it stands on that row.
+Goal drop_through_to(double column, int row);
 
 // ---- Fights ----
 
@@ -79,6 +81,8 @@ Goal beat_vent_boss();
 Goal beat_pod();
 /// The copy on foot, through to the end of his scene.
 Goal beat_duel();
+/// The waves on the lab's great lift, from its deck, until it has landed.
+Goal ride_out_the_lift_fight();
 
 // ---- Things to use ----
 
@@ -87,6 +91,8 @@ Goal start_game();
 /// Walks toward a column until that quest has played.
 Goal walk_into_scene(const std::string& quest, double column);
 Goal use_station();
+/// Boards the escape pod and sits through the ending and the credits, to the title.
+Goal escape_to_the_title();
 /// Walks into the area's pickup, which is level with the player.
 Goal take_item();
 /// The cat steps out on the side that the suit faces: turned this way first (1 right, -1 left),

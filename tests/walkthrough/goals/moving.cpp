@@ -5,6 +5,7 @@
 #include "player/movement.h"
 #include "player/services.h"
 #include "walkthrough/goals/reflexes.h"
+#include "world/platforms/bridge.h"
 #include "world/wall.h"
 
 namespace walkthrough {
@@ -222,6 +223,17 @@ Goal blast_through_to(double column, int row) {
                 keys = {.side = keys.side, .up = hangs, .rocket = pilot.tap()};
             }
             pilot.act(keys);
+        }
+    });
+}
+
+Goal drop_through_to(double column, int row) {
+    return goal_at("drop through to", {column, row}, [](Pilot& pilot, Place place) {
+        while (!stands_at(pilot, place)) {
+            const bool on_bridge = pilot.player().touching<obj_bridgenode>(0, 1);
+            pilot.act({.side = on_bridge ? 0 : side_toward(pilot, place),
+                       .down = on_bridge,
+                       .jump = on_bridge && pilot.tap()});
         }
     });
 }

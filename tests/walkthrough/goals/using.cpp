@@ -130,7 +130,13 @@ Goal ride_elevator_to(int map) {
                 while (current_map(pilot.game()) != map) {
                     const auto& elevator = find<obj_demo_end_elevator>(pilot, "elevator");
                     const auto& plate = find<obj_info_console_button>(pilot, "plate");
-                    approach_x(pilot, elevator.running ? middle_of(elevator) : middle_of(plate));
+                    if (!elevator.running && plate.overlaps(pilot.player())) {
+                        // Still on the plate that began a scene: a hop presses it again.
+                        pilot.act({.jump = pilot.tap()});
+                    } else {
+                        approach_x(pilot,
+                                   elevator.running ? middle_of(elevator) : middle_of(plate));
+                    }
                 }
             }};
 }

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "bosses/guardian_bullet.h"
+#include "core/quest.h"
+#include "enemies/frog.h"
+#include "walkthrough/goals/reflexes.h"
+#include "world/stations/elevator.h"
+
+namespace walkthrough {
+
+namespace {
+
+// The part of the shaft where the suit can stand, and how far from a falling thing it keeps.
+constexpr double deck_left = 48;
+constexpr double deck_right = 256;
+constexpr double search_step = 4;
+constexpr double clearance = 24;
+constexpr double row_depth = 24;  // Things falling together count as one row.
+constexpr double keep_distance = 48;
+
+bool has_landed(const Pilot& pilot) {
+    const auto* lift = pilot.game().first<obj_demo_end_elevator_big>();
+    return lift && lift->landed() && !running_quest(pilot.game());
+}
+
+/// Shots and frogs come down in rows with one place left out. While any fall, this is the nearest
+/// spot on the deck that none of them will land on.
+std::optional<double> gap_in_the_row(const Pilot& pilot) {
+    const obj_player& player = pilot.player();
+    std::vector<Vec2> all_falling;
+    for (const auto& bullet : pilot.game().all<obj_guardian_bullet>()) {
+        if (bullet.vspd > 0 && bullet.y < player.y) all_falling.push_back(bullet.position());
+    }
+    for (const auto& frog : pilot.game().all<obj_frog>()) {
+        const bool drops = !frog.on_ground() && frog.y < player.y - cell_size;
+        if (drops) all_falling.push_back(frog.position());
+    }
+    if (all_falling.empty()) return std::nullopt;
+
+    // Only the lowest row matters yet: the next has time enough to be met.
+    const double lowest = std::ranges::max(all_falling, {}, &Vec2::y).y;
+    std::vector<double> falling;
+    for (const Vec2 thing : all_falling) {
+        if (thing.y >= lowest - row_depth) falling.push_back(thing.x);
+    }
+
+    std::optional<double> nearest;
+    for (double x = deck_left; x <= deck_right; x += search_step) {
+        const bool clear = std::ranges::all_of(
+            falling, [&](double thing) { return std::abs(thing - x) >= clearance; });
+        if (clear && (!nearest || std::abs(x - player.x) < std::abs(*nearest - player.x))) {
+            nearest = x;
+        }
+    }
+    return nearest;
+}
+
+/// The nearest shot flying sideways at the suit that the gun can meet.
+const obj_enemy* shot_coming_in(const Pilot& pilot) {
+    const obj_player& player = pilot.player();
+    const obj_enemy* nearest = nullptr;
+    for (const auto& bullet : pilot.game().all<obj_guardian_bullet_h>()) {
+        const bool toward = sign(player.x - bullet.x) == sign(bullet.hspd);
+        if (!toward || !aim_at(pilot, bullet)) continue;
+        if (!nearest || player.gap_to(bullet) < player.gap_to(*nearest)) nearest = &bullet;
+    }
+    return nearest;
+}
+
+/// Closes in on a foe, to beneath one that flies and to a gun's length from one on the deck.
+Keys close_in(const Pilot& pilot, const obj_enemy& foe) {
+    const obj_player& player = pilot.player();
+    const Vec2 gap = foe.position() - player.position();
+    const double keep = gap.y < -2 * cell_size ? 0 : keep_distance;
+    return {.side = steer(player, gap.x - keep * sign(gap.x))};
+}
+
+void fight_on_the_lift(Pilot& pilot) {
+    while (!has_landed(pilot)) {
+        if (const obj_enemy* shot = shot_coming_in(pilot)) {
+            pilot.act(*aim_at(pilot, *shot));
+        } else if (const auto gap = gap_in_the_row(pilot)) {
+            pilot.act({.side = steer(pilot.player(), *gap - pilot.player().x)});
+        } else if (const obj_enemy* foe = nearest_foe(pilot)) {
+            pilot.act(aim_at(pilot, *foe).value_or(close_in(pilot, *foe)));
+        } else {
+            pilot.act();
+        }
+    }
+}
+
+}  // namespace
+
+Goal ride_out_the_lift_fight() {
+    return {.text = "ride out the fight on the lift",
+            .pursue = fight_on_the_lift,
+            .patience = 4 * long_fight};
+}
+
+}  // namespace walkthrough

@@ -153,6 +153,8 @@ void tread_until(Pilot& pilot, const std::function<bool(const obj_treadmill_lock
             approach_x(pilot, middle_of(treadmill));
         }
     }
+}
+
 Goal tread_plate() {
     return {"tread on the plate", [](Pilot& pilot) {
                 while (find<obj_info_console_button>(pilot, "plate").state ==

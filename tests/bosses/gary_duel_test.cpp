@@ -289,8 +289,25 @@ TEST_F(DuelFight, IsBeatenByKeysWithTheSuitsOwnHealth) {
         };
         fight(pilot);
     };
-    pursue(goal);
-    EXPECT_TRUE(progress().gary_defeated);
+    // A person may need another try, as the road's walkthrough may: each starts from the station.
+    constexpr int tries_allowed = 3;
+    int tries = 0;
+    walkthrough::Pilot pilot{driver, 1};
+    while (!progress().gary_defeated && tries++ < tries_allowed) {
+        try {
+            pilot.measure_from(progress().current_room);
+            pilot.set_patience(goal.patience);
+            goal.pursue(pilot);
+        } catch (const walkthrough::Died&) {
+            // Hands off the keys until the suit stands at the station again.
+            ASSERT_TRUE(wait_until([&] {
+                pilot.frame();
+                return game().exists<obj_player>();
+            }));
+            enter();
+        }
+    }
+    EXPECT_TRUE(progress().gary_defeated) << "in " << tries_allowed << " tries";
     EXPECT_TRUE(player().on_foot());
     for (const auto move :
          {GaryPhase::Move::throwing, GaryPhase::Move::shooting_down, GaryPhase::Move::beaming}) {

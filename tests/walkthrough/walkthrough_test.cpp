@@ -58,13 +58,13 @@ TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
     Sitting sitting(GetParam());
     sitting.follow(main_road());
 
-    EXPECT_THAT(sitting.pilot.scenes(),
-                ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health",
-                            "qu_vhs0", "qu_boss1_intro", "qu_boss1_outro", "qu_018",
-                            "qu_bigpc_notclear", "qu_bigshot", "qu_bigpc_notclear_short", "qu_017",
-                            "qu_repeater", "qu_011", "qu_005", "qu_010", "qu_waterdrain", "qu_006",
-                            "qu_log_0", "qu_007", "qu_009", "qu_boss2_ending", "qu_doublejump",
-                            "qu_040"));
+    EXPECT_THAT(
+        sitting.pilot.scenes(),
+        ElementsAre("qu_000", "qu_004", "qu_001", "qu_rocket", "qu_log_4", "qu_health", "qu_vhs0",
+                    "qu_boss1_intro", "qu_boss1_outro", "qu_018", "qu_bigpc_notclear", "qu_bigshot",
+                    "qu_bigpc_notclear_short", "qu_017", "qu_repeater", "qu_011", "qu_005",
+                    "qu_010", "qu_waterdrain", "qu_006", "qu_log_0", "qu_007", "qu_009",
+                    "qu_boss2_ending", "qu_doublejump", "qu_040"));
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.bigpc_discovered);
     EXPECT_TRUE(progress.has_mod(gun_mod::larger_gun | gun_mod::repeater));
@@ -762,7 +762,7 @@ TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
 }
 
-TEST(WayOn, LeadsTheCatFromTheTopOfTheFanShaftUpToItsCartridge) {
+TEST(WayOn, LeadsTheCatFromTheTopOfTheFanShaftUpToItsHealthUpgrade) {
     constexpr Vec2 on_the_top_ledge{152, 40};
     constexpr Vec2 parked_below{88, 152};
     Sitting sitting;
@@ -776,7 +776,7 @@ TEST(WayOn, LeadsTheCatFromTheTopOfTheFanShaftUpToItsCartridge) {
                       });
     sitting.follow({{maps::sorting_hall, "1406", {walk_to(8.2, 3), climb_to(-1, -1)}},
                     {maps::sorting_hall, "1405", {walk_to(6, 11), take_item()}}});
-    EXPECT_TRUE(sitting.game().progress.palette_unlocked[8]);
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
 }
 
 }  // namespace

@@ -402,11 +402,32 @@ Route nursery_back_to_the_hub() {
         // Each spin aims at the near end of its ledge, so that it rises beside the ledge.
         {nursery, "1406", {walk_to(8, 59), spin_to(5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10, 39), spin_to(5, 34),
                            spin_to(7, 29), spin_to(5, 24), spin_to(7, 19), spin_to(13, 14), walk_to(15.5, 14), spin_to(13, 9),
-                           spin_to(14, 4), jump_to(9, 5), walk_to(-2, 5)}},
+                           spin_to(14, 5), jump_to(9, 5), walk_to(-2, 5)}},
         {nursery, "1306", {walk_to(10, 5), jump_to(3, 5), walk_to(-2, 5)}},
         {nursery, "1206", {walk_to(16, 5), walk_to(13.5, 6), walk_to(11, 8), walk_to(-2, 11)}},
         {nursery, "1106", {walk_to(-2, 11)}},
         {nursery, "1006", {ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route round_the_vats_to_the_cartridge() {
+    return {
+        {nursery, "1407", {walk_to(20, 10)}},
+        {nursery, "1507", {walk_to(2.5, 10), dash_jump_to(15.5, 10), walk_to(20, 10)}},
+        {nursery, "1607", {walk_to(5.5, 10), rocket_jump_to(8, 7), walk_to(11.5, 16), walk_to(4, 20), walk_to(3.5, 32),
+                           walk_to(-1, 32)}},
+        {nursery, "1509", {take_item(), dash_jump_to(2, 8), walk_to(-1, 8)}},
+        {nursery, "1409", {walk_to(8.5, 13), walk_to(3.5, 18), walk_to(7, 23), use_station()}},
+    };
+}
+
+Route pen_and_duct_to_the_log() {
+    return {
+        {nursery, "1308", {shoot_until_clear(), walk_to(-1, 10)}},
+        {nursery, "1208", {walk_to(8, 10), leave_suit(-1), walk_to(-1, 10)}},
+        {nursery, "1108", {walk_to(4, 10), climb_to(-1, -5), walk_to(6, -5), walk_into_scene("qu_log_5", 9)}},
+        {nursery, "1107", {walk_to(4, 22), walk_to(20, 22)}},
+        {nursery, "1208", {board_suit()}},
     };
 }
 

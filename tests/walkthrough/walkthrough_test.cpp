@@ -592,19 +592,44 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_EQ(progress.current_room, default_start_room);
 }
 
+/// In the suit with every move, in the nursery once the lab is open.
+void ready_for_the_nursery(Progress& progress) {
+    progress.hassuit = true;
+    progress.vehicle = vehicle_kind::suit;
+    progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+    progress.lab_unlocked = true;
+}
+
 TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {
     Sitting sitting;
     drive::start_play(
         sitting.driver,
         {.map = maps::nursery, .room = *RoomId::parse("1410"), .position = {100, 168}},
-        [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-            progress.lab_unlocked = true;
-        });
+        ready_for_the_nursery);
     sitting.follow(nursery_back_to_the_hub());
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
+}
+
+TEST(WayOn, GoesRoundTheNurserysVatsToItsCartridgeAndBackDownTheWellToTheStation) {
+    constexpr Vec2 on_the_ledge_by_the_door{248, 152};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::nursery, {14, 7}, on_the_ledge_by_the_door},
+                      ready_for_the_nursery);
+    sitting.follow(round_the_vats_to_the_cartridge());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, 1);
+    EXPECT_TRUE(progress.palette_unlocked[15]);
+}
+
+TEST(WayOn, TakesTheSuitThroughThePunchbotsPenAndTheCatUpTheDuctToTheNurserysLog) {
+    constexpr Vec2 inside_the_right_door{264, 152};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::nursery, {13, 8}, inside_the_right_door},
+                      ready_for_the_nursery);
+    sitting.follow(pen_and_duct_to_the_log());
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_log_5"));
+    EXPECT_TRUE(sitting.pilot.in_suit());
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{12, 8}));
 }
 
 TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {

@@ -136,6 +136,21 @@ def check_cartridges(world, room):
             yield Mistake(mark.place, f"cartridge {colour} is already in {first_room}")
 
 
+def check_item_counts(world):
+    """Each type of pickup that the shared legend counts is found that many times, no more."""
+    for name, (count, place) in world.item_counts.items():
+        homes = [
+            str(room)
+            for room in world.rooms()
+            for mark in room.marks.values()
+            if mark.meaning.type and mark.meaning.type.name == name
+        ]
+        if len(homes) != count:
+            found = f": {', '.join(homes)}" if homes else ""
+            yield Mistake(place, f"{count} {name} are counted, but {len(homes)} are placed{found}")
+
+
 def find_mistakes(world):
     checks = (check_openings, check_joins, check_floors, check_elevators, check_cartridges)
-    return [mistake for room in world.rooms() for check in checks for mistake in check(world, room)]
+    mistakes = [mistake for room in world.rooms() for check in checks for mistake in check(world, room)]
+    return mistakes + list(check_item_counts(world))

@@ -410,6 +410,14 @@ Route nursery_back_to_the_hub() {
     };
 }
 
+Route under_the_crushers_and_back() {
+    return {
+        {nursery, "1306", {walk_to(7, 11), walk_to(12.5, 11), jump_to(15, 10), take_item(), walk_to(7, 11), jump_to(5, 9),
+                           jump_to(8, 7), jump_to(10, 5), walk_to(20, 5)}},
+        {nursery, "1406", {walk_to(1, 5)}},
+    };
+}
+
 Route round_the_vats_to_the_cartridge() {
     return {
         {nursery, "1407", {walk_to(20, 10)}},

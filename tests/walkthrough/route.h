@@ -98,6 +98,9 @@ Route console_to_the_nursery();
 Route nursery_to_the_lab();
 /// From the foot of the nursery's well, by the spin jump, back up the lift to the hall.
 Route nursery_back_to_the_hub();
+/// From the road over the nursery's crusher gallery down under the crushers to its health upgrade,
+/// and up its steps back to the road.
+Route under_the_crushers_and_back();
 /// From the door halfway down the nursery's well, over the squid vats, up the grass shelf and down
 /// the chute to the cartridge, and across its spiked pit back into the well.
 Route round_the_vats_to_the_cartridge();

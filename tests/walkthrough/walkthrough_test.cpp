@@ -610,6 +610,16 @@ TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }
 
+TEST(WayOn, TakesTheHealthUnderTheNurserysCrushersAndClimbsBackToTheRoad) {
+    constexpr Vec2 at_the_gallerys_mouth{56, 64};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::nursery, {13, 6}, at_the_gallerys_mouth},
+                      ready_for_the_nursery);
+    sitting.follow(under_the_crushers_and_back());
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{14, 6}));
+}
+
 TEST(WayOn, GoesRoundTheNurserysVatsToItsCartridgeAndBackDownTheWellToTheStation) {
     constexpr Vec2 on_the_ledge_by_the_door{248, 152};
     Sitting sitting;

@@ -137,7 +137,7 @@ def check_cartridges(world, room):
 
 
 def check_item_counts(world):
-    """Each type of pickup that the shared legend counts is found that many times, no more."""
+    """Each type of pickup that the shared legend counts is placed exactly that many times."""
     for name, (count, place) in world.item_counts.items():
         homes = [
             str(room)

@@ -19,6 +19,7 @@
 #include "player/services.h"
 #include "quests/story_actors.h"
 #include "walkthrough/route.h"
+#include "world/breakable/rock.h"
 #include "world/liquid.h"
 #include "world/services.h"
 
@@ -795,6 +796,22 @@ TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     EXPECT_EQ(progress.water_level, 3);
     EXPECT_TRUE(progress.can(ability::spin_jump));
     EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
+}
+
+TEST(WayOn, BreaksTheFluesPlateFromItsTurretAndLeadsTheCatUpToTheHealthUpgrade) {
+    constexpr Vec2 beside_the_turret{168, 136};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::flues, {15, 7}, beside_the_turret},
+                      [](Progress& progress) { progress.hassuit = true; });
+    const auto plate_cells = [&] { return sitting.game().count<obj_wall2>(); };
+    ASSERT_EQ(plate_cells(), 3);
+    sitting.follow({{maps::flues, "1507", {board_turret(), fire_turret(2), leave_turret()}}});
+    EXPECT_LT(plate_cells(), 3);
+    sitting.follow(
+        {{maps::flues,
+          "1507",
+          {walk_to(14, 8), jump_to(16.5, 7), jump_to(12.5, 5), jump_to(4, 3), take_item()}}});
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
 }
 
 TEST(WayOn, LeadsTheCatFromTheTopOfTheFanShaftUpToItsHealthUpgrade) {

@@ -431,6 +431,7 @@ Route round_the_vats_to_the_cartridge() {
 
 Route pen_and_duct_to_the_log() {
     return {
+        {nursery, "1408", {walk_to(-1, 10)}},
         {nursery, "1308", {shoot_until_clear(), walk_to(-1, 10)}},
         {nursery, "1208", {walk_to(8, 10), leave_suit(-1), walk_to(-1, 10)}},
         {nursery, "1108", {walk_to(4, 10), climb_to(-1, -5), walk_to(6, -5), walk_into_scene("qu_log_5", 9)}},

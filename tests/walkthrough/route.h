@@ -104,7 +104,7 @@ Route under_the_crushers_and_back();
 /// From the door halfway down the nursery's well, over the squid vats, up the grass shelf and down
 /// the chute to the cartridge, and across its spiked pit back into the well.
 Route round_the_vats_to_the_cartridge();
-/// Inside the punchbots' pen, beside the well, through it to the nook, and on as the cat
+/// From the door low in the well through the punchbot's pen to the nook, and on as the cat
 /// through the duct and up the chimney to the technician's log, and back to the suit.
 Route pen_and_duct_to_the_log();
 /// From the duel's room, once the copy of the pilot is beaten, behind the hound to the escape pod,

@@ -598,6 +598,7 @@ void ready_for_the_nursery(Progress& progress) {
     progress.hassuit = true;
     progress.vehicle = vehicle_kind::suit;
     progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+    progress.gunEquip = gun_mod::larger_gun | gun_mod::repeater;
     progress.lab_unlocked = true;
 }
 
@@ -632,10 +633,10 @@ TEST(WayOn, GoesRoundTheNurserysVatsToItsCartridgeAndBackDownTheWellToTheStation
     EXPECT_TRUE(progress.palette_unlocked[15]);
 }
 
-TEST(WayOn, TakesTheSuitThroughThePunchbotsPenAndTheCatUpTheDuctToTheNurserysLog) {
-    constexpr Vec2 inside_the_right_door{264, 152};
+TEST(WayOn, FightsThroughTheNurserysPenAndTakesTheCatUpTheDuctToItsLog) {
+    constexpr Vec2 at_the_wells_left_door{56, 152};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::nursery, {13, 8}, inside_the_right_door},
+    drive::start_play(sitting.driver, {maps::nursery, {14, 8}, at_the_wells_left_door},
                       ready_for_the_nursery);
     sitting.follow(pen_and_duct_to_the_log());
     EXPECT_TRUE(sitting.pilot.has_seen("qu_log_5"));

@@ -290,7 +290,7 @@ TEST_F(DuelFight, IsBeatenByKeysWithTheSuitsOwnHealth) {
         fight(pilot);
     };
     // Another try after a death, as the road's walkthrough takes one: each starts from the station.
-    constexpr int tries_allowed = 8;  // The bot needs seven with the starting health.
+    constexpr int tries_allowed = 2;  // The bot needs one.
     int tries = 0;
     walkthrough::Pilot pilot{driver, 1};
     while (!progress().gary_defeated && tries++ < tries_allowed) {

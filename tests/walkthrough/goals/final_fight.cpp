@@ -16,6 +16,30 @@ namespace walkthrough {
 
 namespace {
 
+constexpr double room_left = 16;
+constexpr double room_right = 288;
+constexpr double suit_half_width = 7;
+constexpr double dash_reach = 99;
+constexpr int dash_rest = 30;  // Frames between dashes: the suit's own pause, and one to turn.
+
+/// A press that lasts some frames: a hop held for a height, or a dash with the turn before it.
+struct Move {
+    int frames_left = 0;
+    int way = 0;
+    bool dash = false;
+    int frame = 0;
+
+    bool running() const { return frames_left > 0; }
+    void hop(int held, int side) { *this = {.frames_left = held, .way = side}; }
+    void dash_to(int side) { *this = {.frames_left = 2, .way = side, .dash = true}; }
+    Keys next() {
+        --frames_left;
+        ++frame;
+        if (dash) return {.side = way, .dash = frame == 2};
+        return {.side = way, .jump = true};
+    }
+};
+
 // ---- The pod ----
 
 constexpr int quiet_for = 25;  // Ticks of a hover's quiet left that are worth a shot at the hatch.
@@ -65,7 +89,21 @@ public:
     Keys step(const PodPhase& now) {
         const obj_player& player = pilot_.player();
         const bool rising = now.pod.y < last_pod_y_;
+        const double drift = frame_ > 0 ? now.pod.x - last_pod_x_ : 0;
         last_pod_y_ = now.pod.y;
+        last_pod_x_ = now.pod.x;
+        ++since_dash_;
+        if (!dash_.running() && leap_.frame < 0 && since_dash_ > dash_rest) {
+            if (const auto way = dash_way(now, rising, drift)) {
+                dash_.dash_to(*way);
+                since_dash_ = 0;
+            }
+        }
+        if (dash_.running()) {
+            Keys keys = dash_.next();
+            keys.shoot = ++frame_ % 6 < 3;
+            return keys;
+        }
         if (leap_.frame < 0 && must_leap(now, rising)) leap_.begin(now.pod.x < player.x ? -1 : 1);
         Keys keys = leap_.next(player).value_or(Keys{});
         if (leap_.frame < 0) {
@@ -73,10 +111,12 @@ public:
             const double to_spot = waiting_spot(now, rising) - player.x;
             keys.side = dodge != 0 ? dodge : std::abs(to_spot) > 4 ? sign(to_spot) : 0;
         }
+        const bool under_hatch = now.move == PodPhase::Move::hovering &&
+                                 now.volley_in > quiet_for && std::abs(now.pod.x - player.x) < 12;
         keys.up = now.move == PodPhase::Move::hovering && now.volley_in > quiet_for;
         keys.shoot = ++frame_ % 6 < 3;
         const bool level = std::abs(now.pod.y - player.y) < 36;
-        keys.rocket = level && pilot_.game().run.rocket_heat < 0.4 && frame_ % 2 == 0;
+        keys.rocket = (level || under_hatch) && rocket_is_cool(pilot_.game()) && frame_ % 2 == 0;
         return keys;
     }
 
@@ -102,6 +142,31 @@ private:
         }
     }
 
+    /// Which way to dash from a pod that is about to come down on the suit or run it down: the end
+    /// farther from where the pod is going, so long as it lies clear of it.
+    std::optional<int> dash_way(const PodPhase& now, bool rising, double drift) const {
+        using enum PodPhase::Move;
+        constexpr double clear_of_pod = 46;
+        const obj_player& player = pilot_.player();
+        const double gap = now.pod.x - player.x;
+        const bool low = now.pod.y > 104;
+        const bool coming_down = now.move == falling && low && !rising && std::abs(gap) < 44;
+        const bool running_at = now.move == sawing && now.pod.y > 120 &&
+                                (std::abs(gap) < 40 || (std::abs(gap) < 64 && drift * gap < 0));
+        if (!coming_down && !running_at) return std::nullopt;
+        const double pod_then = now.pod.x + (drift * 8);
+        std::optional<int> best;
+        double best_gap = 0;
+        for (const int way : {-1, 1}) {
+            const double end =
+                std::clamp(player.x + (way * dash_reach), room_left + suit_half_width,
+                           room_right - suit_half_width);
+            const double clear = std::abs(end - pod_then);
+            if (clear > clear_of_pod && clear > best_gap) best = way, best_gap = clear;
+        }
+        return best;
+    }
+
     /// Whether the pod, low on the floor, is about to run into the player.
     bool must_leap(const PodPhase& now, bool rising) const {
         using enum PodPhase::Move;
@@ -115,8 +180,11 @@ private:
 
     Pilot& pilot_;
     Leap leap_;
+    Move dash_;
+    int since_dash_ = dash_rest;
     int frame_ = 0;
     double last_pod_y_ = 0;
+    double last_pod_x_ = 0;
 };
 
 /// Through the outro, and the doors that open behind it.
@@ -144,39 +212,16 @@ void fight_pod(Pilot& pilot) {
 // ---- The duel ----
 
 // What the suit reads of the room and of him. He stands 4 px higher than the suit on the floor.
-constexpr double room_left = 16;
-constexpr double room_right = 288;
 constexpr double from_wall = 24;
-constexpr double suit_half_width = 7;
 constexpr double standoff = 72;    // He stops walking within 80 px.
 constexpr double near_reach = 80;  // Nearer, a suit 32 px up makes him jump after it.
 constexpr double round_speed = 6;
 constexpr double round_reach = suit_half_width + 4;
 constexpr double shot_height = 20;  // Rounds within this of the suit's middle would hit it.
-constexpr double dash_reach = 99;
-constexpr double far_enough = 86;  // Farther from him, a whole jump does not draw him after it.
-constexpr int whole_jump = 12;     // Frames the jump is held: 36 px high, 24 ticks over a round.
-constexpr int low_hop = 8;         // 31 px high, 20 ticks over a round.
-constexpr double hop_lead = 6.5;   // Ticks before a round arrives: by then the suit is over it.
-constexpr int dash_rest = 30;      // Frames between dashes: the suit's own pause, and one to turn.
-
-/// A press that lasts some frames: a hop held for a height, or a dash with the turn before it.
-struct Move {
-    int frames_left = 0;
-    int way = 0;
-    bool dash = false;
-    int frame = 0;
-
-    bool running() const { return frames_left > 0; }
-    void hop(int held, int side) { *this = {.frames_left = held, .way = side}; }
-    void dash_to(int side) { *this = {.frames_left = 2, .way = side, .dash = true}; }
-    Keys next() {
-        --frames_left;
-        ++frame;
-        if (dash) return {.side = way, .dash = frame == 2};
-        return {.side = way, .jump = true};
-    }
-};
+constexpr double far_enough = 86;   // Farther from him, a whole jump does not draw him after it.
+constexpr int whole_jump = 12;      // Frames the jump is held: 36 px high, 24 ticks over a round.
+constexpr int low_hop = 8;          // 31 px high, 20 ticks over a round.
+constexpr double hop_lead = 6.5;    // Ticks before a round arrives: by then the suit is over it.
 
 /// How a grenade or flame lies, from the suit.
 struct Fire {

@@ -108,7 +108,7 @@ public:
         Keys keys = leap_.next(player).value_or(Keys{});
         if (leap_.frame < 0) {
             const int dodge = away_from_falling_shots(pilot_);
-            const double to_spot = waiting_spot(now, rising) - player.x;
+            const double to_spot = waiting_spot(now, rising, drift) - player.x;
             keys.side = dodge != 0 ? dodge : std::abs(to_spot) > 4 ? sign(to_spot) : 0;
         }
         const bool under_hatch = now.move == PodPhase::Move::hovering &&
@@ -124,13 +124,15 @@ private:
     /// Under the seat's hatch while the guns are quiet, at the far end of the room while a volley
     /// sweeps toward the middle, clear of the crusher and the floor gun, and away from a bouncing
     /// pod except at the top of a bounce, when it is run under.
-    double waiting_spot(const PodPhase& now, bool rising) const {
+    double waiting_spot(const PodPhase& now, bool rising, double drift) const {
         using enum PodPhase::Move;
         const obj_player& player = pilot_.player();
         const double gap = now.pod.x - player.x;
         const bool far_left = now.pod.x > 152;
         switch (now.move) {
-            case hovering: return now.volley_in > quiet_for ? now.pod.x : far_left ? 32 : 272;
+            case hovering:
+                // Where the hatch will be: the pod outruns a suit that chases it.
+                return now.volley_in > quiet_for ? now.pod.x + (drift * 16) : far_left ? 32 : 272;
             case sweeping:
             case returning: return far_left ? 40 : 264;
             case crushing: return now.crusher_x + (now.crusher_x > 152 ? -64 : 64);
@@ -294,34 +296,47 @@ private:
 
     /// The way to dash, if he or his fire leaves no other way out.
     std::optional<int> dash_way(const GaryPhase& him) const {
-        using enum GaryPhase::Move;
         if (!dash_ready()) return std::nullopt;
+        if (const auto way = dash_from_him(him)) return way;
+        return dash_from_fire(him);
+    }
+
+    /// The first way, else the other, that ends clear.
+    std::optional<int> either(int first, const GaryPhase& him) const {
+        if (ends_clear(first, him)) return first;
+        if (ends_clear(-first, him)) return -first;
+        return std::nullopt;
+    }
+
+    /// Under his rain or about to be, through it to where it has already fallen; cornered by him
+    /// on foot, or by his leap coming down, past him.
+    std::optional<int> dash_from_him(const GaryPhase& him) const {
+        using enum GaryPhase::Move;
         const obj_player& player = pilot_.player();
         const double gap = him.body.x - player.x;
         const int toward = gap > 0 ? 1 : -1;
-        const auto either = [&](int first) -> std::optional<int> {
-            if (ends_clear(first, him)) return first;
-            if (ends_clear(-first, him)) return -first;
-            return std::nullopt;
-        };
-        // Under the rain, or about to be: through it, to where it has already fallen.
-        if (him.move == shooting_down && std::abs(gap) < 30) return either(toward);
-        // Cornered by him on foot, or by his leap coming down.
-        if (cornered(him) && std::abs(gap) < 44) return either(toward);
-        if (him.move == leaping && std::abs(gap) < 40 && std::abs(him.body.y - player.y) < 40) {
-            return either(toward);
-        }
-        // A round too near to hop: through it. A grenade still in its first flight, too.
-        if (const auto round = round_coming(); round && *round < 3) {
-            if (ends_clear(toward, him)) return toward;
+        const bool under_rain = him.move == shooting_down && std::abs(gap) < 30;
+        const bool hemmed_in = cornered(him) && std::abs(gap) < 44;
+        const bool leapt_at =
+            him.move == leaping && std::abs(gap) < 40 && std::abs(him.body.y - player.y) < 40;
+        if (under_rain || hemmed_in || leapt_at) return either(toward, him);
+        return std::nullopt;
+    }
+
+    /// Through a round too near to hop, or a grenade still in its first flight; away from fire at
+    /// the feet.
+    std::optional<int> dash_from_fire(const GaryPhase& him) const {
+        const double gap = him.body.x - pilot_.player().x;
+        const int toward = gap > 0 ? 1 : -1;
+        if (const auto round = round_coming(); round && *round < 3 && ends_clear(toward, him)) {
+            return toward;
         }
         for (const Fire& fire : fires_) {
             const bool flying_at_me = fire.grenade && fire.closing > 0 && std::abs(fire.gap) < 36;
             if (flying_at_me && ends_clear(sign(fire.gap), him)) return sign(fire.gap);
         }
-        // Fire at the feet, too near to hop.
         for (const Fire& fire : fires_) {
-            if (!fire.grenade && std::abs(fire.gap) < 18) return either(fire.gap > 0 ? 1 : -1);
+            if (!fire.grenade && std::abs(fire.gap) < 18) return either(fire.gap > 0 ? 1 : -1, him);
         }
         return std::nullopt;
     }

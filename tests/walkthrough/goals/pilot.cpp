@@ -18,11 +18,11 @@ namespace {
 constexpr int longest_scene = 120 * full_speed;
 constexpr int frames_between_confirms = 12;
 
-using KeyStates = std::array<bool, 8>;
+using KeyStates = std::array<bool, 9>;
 
 KeyStates states_of(const Keys& keys) {
-    return {keys.side < 0, keys.side > 0, keys.up,     keys.down,
-            keys.jump,     keys.shoot,    keys.rocket, keys.eject};
+    return {keys.side < 0, keys.side > 0, keys.up,    keys.down, keys.jump,
+            keys.shoot,    keys.rocket,   keys.eject, keys.dash};
 }
 
 Keys keys_of(const KeyStates& down) {
@@ -32,7 +32,8 @@ Keys keys_of(const KeyStates& down) {
             .jump = down[4],
             .shoot = down[5],
             .rocket = down[6],
-            .eject = down[7]};
+            .eject = down[7],
+            .dash = down[8]};
 }
 
 /// The vehicle's points, for one that has more than one.

@@ -101,8 +101,8 @@ public:
     const std::vector<FightRecord>& fights() const { return fights_; }
 
 private:
-    /// The keys of the eight that a press can be missed on: left, right, up, down and the rest.
-    static constexpr int key_count = 8;
+    /// The keys that a press can be missed on: left, right, up, down and the rest.
+    static constexpr int key_count = 9;
 
     void set_key(std::string_view name, bool down);
     Keys through_reflexes(const Keys& decided);

@@ -278,7 +278,7 @@ Route kilns_from_the_shaft() {
         {kilns, "1106", {walk_to(5, 11), shoot_until_clear(), walk_to(20, 11)}},
         {kilns, "1206", {walk_to(6, 10), jump_to(12, 10), walk_to(20, 11)}},
         {kilns, "1306", {walk_to(15, 23)}},
-        {kilns, "1307", {use_station(), walk_into_scene("qu_013", -2)}},
+        {kilns, "1307", {use_station(), walk_to(-2, 11)}},
         {kilns, "1207", {beat_hotboy(), walk_to(20, 11)}},
         {kilns, "1307", {walk_to(20, 11)}},
         {kilns, "1407", {walk_to(10, 11), jump_to(17, 11), walk_to(20, 11)}},

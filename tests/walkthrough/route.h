@@ -77,6 +77,11 @@ Route flues_from_the_shaft();
 inline constexpr std::string_view flues_start =
     "start map2 1507 240 160 hassuit=yes vehicle=1 abilities=4";
 
+/// Where the kilns' road begins, as a line for the driver: in the suit with its rockets, on the car
+/// of the cistern lift in the hall, by the step up to the kilns' lift.
+inline constexpr std::string_view kilns_start =
+    "start map2 1108 152 160 hassuit=yes vehicle=1 abilities=1";
+
 /// In the suit from behind the hub's water curtain, through the blast door, and on foot through
 /// the crawlway and down the flues' lift.
 Route curtain_to_the_flues_lift();

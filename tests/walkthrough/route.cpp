@@ -311,6 +311,26 @@ Route crab_to_the_hub() {
     };
 }
 
+Route office_round_the_bellows() {
+    return {
+        {kilns, "1406", {shoot_until_clear(), walk_to(20, 11)}},
+        {kilns, "1506", {blast_through_to(8, 11), walk_to(10, 11), jump_to(11.5, 9), jump_to(13, 8), jump_to(16, 6), walk_to(20, 6)}},
+        {kilns, "1606", {walk_to(3, 6), shoot_until_clear(), walk_to(20, 11)}},
+        {kilns, "1706", {walk_to(8, 22)}},
+        {kilns, "1707", {walk_to(15, 22)}},
+        {kilns, "1708", {walk_to(8, 10), jump_to(2, 10), walk_to(-2, 10)}},
+        {kilns, "1608", {walk_to(15, 10), dash_jump_to(3, 10), walk_to(-2, 10)}},
+        {kilns, "1508", {walk_to(-2, 10)}},
+    };
+}
+
+Route up_the_bellows_lift() {
+    return {
+        {kilns, "1708", {jump_to(11.5, 10), rise_to(-1), jump_off_the_top_to(9, -2)}},
+        {kilns, "1707", {walk_to(7, 10), jump_to(4.5, 10), rise_to(-1), jump_off_the_top_to(7, -1)}},
+    };
+}
+
 Route flues_from_the_shaft() {
     return {
         {flues, "1006", {walk_to(20, 11)}},

@@ -68,6 +68,13 @@ Route kilns_to_the_crab();
 /// The crab, the hot tubes that cool the kilns, and the lift and passage back to the shaft and up.
 Route crab_to_the_hub();
 
+/// Off the road, with the dash: from the foreman's office through the bellows and the flamebots'
+/// terraces, down the lift's three stages, over the driller's lake and the kiln pool to the store
+/// and the shaft past it.
+Route office_round_the_bellows();
+/// From the driller's lake back up the lift's two platforms to the cupola.
+Route up_the_bellows_lift();
+
 /// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
 /// plate, the first vent, its gate, the chase and the station past it.
 Route flues_from_the_shaft();

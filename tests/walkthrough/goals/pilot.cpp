@@ -168,7 +168,7 @@ void Pilot::note_fight() {
             ++fights_.back().tries;
         } else {
             const auto* target = game.run.boss_hud_target.get();
-            const std::string boss = target            ? std::string(target->type().name)
+            const std::string boss = target                   ? std::string(target->type().name)
                                      : !barless_boss_.empty() ? barless_boss_
                                                               : "?";
             fights_.push_back({.map = map, .room = room, .boss = boss});

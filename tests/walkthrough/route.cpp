@@ -331,6 +331,17 @@ Route up_the_bellows_lift() {
     };
 }
 
+Route round_the_cold_kilns() {
+    return {
+        {kilns, "0807", {rise_to(9), jump_to(13, 8), walk_to(20, 8)}},
+        {kilns, "0907", {shoot_until_clear(), walk_to(20, 8)}},
+        {kilns, "1007", {walk_to(20, 8)}},
+        {kilns, "1107", {shoot_until_clear(), walk_to(-2, 8)}},
+        {kilns, "1007", {walk_to(-2, 8)}},
+        {kilns, "0907", {walk_to(-2, 8)}},
+    };
+}
+
 Route flues_from_the_shaft() {
     return {
         {flues, "1006", {walk_to(20, 11)}},

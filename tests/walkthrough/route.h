@@ -74,6 +74,9 @@ Route crab_to_the_hub();
 Route office_round_the_bellows();
 /// From the driller's lake back up the lift's two platforms to the cupola.
 Route up_the_bellows_lift();
+/// Once the kilns are cooled: off the deck of the lift's middle stage, through the slag heap and
+/// the cold kiln to the quench pit, and back to the lift.
+Route round_the_cold_kilns();
 
 /// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
 /// plate, the first vent, its gate, the chase and the station past it.

@@ -161,6 +161,21 @@ TEST(Walkthrough, GoesRoundTheBellowsFromTheOfficeToTheStoreAndUpTheirLift) {
     EXPECT_EQ(sitting.game().progress.current_room.text(), "1706");
 }
 
+TEST(Walkthrough, StepsOffTheLiftIntoTheColdKilnsAndBack) {
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::kilns, .room = *RoomId::parse("0807"), .position = {160, 150}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets | ability::dash;
+                          progress.flows_cleared = 2;
+                          progress.lava_cooled = true;
+                      });
+    sitting.follow(round_the_cold_kilns());
+    EXPECT_EQ(sitting.game().progress.current_room.text(), "0807");
+}
+
 /// The cat on foot at the foot of the flues' shaft.
 void land_in_the_flues(Sitting& sitting) {
     drive::start_play(sitting.driver,

@@ -15,6 +15,7 @@ constexpr double near_post = 80;
 constexpr double farthest_post = 200;
 constexpr double post_step = 4;
 constexpr double at_post = 4;
+constexpr double settled = 0.5;      // Pixels a frame.
 constexpr double top_of_jump = 140;  // His head is in line from there.
 // Half a column and half the suit, and as much again for hands that come late: nearer than this,
 // a pour may touch it.
@@ -53,9 +54,9 @@ Keys jump_and_fire(const Pilot& pilot, const obj_hotboy1& boss) {
         keys.side = grounded && !stalled ? steer(player, to_post) : 0;
     } else if (player.facing != toward) {
         keys.side = pilot.tap() ? toward : 0;  // A tap turns it; a held key would walk it on.
-    } else {
+    } else if (!grounded || std::abs(player.hspd) < settled) {
         keys.jump = grounded ? pilot.tap() : player.vspd < 0;
-    }
+    }  // Otherwise it lets the suit come to rest first: a running jump would carry it on.
     return keys;
 }
 

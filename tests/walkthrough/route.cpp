@@ -278,7 +278,7 @@ Route kilns_from_the_shaft() {
         {kilns, "1106", {walk_to(5, 11), shoot_until_clear(), walk_to(20, 11)}},
         {kilns, "1206", {walk_to(6, 10), jump_to(12, 10), walk_to(20, 11)}},
         {kilns, "1306", {walk_to(15, 23)}},
-        {kilns, "1307", {use_station(), walk_into_scene("qu_013", -2)}},
+        {kilns, "1307", {use_station(), walk_to(-2, 11)}},
         {kilns, "1207", {beat_hotboy(), walk_to(20, 11)}},
         {kilns, "1307", {walk_to(20, 11)}},
         {kilns, "1407", {walk_to(10, 11), jump_to(17, 11), walk_to(20, 11)}},
@@ -308,6 +308,37 @@ Route crab_to_the_hub() {
         {kilns, "0806", {rise_to(3), walk_to(20, 3)}},
         {kilns, "0906", {walk_to(13, 5), jump_to(15, 3), walk_to(20, 3)}},
         {kilns, "1006", {walk_to(4, 11), ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route office_round_the_bellows() {
+    return {
+        {kilns, "1406", {shoot_until_clear(), walk_to(20, 11)}},
+        {kilns, "1506", {blast_through_to(8, 11), walk_to(10, 11), jump_to(11.5, 9), jump_to(13, 8), jump_to(16, 6), walk_to(20, 6)}},
+        {kilns, "1606", {walk_to(3, 6), shoot_until_clear(), walk_to(20, 11)}},
+        {kilns, "1706", {walk_to(8, 22)}},
+        {kilns, "1707", {walk_to(15, 22)}},
+        {kilns, "1708", {walk_to(8, 10), jump_to(2, 10), walk_to(-2, 10)}},
+        {kilns, "1608", {walk_to(15, 10), dash_jump_to(3, 10), walk_to(-2, 10)}},
+        {kilns, "1508", {walk_to(-2, 10)}},
+    };
+}
+
+Route up_the_bellows_lift() {
+    return {
+        {kilns, "1708", {jump_to(11.5, 10), rise_to(-1), jump_off_the_top_to(9, -2)}},
+        {kilns, "1707", {walk_to(7, 10), jump_to(4.5, 10), rise_to(-1), jump_off_the_top_to(7, -1)}},
+    };
+}
+
+Route round_the_cold_kilns() {
+    return {
+        {kilns, "0807", {rise_to(9), jump_to(13, 8), walk_to(20, 8)}},
+        {kilns, "0907", {shoot_until_clear(), walk_to(20, 8)}},
+        {kilns, "1007", {walk_to(20, 8)}},
+        {kilns, "1107", {shoot_until_clear(), walk_to(-2, 8)}},
+        {kilns, "1007", {walk_to(-2, 8)}},
+        {kilns, "0907", {walk_to(-2, 8)}},
     };
 }
 

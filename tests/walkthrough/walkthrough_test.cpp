@@ -140,6 +140,43 @@ TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
     EXPECT_EQ(sitting.game().progress.flows_cleared, 2);
 }
 
+/// In the suit with its rockets and the dash, somewhere in the kilns while they are still hot.
+void stand_in_the_kilns(Sitting& sitting, std::string_view room, Vec2 at) {
+    drive::start_play(sitting.driver,
+                      {.map = maps::kilns, .room = *RoomId::parse(room), .position = at},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.abilities = ability::rockets | ability::dash;
+                          progress.flows_cleared = 2;
+                      });
+}
+
+TEST(Walkthrough, GoesRoundTheBellowsFromTheOfficeToTheStoreAndUpTheirLift) {
+    Sitting sitting;
+    stand_in_the_kilns(sitting, "1406", {152, 160});
+    sitting.follow(office_round_the_bellows());
+    EXPECT_EQ(sitting.game().progress.current_room.text(), "1408");
+
+    stand_in_the_kilns(sitting, "1708", {216, 144});
+    sitting.follow(up_the_bellows_lift());
+    EXPECT_EQ(sitting.game().progress.current_room.text(), "1706");
+}
+
+TEST(Walkthrough, StepsOffTheLiftIntoTheColdKilnsAndBack) {
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::kilns, .room = *RoomId::parse("0807"), .position = {160, 150}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets | ability::dash;
+                          progress.flows_cleared = 2;
+                          progress.lava_cooled = true;
+                      });
+    sitting.follow(round_the_cold_kilns());
+    EXPECT_EQ(sitting.game().progress.current_room.text(), "0807");
+}
+
 /// The cat on foot at the foot of the flues' shaft.
 void land_in_the_flues(Sitting& sitting) {
     drive::start_play(sitting.driver,

@@ -840,5 +840,39 @@ TEST(WayOn, LeadsTheCatFromTheGalleryUpTheChutesToTheLookoutsStation) {
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{13, 5}));
 }
 
+TEST(WayOn, TakesTheDrainedUndercroftFromTheColumnThroughTheFloodControlChamber) {
+    constexpr Vec2 in_the_culvert{24, 140};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {10, 6}, in_the_culvert},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets;
+                          progress.water_level = 2;
+                      });
+    sitting.follow({{maps::cisterns,
+                     "1006",
+                     {walk_to(12, 10), jump_to(14, 8), jump_to(16, 6), walk_to(20, 6)}},
+                    {maps::cisterns, "1106", {walk_to(20, 11)}},
+                    {maps::cisterns, "1206", {walk_to(20, 11)}},
+                    {maps::cisterns, "1306", {shoot_through_to(20, 11)}},
+                    {maps::cisterns, "1406", {shoot_until_clear(), shoot_through_to(20, 11)}},
+                    {maps::cisterns, "1506", {walk_to(20, 11)}},
+                    {maps::cisterns, "1606", {walk_to(8, 11)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{16, 6}));
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+TEST(WayOn, LetsTheCatSwimTheFloodedUndercroftFromOnePocketOfAirToTheNext) {
+    constexpr Vec2 in_the_air_pocket{40, 40};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {16, 6}, in_the_air_pocket},
+                      [](Progress& progress) { progress.hassuit = true; });
+    sitting.follow({{maps::cisterns, "1606", {swim_to(15, 10), swim_to(19, 10)}},
+                    {maps::cisterns, "1706", {swim_to(9, 10), swim_to(19, 10)}},
+                    {maps::cisterns, "1806", {swim_to(15.5, 8), swim_to(15.5, 2)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{18, 6}));
+}
+
 }  // namespace
 }  // namespace walkthrough

@@ -18,6 +18,7 @@
 #include "platform/files/disk.h"
 #include "player/services.h"
 #include "quests/story_actors.h"
+#include "walkthrough/goals/reflexes.h"
 #include "walkthrough/route.h"
 #include "world/breakable/rock.h"
 #include "world/liquid.h"
@@ -852,11 +853,37 @@ TEST(WayOn, BreaksTheFluesPlateFromItsTurretAndLeadsTheCatUpToTheHealthUpgrade) 
     EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
 }
 
-TEST(WayOn, LeadsTheCatFromTheTopOfTheFanShaftUpToItsHealthUpgrade) {
-    constexpr Vec2 on_the_top_ledge{152, 40};
+/// Which of the hub's shaft fans run: the one under the hatch, the one under the duct.
+std::pair<bool, bool> shaft_fans(Game& game) {
+    constexpr double between_them = 168;
+    std::pair<bool, bool> running;
+    for (const Instance& fan : game.all(game.types().named("obj_wall12")->kind)) {
+        (fan.x < between_them ? running.first : running.second) =
+            static_cast<const ACTOR&>(fan).frame_speed > 0.5;
+    }
+    return running;
+}
+
+/// Onto the fan under that column, then still on its draught until the cat is up in that row.
+Goal ride_the_draught(double column, int row) {
+    constexpr double cell = 16;
+    return {"ride the draught", [=](Pilot& pilot) {
+                const double over_the_fan = (column + 0.5) * cell;
+                while (pilot.player().y > (row + 1) * cell) {
+                    pilot.act(stride(pilot, over_the_fan - pilot.player().x));
+                }
+            }};
+}
+
+TEST(WayOn, TheHubFanShaftTakesTheCatUpTurnedOneWayAndDownTurnedTheOtherAndResetsOnReturn) {
+    constexpr std::pair placed{false, true};
+    constexpr double duct_foot = 160;
+    constexpr double room_height = 192;
+    constexpr int held_back_for = 600;
+    constexpr Vec2 in_the_lower_room{232, 168};
     constexpr Vec2 parked_below{88, 152};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::sorting_hall, {14, 6}, on_the_top_ledge},
+    drive::start_play(sitting.driver, {maps::sorting_hall, {14, 6}, in_the_lower_room},
                       [&](Progress& progress) {
                           progress.hassuit = true;
                           progress.vehicle = vehicle_kind::cat;
@@ -864,9 +891,77 @@ TEST(WayOn, LeadsTheCatFromTheTopOfTheFanShaftUpToItsHealthUpgrade) {
                           progress.vacant_suit_x[maps::sorting_hall] = parked_below.x;
                           progress.vacant_suit_y[maps::sorting_hall] = parked_below.y;
                       });
-    sitting.follow({{maps::sorting_hall, "1406", {walk_to(8.2, 3), climb_to(-1, -1)}},
-                    {maps::sorting_hall, "1405", {walk_to(6, 11), take_item()}}});
+    EXPECT_EQ(shaft_fans(sitting.game()), placed);
+
+    // Up the duct on its draught; the plate turns the fans, and the other lifts the cat out.
+    sitting.follow(
+        {{maps::sorting_hall,
+          "1406",
+          {walk_to(12, 11), walk_to(8, 6), tread_plate(), ride_the_draught(9, 1), climb_to(1, -1)}},
+         {maps::sorting_hall, "1405", {walk_to(6, 11), take_item()}}});
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_037")) << "the stray signal at the first press";
     EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
+
+    // Back in by the hatch, the fans stand as placed: the duct's draught holds the cat up.
+    sitting.follow({{maps::sorting_hall, "1405", {walk_to(9, 18)}}});
+    ASSERT_EQ(sitting.game().progress.current_room, (RoomId{14, 6}));
+    EXPECT_EQ(shaft_fans(sitting.game()), placed) << "as placed again";
+    Goal down_the_duct = walk_to(11, 11);
+    down_the_duct.patience = held_back_for;
+    EXPECT_THROW(sitting.follow({{maps::sorting_hall, "1406", {down_the_duct}}}), Stuck);
+    EXPECT_LT(sitting.game().first<obj_player>()->y, duct_foot);
+
+    // Turned again, the same way takes the cat down to the hall and its suit.
+    sitting.follow({{maps::sorting_hall,
+                     "1406",
+                     {walk_to(8, 6), tread_plate(), walk_to(11, 11), walk_to(7, 23)}}});
+    EXPECT_GT(sitting.game().first<obj_player>()->y, room_height) << "down in the crawler hall";
+}
+
+TEST(WayOn, LeadsTheCatFromTheGalleryUpTheChutesToTheLookoutsStation) {
+    constexpr Vec2 under_the_roof{200, 168};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::sorting_hall, {13, 7}, under_the_roof},
+                      [](Progress& progress) { progress.hassuit = true; });
+    sitting.follow(
+        {{maps::sorting_hall, "1307", {walk_to(14, 11), jump_to(11, 7), climb_to(1, -1)}},
+         {maps::sorting_hall, "1306", {climb_to(-1, -1)}},
+         {maps::sorting_hall, "1305", {climb_to(-1, 8), use_station()}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{13, 5}));
+}
+
+TEST(WayOn, TakesTheDrainedUndercroftFromTheColumnThroughTheFloodControlChamber) {
+    constexpr Vec2 in_the_culvert{24, 140};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {10, 6}, in_the_culvert},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets;
+                          progress.water_level = 2;
+                      });
+    sitting.follow({{maps::cisterns,
+                     "1006",
+                     {walk_to(12, 10), jump_to(14, 8), jump_to(16, 6), walk_to(20, 6)}},
+                    {maps::cisterns, "1106", {walk_to(20, 11)}},
+                    {maps::cisterns, "1206", {walk_to(20, 11)}},
+                    {maps::cisterns, "1306", {shoot_through_to(20, 11)}},
+                    {maps::cisterns, "1406", {shoot_until_clear(), shoot_through_to(20, 11)}},
+                    {maps::cisterns, "1506", {walk_to(20, 11)}},
+                    {maps::cisterns, "1606", {walk_to(8, 11)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{16, 6}));
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+TEST(WayOn, LetsTheCatSwimTheFloodedUndercroftFromOnePocketOfAirToTheNext) {
+    constexpr Vec2 in_the_air_pocket{40, 40};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {16, 6}, in_the_air_pocket},
+                      [](Progress& progress) { progress.hassuit = true; });
+    sitting.follow({{maps::cisterns, "1606", {swim_to(15, 10), swim_to(19, 10)}},
+                    {maps::cisterns, "1706", {swim_to(9, 10), swim_to(19, 10)}},
+                    {maps::cisterns, "1806", {swim_to(15.5, 8), swim_to(15.5, 2)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{18, 6}));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ CARTRIDGE = "obj_vhs_orb"
 # is mirrored.
 CARTRIDGE_METHOD = re.compile(r"choose_palette_(\d+)")
 FIRST_COLOUR, MIRRORED_COLOURS = 2, 7
+# Where a new game begins, from which every room must be reached.
+NEW_GAME_MAP, NEW_GAME_ROOM = "map0", "0808"
 
 
 def _elevators(room, bottom):
@@ -150,7 +152,45 @@ def check_item_counts(world):
             yield Mistake(place, f"{count} {name} are counted, but {len(homes)} are placed{found}")
 
 
+def _crosses(room, side):
+    """Whether a player can pass this edge into the room beyond it. An edge that an object closes
+    counts as open, since the object may go."""
+    neighbour = room.neighbour(side)
+    if not neighbour:
+        return False
+    if side in room.joins:
+        return True
+    edge = zip(side.edge(), side.opposite.edge())
+    return any(ours not in room.solid and theirs not in neighbour.solid for ours, theirs in edge)
+
+
+def _reached_rooms(world):
+    """The rooms that a new game can walk, swim or ride to, whatever it takes to get there."""
+    start = world.maps[NEW_GAME_MAP].rooms.get(NEW_GAME_ROOM)
+    reached, waiting = set(), [start] if start else []
+    while waiting:
+        room = waiting.pop()
+        if room in reached:
+            continue
+        reached.add(room)
+        waiting.extend(room.neighbour(side) for side in Side if _crosses(room, side))
+        if target := world.target_of(room):
+            waiting.append(target)
+    return reached
+
+
+def check_reached(world, room):
+    """A room that opens on others, yet to which no way leads, would never be seen. Sealed rooms
+    are the scenes' own, reached by a script."""
+    if not any(room.neighbour(side) and _crosses(room, side) for side in Side):
+        return
+    if NEW_GAME_MAP not in world.maps or room not in world.reached:
+        yield Mistake(room.place, "no way leads here from the first room of a new game")
+
+
 def find_mistakes(world):
-    checks = (check_openings, check_joins, check_floors, check_elevators, check_cartridges)
+    world.reached = _reached_rooms(world) if NEW_GAME_MAP in world.maps else set()
+    checks = (check_openings, check_joins, check_floors, check_elevators, check_cartridges,
+              check_reached)
     mistakes = [mistake for room in world.rooms() for check in checks for mistake in check(world, room)]
     return mistakes + list(check_item_counts(world))

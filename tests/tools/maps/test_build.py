@@ -201,3 +201,14 @@ class Refusals(unittest.TestCase):
     def test_an_edge_may_be_declared_closed(self):
         mistakes, _ = build_world({"map0/0808.txt": plan("closed up", c18_10=".", c4_0="....")})
         self.assertEqual(mistakes, [])
+
+    def test_a_room_that_opens_on_others_is_reached_from_the_first_room_of_a_new_game(self):
+        island = {"map0/1010.txt": plan(c18_5="."), "map0/1110.txt": plan(c0_5=".")}
+        mistakes, files = build_world(island)
+        unreached = "1:1: no way leads here from the first room of a new game"
+        self.assertEqual(mistakes, [f"map0/1010.txt:{unreached}", f"map0/1110.txt:{unreached}"])
+        self.assertEqual(files, {})
+
+        # A sealed room is a scene's own, and the way on from the crash reaches a neighbour.
+        reached = {"map0/0708.txt": plan(c18_10="."), "map0/0808.txt": plan("quest qu_000", c0_10=".", c18_10=".")}
+        self.assertEqual(build_world(reached | {"map0/1010.txt": plan()})[0], [])

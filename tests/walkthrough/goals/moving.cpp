@@ -108,7 +108,9 @@ void swim(Pilot& pilot, Place place) {
     constexpr double afloat = cell_size - 3;  // The feet's depth in the cell.
     const auto way = [&] { return way_to(pilot, place) + Vec2{0, afloat}; };
     while (distance({}, way()) > cell_size / 2.0) {
-        pilot.act({.side = sign(way().x), .jump = way().y < -near_enough && pilot.tap()});
+        pilot.act({.side = sign(way().x),
+                   .down = way().y > cell_size,
+                   .jump = way().y < -near_enough && pilot.tap()});
     }
 }
 

@@ -23,6 +23,7 @@
 #include "world/breakable/rock.h"
 #include "world/liquid.h"
 #include "world/services.h"
+#include "world/stations/pickups.h"
 
 namespace walkthrough {
 namespace {
@@ -892,6 +893,14 @@ TEST(WayOn, TheHubFanShaftTakesTheCatUpTurnedOneWayAndDownTurnedTheOtherAndReset
                           progress.vacant_suit_y[maps::sorting_hall] = parked_below.y;
                       });
     EXPECT_EQ(shaft_fans(sitting.game()), placed);
+    Game& game = sitting.game();
+    EXPECT_FALSE(game.exists<obj_orb>()) << "nothing to take in the watched rooms";
+    int terminals = 0;
+    for ([[maybe_unused]] const Instance& terminal :
+         game.all(game.types().named("obj_info_console")->kind)) {
+        ++terminals;
+    }
+    EXPECT_EQ(terminals, 0) << "nor anything to read";
 
     // Up the duct on its draught; the plate turns the fans, and the other lifts the cat out.
     sitting.follow(
@@ -953,15 +962,19 @@ TEST(WayOn, TakesTheDrainedUndercroftFromTheColumnThroughTheFloodControlChamber)
     EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
-TEST(WayOn, LetsTheCatSwimTheFloodedUndercroftFromOnePocketOfAirToTheNext) {
+TEST(WayOn, LetsTheCatSwimTheFloodedUndercroftByItsPocketsOfAirToTheOutfall) {
     constexpr Vec2 in_the_air_pocket{40, 40};
     Sitting sitting;
     drive::start_play(sitting.driver, {maps::cisterns, {16, 6}, in_the_air_pocket},
                       [](Progress& progress) { progress.hassuit = true; });
     sitting.follow({{maps::cisterns, "1606", {swim_to(15, 10), swim_to(19, 10)}},
                     {maps::cisterns, "1706", {swim_to(9, 10), swim_to(19, 10)}},
-                    {maps::cisterns, "1806", {swim_to(15.5, 8), swim_to(15.5, 2)}}});
-    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{18, 6}));
+                    {maps::cisterns,
+                     "1806",
+                     {swim_to(15.5, 8), swim_to(15.5, 2), swim_to(15.5, 8), swim_to(19, 10)}},
+                    {maps::cisterns, "1906", {swim_to(9, 10), swim_to(19, 10)}},
+                    {maps::cisterns, "2006", {swim_to(4, 8), swim_to(9.5, 2)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{20, 6}));
 }
 
 }  // namespace

@@ -328,6 +328,8 @@ Route up_the_bellows_lift() {
     return {
         {kilns, "1708", {jump_to(11.5, 10), rise_to(-1), jump_off_the_top_to(9, -2)}},
         {kilns, "1707", {walk_to(7, 10), jump_to(4.5, 10), rise_to(-1), jump_off_the_top_to(7, -1)}},
+        {kilns, "1706", {walk_to(20, 11)}},
+        {kilns, "1806", {walk_to(2, 11), jump_to(4, 10), jump_to(8, 10), jump_to(11, 10), jump_to(15, 10), jump_to(11, 10), jump_to(8, 10), jump_to(4, 10), walk_to(-2, 11)}},
     };
 }
 

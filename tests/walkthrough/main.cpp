@@ -37,7 +37,7 @@ int play(int seed, bool as_person, bool flues) {
         pilot.command(walkthrough::flues_start);
     }
     walkthrough::Journey journey(pilot,
-                                 flues ? walkthrough::flues_road() : walkthrough::kilns_road());
+                                 flues ? walkthrough::flues_road() : walkthrough::main_road());
     journey.on_setback = [](const std::string& line) { fmt::print(stderr, "Setback {}\n", line); };
 
     int status = EXIT_SUCCESS;

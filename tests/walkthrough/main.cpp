@@ -50,7 +50,7 @@ int play(int seed, bool as_person, const Stretch* stretch) {
         drive::add_game_commands(driver);
         pilot.command(stretch->start);
     }
-    walkthrough::Journey journey(pilot, stretch ? stretch->road() : walkthrough::kilns_road());
+    walkthrough::Journey journey(pilot, stretch ? stretch->road() : walkthrough::main_road());
     journey.on_setback = [](const std::string& line) { fmt::print(stderr, "Setback {}\n", line); };
 
     int status = EXIT_SUCCESS;

@@ -1,6 +1,33 @@
 #include "walkthrough/route.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 namespace walkthrough {
+
+namespace {
+
+void append(Route& road, std::initializer_list<Route (*)()> stretches) {
+    for (const auto stretch : stretches) {
+        for (Leg& leg : stretch()) road.push_back(std::move(leg));
+    }
+}
+
+/// A stretch with a detour in it, walked on entering the room of the stretch where it begins.
+Route with_detour(Route stretch, const Route& detour) {
+    const Leg& first = detour.front();
+    const auto at = std::ranges::find_if(
+        stretch, [&](const Leg& leg) { return leg.map == first.map && leg.room == first.room; });
+    stretch.insert(at, detour.begin(), detour.end());
+    return stretch;
+}
+
+Route nursery_to_the_lab_by_its_tank() {
+    return with_detour(nursery_to_the_lab(), nursery_tank_and_back());
+}
+
+}  // namespace
 
 using maps::cisterns;
 using maps::flues;
@@ -177,27 +204,22 @@ Route up_the_ferry_and_back() {
     };
 }
 
-Route main_road() {
+Route opening_road() {
     Route road = road_to_the_console();
-    for (const auto stretch :
-         {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump,
-          second_pump_to_landing, landing_to_pen, pen_to_den, den_to_hub}) {
-        for (Leg& leg : stretch()) road.push_back(std::move(leg));
-    }
+    append(road, {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump,
+                  second_pump_to_landing, landing_to_pen, pen_to_den, den_to_hub});
     return road;
 }
 
 Route kilns_from_the_hub() {
     Route road = hub_to_kilns();
-    for (const auto stretch : {kilns_from_the_shaft, kilns_to_the_crab, crab_to_the_hub}) {
-        for (Leg& leg : stretch()) road.push_back(std::move(leg));
-    }
+    append(road, {kilns_from_the_shaft, kilns_to_the_crab, crab_to_the_hub});
     return road;
 }
 
 Route kilns_road() {
-    Route road = main_road();
-    for (Leg& leg : kilns_from_the_hub()) road.push_back(std::move(leg));
+    Route road = opening_road();
+    append(road, {kilns_from_the_hub});
     return road;
 }
 
@@ -349,7 +371,7 @@ Route round_the_cold_kilns() {
 Route flues_from_the_shaft() {
     return {
         {flues, "1006", {walk_to(20, 11)}},
-        {flues, "1106", {jump_to(13, 8), climb_to(1, 4), walk_to(20, 4)}},
+        {flues, "1106", {jump_to(13, 8), climb_to(1, 4), walk_to(19, 4)}},
         {flues, "1206", {board_turret(), fire_turret(1), leave_turret(), jump_to(8, 7), walk_to(13, 10), climb_to(1, 3), walk_to(20, 3)}},
         {flues, "1306", {walk_to(13, 11), use_station(), walk_to(20, 11)}},
         {flues, "1406", {walk_to(9, 11), jump_to(14, 11)}},
@@ -475,6 +497,99 @@ Route pen_and_duct_to_the_log() {
     };
 }
 
+Route kilns_lift_to_the_tank_and_back() {
+    return {
+        {sorting_hall, "1008", {ride_elevator_to(kilns)}},
+        {kilns, "1006", {walk_to(20, 11)}},
+        {kilns, "1106", {walk_to(5, 11), shoot_until_clear(), walk_to(20, 11)}},
+        {kilns, "1206", {walk_to(6, 10), jump_to(12, 10), walk_to(20, 11)}},
+        {kilns, "1306", {walk_to(12, 11), jump_to(17.5, 11), walk_to(20, 11)}},
+        {kilns, "1406", {walk_to(3, 11), shoot_until_clear(), take_item(), walk_to(-1, 11)}},
+        {kilns, "1306", {jump_to(12, 11), walk_to(-1, 11)}},
+        {kilns, "1206", {walk_to(12, 10), jump_to(6, 10), walk_to(-1, 11)}},
+        {kilns, "1106", {walk_to(-1, 11)}},
+        {kilns, "1006", {walk_to(4, 11), ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route kilns_lift_to_the_column() {
+    return {
+        {sorting_hall, "1008", {walk_to(20, 8)}},
+        {sorting_hall, "1108", {walk_to(9, 11), ride_elevator_to(cisterns)}},
+    };
+}
+
+Route ferry_to_the_hub() {
+    return {
+        {cisterns, "0905", {jump_to(10, 11), walk_to(20, 11)}},
+        {cisterns, "1005", {walk_to(2, 11), spin_to(12.5, 10), ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route hub_to_the_curtain() {
+    return {
+        {sorting_hall, "1108", {walk_to(11, 11), spin_to(14, 8), jump_to(16, 7), walk_to(20, 7)}},
+        {sorting_hall, "1208", {jump_to(4.5, 5), jump_to(2, 3)}},
+        {sorting_hall, "1207", {jump_to(4, 11), walk_to(20, 11)}},
+        {sorting_hall, "1307", {walk_to(20, 11)}},
+        {sorting_hall, "1407", {jump_to(4, 9), walk_to(20, 11)}},
+        {sorting_hall, "1507", {dash_to(15, 11)}},
+    };
+}
+
+Route suit_to_the_console() {
+    return {
+        {sorting_hall, "1607", {jump_to(14, 9), take_item(), shoot_through_to(-1, 11)}},
+        {sorting_hall, "1507", {dash_to(4, 11), walk_to(-1, 11)}},
+        {sorting_hall, "1407", {jump_to(3.5, 9), walk_to(-1, 11)}},
+        {sorting_hall, "1307", {walk_to(-1, 11)}},
+        {sorting_hall, "1207", {jump_to(10.5, 9), walk_to(2, 15)}},
+        {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10), walk_into_scene("qu_bigpc_decoder_quest", 12.5)}},
+    };
+}
+
+Route wreck_to_the_console() {
+    return {
+        {hollow, "0808", {walk_to(20, 11)}},
+        {hollow, "0908", {walk_to(3, 11), spin_to(9, 7), jump_to(14, 7), walk_to(17, 9), walk_to(20, 9)}},
+        {hollow, "1008", {walk_to(5, 9), jump_to(13.5, 10), walk_to(20, 10)}},
+        {hollow, "1108", {walk_to(20, 10)}},
+        {hollow, "1208", {jump_to(5.5, 8), jump_to(10.5, 7), jump_to(16, 6), walk_to(20, 6)}},
+        {hollow, "1308", {walk_to(6.5, 15)}},
+        {hollow, "1309", {walk_to(11.5, 5), walk_to(10, 9), walk_to(12.5, 13)}},
+        {hollow, "1310", {drop_through_to(12, 5), walk_to(15, 10), walk_to(9, 10), walk_to(7, 14)}},
+        {hollow, "1311", {walk_to(5, 8), walk_to(2, 10)}},
+        {hollow, "1211", {walk_to(16, 10), walk_to(5, 11), jump_to(1, 9)}},
+        {hollow, "1111", {walk_to(17, 9), walk_to(8, 11), jump_to(1, 9)}},
+        {hollow, "1011", {walk_to(9.5, 15)}},
+        {hollow, "1012", {walk_to(12.5, 9), walk_to(16, 11)}},
+        {hollow, "1112", {shoot_through_to(16, 11)}},
+        {hollow, "1212", {walk_to(3, 11), shoot_through_to(18, 11)}},
+        {hollow, "1312", {walk_to(20, 11)}},
+        {hollow, "1412", {walk_to(1, 11), ride_elevator_to(sorting_hall)}},
+        {sorting_hall, "1206", {walk_to(13, 11)}},
+        {sorting_hall, "1207", {walk_to(16, 3), walk_to(2, 15)}},
+        {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10)}},
+    };
+}
+
+Route nursery_tank_and_back() {
+    return {
+        {nursery, "1306", {walk_to(3, 5), walk_to(6.5, 11), walk_to(14, 10), take_item(), walk_to(7, 11), jump_to(5, 9), spin_to(3, 5)}},
+    };
+}
+
+Route lab_station_to_the_duel() {
+    return {
+        {lab, "1720", {walk_to(20, 11)}},
+        {lab, "1820", {beat_pod(), walk_to(20, 11)}},
+        {lab, "1920", {use_station(), shoot_through_to(20, 11)}},
+        {lab, "2020", {beat_duel()}},
+    };
+}
+
+Route continue_in_the_cabin() { return {{lab, "2522", {start_game()}}}; }
+
 Route escape_from_the_lab() {
     return {
         {lab, "2020", {walk_to(20, 11)}},
@@ -486,13 +601,26 @@ Route escape_from_the_lab() {
 
 // clang-format on
 
+Route main_road() {
+    Route road = kilns_road();
+    // Back for the tanks that the dash and the spin jump put in reach, then the flues.
+    append(road, {kilns_lift_to_the_tank_and_back, kilns_lift_to_the_column,
+                  down_the_column_and_up_again, up_the_ferry_and_back, ferry_to_the_hub,
+                  hub_to_the_curtain, curtain_to_the_flues_lift, flues_from_the_shaft,
+                  second_vent_to_the_boss, third_vent_and_home, flues_lift_to_the_suit});
+    // The radio dies, and the decoder lies in the wreck.
+    append(road, {suit_to_the_console, console_to_hollow, elevator_to_the_chimney_and_back,
+                  elevator_to_well, well_to_wreck, through_the_wreck, wreck_to_the_console});
+    // The lab, and the end.
+    append(road, {console_to_the_nursery, nursery_to_the_lab_by_its_tank, lab_station_to_the_duel,
+                  escape_from_the_lab, continue_in_the_cabin});
+    return road;
+}
+
 Route flues_road() {
     Route road;
-    for (const auto stretch :
-         {curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
-          third_vent_and_home, flues_lift_to_the_suit}) {
-        for (Leg& leg : stretch()) road.push_back(std::move(leg));
-    }
+    append(road, {curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
+                  third_vent_and_home, flues_lift_to_the_suit});
     return road;
 }
 

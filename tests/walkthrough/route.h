@@ -16,6 +16,10 @@ Route console_to_trader_and_back();
 Route console_to_first_pump();
 /// Those, one after the other, and on past the submarine, the last pump and the spin jump, and
 /// back up to the hall.
+Route opening_road();
+/// The whole game: the opening and the kilns' roads, the flues, the decoder in the wreck, the
+/// nursery and the lab, through the ending and the credits to the title, and on from the finished
+/// slot in the sealed cabin.
 Route main_road();
 
 /// From the second pump, by the dry channel, to the station on the landing beyond.
@@ -26,7 +30,7 @@ Route landing_to_pen();
 /// From the cistern lift's car in the hall down to the kilns, through them to the hot tubes, and
 /// back up to the hall.
 Route kilns_from_the_hub();
-/// The main road, then the kilns'.
+/// The opening road, then the kilns'.
 Route kilns_road();
 /// Beyond the submarine's pen, setting out afloat at its rock: the third pump, the spin jump and
 /// the mouse's den.
@@ -102,9 +106,24 @@ Route second_vent_to_the_boss();
 Route third_vent_and_home();
 /// Up at the head of the flues' lift, back through the crawlway to the suit.
 Route flues_lift_to_the_suit();
+/// From the foot of the kilns' lift in the hall, down it again, through the lock room with the log
+/// beside the first hot-boy for its tank, and back up.
+Route kilns_lift_to_the_tank_and_back();
+/// From the foot of the kilns' lift in the hall, down the cistern lift to the column's head.
+Route kilns_lift_to_the_column();
+/// From the ferry's side of the column's head back up the cistern lift to its car in the hall.
+Route ferry_to_the_hub();
+/// From the cistern lift's car in the hall, by the station on the stairs and the galleries to
+/// the water curtain, and through it by the dash.
+Route hub_to_the_curtain();
 /// From behind the hub's curtain down the flues, through all three vents and the vent boss, and
 /// back up to the suit.
 Route flues_road();
+
+/// From the suit behind the blast door, back through the curtain to the console, whose radio dies.
+Route suit_to_the_console();
+/// From the wreck, with the decoder, back down the well to the lift, and up it to the console.
+Route wreck_to_the_console();
 
 /// With the three areas set right and the decoder found: the console breaks the lid, and the lift
 /// goes down to the nursery.
@@ -123,8 +142,16 @@ Route round_the_vats_to_the_cartridge();
 /// From the door low in the well through the punchbot's pen to the nook, and on as the cat
 /// through the duct and up the chimney to the technician's log, and back to the suit.
 Route pen_and_duct_to_the_log();
+/// A detour in the nursery, from the walk over the technician's nook: down under its smashers to
+/// the tank, and back up by the spin jump.
+Route nursery_tank_and_back();
+/// From the station before the pod's room: the pod, the station and blast door between the
+/// fights, and the copy of the pilot on foot.
+Route lab_station_to_the_duel();
 /// From the duel's room, once the copy of the pilot is beaten, behind the hound to the escape pod,
 /// and through the ending and the credits to the title.
 Route escape_from_the_lab();
+/// At the title, the finished slot taken up again in the sealed cabin.
+Route continue_in_the_cabin();
 
 }  // namespace walkthrough

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "drive/game_commands.h"
 #include "platform/files/disk.h"
 #include "player/services.h"
+#include "quests/ending/ending.h"
 #include "quests/story_actors.h"
 #include "walkthrough/goals/reflexes.h"
 #include "walkthrough/route.h"
@@ -57,9 +59,9 @@ std::string output_of(const std::string& command) {
 class MainRoad : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Seeds, MainRoad, testing::Values(2, 3, 4));
 
-TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItem) {
+TEST_P(MainRoad, PlaysEverySceneAndTakesEveryItemOfTheOpening) {
     Sitting sitting(GetParam());
-    sitting.follow(main_road());
+    sitting.follow(opening_road());
 
     EXPECT_THAT(
         sitting.pilot.scenes(),
@@ -94,9 +96,50 @@ TEST_P(MainRoad, GoesOnDownToTheKilnsThroughTheirBossesAndHotTubesAndBackUpToThe
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
 }
 
+/// The end text as it stands once all three of its lines are shown, with the items and the play
+/// time that it reports.
+struct EndText {
+    std::array<std::string, obj_ending_text::line_count> lines;
+    int items = 0;
+    int playtime = 0;
+};
+
+TEST_P(MainRoad, PlaysFromLaunchToTheCreditsAndTheFinishedSlotGoesOnInTheCabin) {
+    Sitting sitting(GetParam());
+    std::optional<EndText> end;
+    sitting.pilot.run_frame = [&](drive::Driver& driver) {
+        driver.wait(1);
+        const auto* text = sitting.game().first<obj_ending_text>();
+        if (!end && text && text->state == obj_ending_text::State::all_shown) {
+            const Progress& progress = sitting.game().progress;
+            end = EndText{text->message, progress.items_collected, progress.playtime};
+        }
+    };
+    sitting.follow(main_road());
+
+    const auto& scenes = sitting.pilot.scenes();
+    EXPECT_THAT(
+        std::vector(scenes.end() - 12, scenes.end()),
+        ElementsAre("qu_bigpc_decoder_quest", "qu_log_6", "qu_decoder", "qu_bigpc_allclear",
+                    "qu_030", "qu_034", "qu_027", "qu_finalboss1_intro", "qu_finalboss1_outro",
+                    "qu_finalboss2_intro", "qu_finalboss2_outro", "qu_039"));
+    ASSERT_TRUE(end) << "the end text never showed all its lines";
+    EXPECT_THAT(end->lines[1],
+                testing::EndsWith(fmt::format(" {}%", completion_percent(end->items))));
+    EXPECT_THAT(end->lines[2], testing::EndsWith(" " + play_time_text(end->playtime)));
+    EXPECT_GE(end->items, 20);
+
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.endgame && progress.gary_defeated && progress.lab_unlocked);
+    EXPECT_GE(progress.max_hp, starting_hp + 6) << "the tanks on the way";
+    EXPECT_EQ(current_map(sitting.game()), maps::lab);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("2522"));
+    EXPECT_FALSE(sitting.pilot.in_suit());
+}
+
 TEST(Walkthrough, PrintsAScriptThatTheDriverReplaysToTheSameEnd) {
     Sitting sitting;
-    sitting.follow(kilns_road());
+    sitting.follow(main_road());
 
     const std::string replayed =
         output_of(fmt::format("'{}' | '{}'", MECHTREL_WALKTHROUGH, MECHTREL_DRIVE));
@@ -402,6 +445,74 @@ TEST(Walkthrough, EscapesToTheCreditsAndTheTitleAndTheFinishedSlotGoesOnInTheCab
     EXPECT_FALSE(sitting.pilot.in_suit());
 }
 
+/// In the suit on the car of the cistern lift in the hall, with the three abilities and the
+/// cisterns and the kilns set right.
+void stand_on_the_cistern_lift_with_the_dash(Sitting& sitting) {
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::sorting_hall, .room = *RoomId::parse("1108"), .position = {152, 160}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+            progress.water_level = 3;
+            progress.lava_cooled = true;
+        });
+}
+
+TEST(Walkthrough, DashesThroughTheHubsWaterCurtain) {
+    constexpr double curtains_far_side = 176;
+    Sitting sitting;
+    stand_on_the_cistern_lift_with_the_dash(sitting);
+    sitting.follow(hub_to_the_curtain());
+    EXPECT_EQ(sitting.game().progress.current_room, *RoomId::parse("1507"));
+    EXPECT_GT(sitting.pilot.player().x, curtains_far_side);
+    EXPECT_EQ(sitting.game().run.cur_hp, sitting.game().progress.max_hp) << "the water never hit";
+}
+
+TEST(Walkthrough, TakesTheTankBehindTheBlastDoorAndGoesBackThroughTheCurtainToTheConsole) {
+    Sitting sitting;
+    drive::start_play(
+        sitting.driver,
+        {.map = maps::sorting_hall, .room = *RoomId::parse("1607"), .position = {152, 160}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+            progress.water_level = 3;
+            progress.lava_cooled = true;
+            progress.vents_cleared = 3;
+            progress.bigpc_discovered = true;
+        });
+    sitting.follow(suit_to_the_console());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.max_hp, starting_hp + 1);
+    EXPECT_TRUE(progress.decoder_discovered) << "the radio dies";
+    EXPECT_THAT(sitting.pilot.scenes(), testing::Contains("qu_bigpc_decoder_quest"));
+}
+
+TEST(Walkthrough, BeatsThePodAndTheCopyOnFootAndEscapesToTheCabin) {
+    Sitting sitting;
+    drive::start_play(
+        sitting.driver, {.map = maps::lab, .room = *RoomId::parse("1720"), .position = {104, 160}},
+        [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+            progress.gunEquip = gun_mod::larger_gun | gun_mod::repeater;
+            progress.lab_unlocked = true;
+            progress.max_hp = 14;
+        });
+    for (const auto stretch :
+         {lab_station_to_the_duel, escape_from_the_lab, continue_in_the_cabin}) {
+        sitting.follow(stretch());
+    }
+    EXPECT_THAT(sitting.pilot.scenes(),
+                testing::IsSupersetOf({"qu_finalboss1_outro", "qu_finalboss2_outro"}));
+    EXPECT_TRUE(sitting.game().progress.endgame);
+    EXPECT_EQ(sitting.game().progress.current_room, *RoomId::parse("2522"));
+}
+
 /// A launch of the game that has loaded a slot, saved at that goal, from the title.
 struct Resumed {
     Resumed(const std::string& slot, Journey::Position saved_at, Route route)
@@ -470,9 +581,9 @@ std::pair<std::unique_ptr<Sitting>, int> play_from_each_save(
 
 TEST(Walkthrough, GoesOnFromEachSaveLoadedAtTheTitle) {
     const auto [sitting, loads] = play_from_each_save(main_road);
-    EXPECT_GE(loads, 12);
-    EXPECT_TRUE(sitting->game().progress.bigpc_discovered);
-    EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
+    EXPECT_GE(loads, 40);
+    EXPECT_TRUE(sitting->game().progress.endgame);
+    EXPECT_EQ(sitting->game().progress.current_room, *RoomId::parse("2522"));
 }
 
 TEST(Walkthrough, TakesTheKilnsFromTheHubPastTheCrabAndTheHotTubesAndBack) {
@@ -528,7 +639,7 @@ TEST(Walkthrough, GoesOnToTheLabFromEachSaveLoadedAtTheTitle) {
 TEST(Walkthrough, TriesAgainFromTheLastSaveAfterADeath) {
     constexpr int deaths = 3;
     Sitting sitting;
-    Journey journey(sitting.pilot, main_road());
+    Journey journey(sitting.pilot, opening_road());
     sitting.pilot.run_frame = [&](drive::Driver& driver) {
         driver.wait(1);
         auto* player = sitting.game().first<obj_player>();
@@ -606,7 +717,7 @@ TEST(WayBack, IsOpenToTheSuitWithNoSpinJump) {
 
 TEST(WayBack, IsOpenToTheCat) {
     Sitting sitting;
-    Route opening = main_road();
+    Route opening = opening_road();
     opening.erase(std::ranges::find(opening, "0810", &Leg::room), opening.end());
     sitting.follow(opening);
     sitting.follow(gatehouse_to_wreck());

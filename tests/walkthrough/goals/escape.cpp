@@ -27,10 +27,18 @@ void watch_to_the_title(Pilot& pilot) {
     }
 }
 
+/// The flight saves the slot as finished: taken up again from that save, the goal finds the slot
+/// going on in the cabin.
+bool goes_on_from_the_end(const Pilot& pilot) {
+    const Game& game = pilot.game();
+    return game.progress.endgame && game.exists<obj_player>() && !game.exists<obj_escape_pod>();
+}
+
 }  // namespace
 
 Goal escape_to_the_title() {
     return {"escape, and watch the ending and the credits", [](Pilot& pilot) {
+                if (goes_on_from_the_end(pilot)) return;
                 board_the_pod(pilot);
                 watch_to_the_title(pilot);
             }};

@@ -41,6 +41,9 @@ Goal jump_to(double column, int row);
 Goal spin_to(double column, int row);
 /// Over a gap too wide for a jump: the suit dashes at the top of its leap.
 Goal dash_jump_to(double column, int row);
+/// Along the floor through a curtain of water, which throws back a suit that walks into it: the
+/// suit dashes from just short of it.
+Goal dash_to(double column, int row);
 /// Up a step too tall for a plain jump, beside it: the suit fires a rocket at its feet as it
 /// takes off.
 Goal rocket_jump_to(double column, int row);

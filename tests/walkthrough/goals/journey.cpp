@@ -12,6 +12,7 @@ namespace walkthrough {
 
 namespace {
 
+// Between two saves: a long road meets its setbacks far apart.
 constexpr int most_deaths = 12;
 constexpr int most_slips = 12;
 constexpr int longest_respawn = 20 * full_speed;
@@ -27,6 +28,8 @@ Journey::Journey(Pilot& pilot, Route route) : pilot_(pilot) {
         }
     }
     pilot_.on_save = [this] {
+        // A goal taken up again after a death may save where it saved before: that is no headway.
+        if (next_ > saved_) deaths_since_save_ = slips_since_save_ = 0;
         saved_ = next_;
         // A new game's empty slot is written before there is any play.
         if (on_save && pilot_.game().exists<obj_player>()) on_save(saved_);
@@ -56,7 +59,7 @@ void Journey::follow(Position from, std::optional<Position> until) {
             respawn();
         } catch (const Stuck& stuck) {
             const auto footing = find_footing();
-            if (!footing || ++slips_ > most_slips) give_up(stuck.what());
+            if (!footing || ++slips_since_save_ > most_slips) give_up(stuck.what());
             note_setback(stuck.what());
             next_ = *footing;
         }
@@ -78,7 +81,8 @@ void Journey::hesitate_where_it_died() {
 }
 
 void Journey::respawn() {
-    if (++deaths_ > most_deaths) give_up("the player keeps dying");
+    ++deaths_;
+    if (++deaths_since_save_ > most_deaths) give_up("the player keeps dying");
     note_setback("the player died");
     died_in_ = Room{stops_[next_].map, stops_[next_].room};
     for (int waited = 0; !pilot_.game().exists<obj_player>(); ++waited) {

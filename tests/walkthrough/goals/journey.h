@@ -20,7 +20,8 @@ struct Leg {
 using Route = std::vector<Leg>;
 
 /// Follows a route. After a death it goes on from the last save, and after a slip from the last
-/// goal that lies on the floor it has landed on.
+/// goal that lies on the floor it has landed on. It gives up after a dozen of either between two
+/// saves.
 class Journey {
 public:
     /// A goal's number, counted through the whole route.
@@ -73,7 +74,8 @@ private:
     Position saved_ = 0;
     std::optional<Room> died_in_;
     int deaths_ = 0;
-    int slips_ = 0;
+    int deaths_since_save_ = 0;
+    int slips_since_save_ = 0;
 };
 
 }  // namespace walkthrough

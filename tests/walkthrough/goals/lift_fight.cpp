@@ -70,12 +70,19 @@ const obj_enemy* shot_coming_in(const Pilot& pilot) {
     return nearest;
 }
 
-/// Closes in on a foe, to beneath one that flies and to a gun's length from one on the deck.
+/// Closes in on a foe, to beneath one that flies and to a gun's length from one on the deck. Under
+/// one that hovers out of the gun's reach, it fires rockets up at it.
 Keys close_in(const Pilot& pilot, const obj_enemy& foe) {
     const obj_player& player = pilot.player();
     const Vec2 gap = foe.position() - player.position();
-    const double keep = gap.y < -2 * cell_size ? 0 : keep_distance;
-    return {.side = steer(player, gap.x - keep * sign(gap.x))};
+    const bool flies = gap.y < -2 * cell_size;
+    const double keep = flies ? 0 : keep_distance;
+    Keys keys{.side = steer(player, gap.x - keep * sign(gap.x))};
+    if (flies && std::abs(gap.x) < cell_size / 2.0 && rocket_is_cool(pilot.game())) {
+        keys.up = true;
+        keys.rocket = pilot.tap();
+    }
+    return keys;
 }
 
 void fight_on_the_lift(Pilot& pilot) {

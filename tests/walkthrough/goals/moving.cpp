@@ -5,6 +5,7 @@
 #include "player/movement.h"
 #include "player/services.h"
 #include "walkthrough/goals/reflexes.h"
+#include "world/liquid.h"
 #include "world/platforms/bridge.h"
 #include "world/wall.h"
 
@@ -161,6 +162,20 @@ Goal dash_jump_to(double column, int row) {
             pilot.act({.side = side_toward(pilot, place), .jump = true, .dash = dash});
         } while (!dashed || !pilot.player().on_ground() || pilot.player().vspd < 0);
         if (std::abs(way_to(pilot, place).y) > same_floor) throw Stuck("the dash fell short");
+    });
+}
+
+Goal dash_to(double column, int row) {
+    return goal_at("dash to", {column, row}, [](Pilot& pilot, Place place) {
+        constexpr double dash_from = 6;  // Pixels short of the liquid: the dash then clears it.
+        while (!stands_at(pilot, place)) {
+            const obj_player& player = pilot.player();
+            Keys keys = stride(pilot, way_to(pilot, place).x);
+            const bool before = player.on_ground() && player.dashing == 0 &&
+                                player.touching<WATER>(keys.side * dash_from, 0);
+            keys.dash = before && pilot.tap();
+            pilot.act(keys);
+        }
     });
 }
 

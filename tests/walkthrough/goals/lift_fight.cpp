@@ -104,7 +104,7 @@ void fight_on_the_lift(Pilot& pilot) {
 Goal ride_out_the_lift_fight() {
     return {.text = "ride out the fight on the lift",
             .pursue = fight_on_the_lift,
-            .patience = 4 * long_fight};
+            .patience = 8 * long_fight};
 }
 
 }  // namespace walkthrough

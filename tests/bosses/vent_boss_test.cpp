@@ -143,6 +143,14 @@ TEST_F(VentBoss, TheIntroDropsTheCatFromTheBridgeAndRevealsTheBoss) {
     EXPECT_EQ(boss().position(), (Vec2{152, 104}));
 }
 
+TEST_F(VentBoss, TheEarlierIntroAlsoLeadsIntoTheFight) {
+    qu_set(game(), "qu_028");
+    begin_fight();
+    EXPECT_FALSE(game().exists<obj_mouse>());
+    EXPECT_EQ(boss().position(), (Vec2{152, 104})) << "back from the left";
+    EXPECT_EQ(the<MUSIC_MANAGER>().current_song_index, mu_vent_fight);
+}
+
 TEST_F(VentBoss, BuildsFourShieldsThenSpinsAndSprays) {
     begin_fight();
     // The reveal cloud may take a tick or two: count from the first shield.
@@ -216,6 +224,30 @@ TEST_F(VentBoss, AHitDuringTheSprayBringsTheLaserAndItsEndsStayInTheRoom) {
     ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 30));
 }
 
+TEST_F(VentBoss, TheShieldsTurnOnceATickByTheSpeedTheyHad) {
+    begin_fight();
+    const auto turns_by_its_speed = [&] {
+        const double angle = boss().spin_angle;
+        const double speed = boss().spin_speed;
+        wait(1);
+        return boss().spin_angle == std::round(std::fmod(angle + speed + 720, 360));
+    };
+    for (const auto move : {VentPhase::Move::spinning, VentPhase::Move::sweeping}) {
+        ASSERT_TRUE(watch_until([&] { return phase().move == move; }, 1500));
+        for (int tick = 0; tick < 12 && phase().move == move; ++tick) {
+            player().stun = true;
+            player().stun_timer.arm(30);
+            ASSERT_TRUE(turns_by_its_speed()) << "tick " << tick;
+        }
+        if (move == VentPhase::Move::spinning) {
+            // Into the spray, and a hit there brings the laser.
+            ASSERT_TRUE(
+                watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 500));
+            enemy_take_damage(boss(), 1, 0, 0);
+        }
+    }
+}
+
 TEST_F(VentBoss, BelowTheMarkEachWindUpDropsABomb) {
     begin_fight();
     ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 700));
@@ -256,6 +288,41 @@ TEST_F(VentBoss, IsBeatenByKeysFromTheTurretsAndStaysBeaten) {
     EXPECT_FALSE(game().run.boss_hud_active);
     ASSERT_TRUE(wait_until([&] { return !game().exists<obj_door1_U>(); }, 600));
     EXPECT_EQ(get_room_state(game()), RoomState::event_cleared) << "the boss stays away";
+}
+
+TEST_F(VentBoss, TheOutroHoldsTheCatWhileTheDoorsOpenAndSavesItHealed) {
+    begin_fight();
+    hold(keys::left);
+    ASSERT_TRUE(watch_until([&] { return player().vehicle == vehicle_kind::turret; }, 300));
+    release(keys::left);
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 200));
+    boss().hp = 1;
+    enemy_take_damage(boss(), 1, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return running_quest(game()) == "qu_ventboss_outro"; }, 60));
+    game().run.cur_hp = 1;
+    const int saved_before = progress().events_completed;
+    bool doors_opened = false;
+    // A slow reader: the doors are open long before the last line.
+    constexpr int reading = 40;
+    // The last door hands control back after the scene's tick, whenever it opens (here as the
+    // mouse lands, as in the flues): the next tick takes it again.
+    int free_frames = 0;
+    bool let_go = false;
+    for (int frame = 0; frame < 6000 && the<obj_controller>().state; ++frame) {
+        doors_opened = doors_opened || !game().exists<obj_door1_U>();
+        if (!let_go && same(the<obj_controller>().state_step, 2)) {
+            player_auto_end(game());
+            let_go = true;
+        }
+        free_frames = player().under_manual_control() ? free_frames + 1 : 0;
+        ASSERT_LE(free_frames, 1) << "step " << the<obj_controller>().state_step;
+        is_multiple_of(frame, reading) ? press(shoot_key) : wait(1);
+    }
+    EXPECT_TRUE(doors_opened) << "the doors open during the scene";
+    EXPECT_FALSE(the<obj_controller>().state);
+    EXPECT_EQ(progress().events_completed, saved_before + 1);
+    EXPECT_EQ(game().run.cur_hp, progress().max_hp);
+    EXPECT_EQ(progress().current_room, arena_id) << "still in the arena";
 }
 
 TEST_F(VentBoss, ADeathMidFightStartsItAfresh) {

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "core/music.h"
+#include "core/screen_effects.h"
 #include "music.h"
 #include "quests/scene_play.h"
 #include "world/hazards/spike_wall.h"
@@ -144,7 +146,7 @@ TEST_F(Flues, AWonChaseLeavesTheWallParkedAndStill) {
     EXPECT_FALSE(running_quest(game()));
 }
 
-TEST_F(Flues, AnUnwonChaseWakesTheWallAndItsSong) {
+TEST_F(Flues, AnUnwonChaseWakesTheWallAndItsRoarAndTremorGrowAsItGains) {
     start_as_cat(chase(false));
     wait(3);
     EXPECT_EQ(running_quest(game()), "qu_024");
@@ -153,6 +155,31 @@ TEST_F(Flues, AnUnwonChaseWakesTheWallAndItsSong) {
     wait(2);
     EXPECT_EQ(the<MUSIC_MANAGER>().current_song_index, mu_chase);
     EXPECT_TRUE(player().under_manual_control());
+
+    // The cat stands still: the wall's roar grows as it gains, and the ground shakes ever harder
+    // once it is close.
+    const auto gap = [&] { return player().x - the<obj_spikewall>().x; };
+    const auto roar = [&] { return game().audio.gain(the<obj_spikewall>().rumble); };
+    const auto tremor = [&] {
+        const auto* shake = game().first<obj_shake>();
+        return shake ? shake->frames_left() : 0;
+    };
+    player().x = the<obj_spikewall>().x + 260;
+    wait(2);
+    ASSERT_GT(gap(), 200);
+    const double far_roar = roar();
+    ASSERT_TRUE(wait_until([&] { return gap() < 150; }, 600));
+    const double near_roar = roar();
+    EXPECT_GT(near_roar, far_roar + 0.05);
+    int near_tremor = 0;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            near_tremor = std::max(near_tremor, tremor());
+            return gap() < 40;
+        },
+        600));
+    EXPECT_GT(roar(), near_roar);
+    EXPECT_GT(near_tremor, 1);
 }
 
 }  // namespace

@@ -121,8 +121,14 @@ void shield_step(Boss& boss) {
     game.audio.fade(boss.spin_voice, speed * spin_gain_per * game.prefs.SOUND_MASTER_GAIN, 1);
 }
 
+/// Keeps the angle a whole number of degrees within a turn.
+void settle_spin(Boss& boss) {
+    boss.spin_angle = std::round(wrap(boss.spin_angle, 0, 360));
+}
+
 void spin(Boss& boss) {
-    boss.spin_angle = std::round(wrap(boss.spin_angle + boss.spin_speed, 0, 360));
+    boss.spin_angle += boss.spin_speed;
+    settle_spin(boss);
 }
 
 /// Toward the player. Level with it, the sign would be 0 and leave it without a mask: it keeps
@@ -326,9 +332,10 @@ void boss_vent_state_rev_up(Boss& boss) {
 }
 
 void boss_vent_state_spin(Boss& boss) {
+    // It turns by the speed it had, and only then swings toward its facing's.
     boss.spin_angle += boss.spin_speed;
     boss.spin_speed = approach(boss.spin_speed, full_spin * boss.facing(), 15);
-    spin(boss);
+    settle_spin(boss);
     if (boss.spin_speed != full_spin) boss.spin_speed = approach(boss.spin_speed, full_spin, 1);
     face_player(boss);
 
@@ -398,9 +405,10 @@ void boss_vent_state_pre_laser(Boss& boss) {
 }
 
 void boss_vent_state_laser(Boss& boss) {
+    // It turns by the speed it had, and only then swings toward its facing's.
     boss.spin_angle += boss.spin_speed;
     boss.spin_speed = approach(boss.spin_speed, full_spin * boss.facing(), 15);
-    spin(boss);
+    settle_spin(boss);
     boss.spin_speed = approach(boss.spin_speed, spray_spin, rev_up_step);
     face_player(boss);
     boss.hover_angle += boss.hover_spd;

@@ -223,19 +223,23 @@ const Script qu_ventboss_intro{
     {12, finish().at_once().then(start_fight)},
 };
 
+// The doors open as soon as the boss is gone, and their opening hands control back: the cat is
+// held again every tick, or it could walk off before the heal and the save.
 const Script qu_ventboss_outro{
-    {0, opening(250, mouse(2)).wait(20).first(wreck_machine).shake(40)},
-    {0.5, take_control},
-    {1, land_pilot},
-    {2, say(252, mouse(0)).wait(10)},
-    {3, say(253, gary(4)).wait(20)},
-    {4, say(254, mouse(0)).wait(20)},
-    {5, flee},
-    {6, say(256, gary(1)).wait(10)},
-    {7, say(257, gary(1)).wait(10)},
-    {8, say(258, gary(0)).wait(10)},
-    {9, fight_won().healed().wait(10)},
-    {10, finish().at_once().with_story_beat()},
+    {
+        {0, opening(250, mouse(2)).wait(20).first(wreck_machine).shake(40)},
+        {1, land_pilot},
+        {2, say(252, mouse(0)).wait(10)},
+        {3, say(253, gary(4)).wait(20)},
+        {4, say(254, mouse(0)).wait(20)},
+        {5, flee},
+        {6, say(256, gary(1)).wait(10)},
+        {7, say(257, gary(1)).wait(10)},
+        {8, say(258, gary(0)).wait(10)},
+        {9, fight_won().healed().wait(10)},
+        {10, finish().at_once().with_story_beat()},
+    },
+    {{0.5, 9, take_control}},
 };
 
 namespace {

@@ -9,6 +9,7 @@
 #include "core/life_bar.h"
 #include "core/quest.h"
 #include "drive/game_commands.h"
+#include "player/turret.h"
 #include "world/services.h"
 
 namespace walkthrough {
@@ -42,6 +43,15 @@ std::optional<std::string> points_left(const Game& game, vehicle_kind vehicle) {
         case vehicle_kind::suit: return fmt::format("{}/{}", game.run.cur_hp, game.progress.max_hp);
         case vehicle_kind::submarine:
             return fmt::format("{}/{}", game.run.sub_hp, game.run.sub_hp_max);
+        case vehicle_kind::turret: {
+            // A hit throws the cat out and breaks its turret: what is left is the turrets that
+            // work, the one it sits in among them.
+            int working = 1;
+            for (const auto& turret : game.all<obj_vacant_turret>()) {
+                if (!turret.turret_is_damaged) ++working;
+            }
+            return fmt::format("{} {}", working, working == 1 ? "turret" : "turrets");
+        }
         default: return std::nullopt;
     }
 }

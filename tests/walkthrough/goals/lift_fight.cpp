@@ -78,9 +78,10 @@ Keys close_in(const Pilot& pilot, const obj_enemy& foe) {
     const bool flies = gap.y < -2 * cell_size;
     const double keep = flies ? 0 : keep_distance;
     Keys keys{.side = steer(player, gap.x - keep * sign(gap.x))};
-    if (flies && std::abs(gap.x) < cell_size / 2.0 && rocket_is_cool(pilot.game())) {
+    // A rocket is as wide as the suit's gun is off its middle: within a cell below, it meets.
+    if (flies && std::abs(gap.x) < cell_size) {
         keys.up = true;
-        keys.rocket = pilot.tap();
+        keys.rocket = rocket_is_cool(pilot.game()) && pilot.tap();
     }
     return keys;
 }

@@ -84,10 +84,8 @@ void print_table() {
     print_time("New game, 7 maps of 40 full screens", least.at("new_game"), 30);
     print_time("Opening pause there", least.at("open_pause"), 1);
 
-    print_time("A frame of the level editor, a full room and the minimap", least.at("level_editor"),
-               4);
-    print_time("A frame of the animation editor, the crab playing", least.at("animation_editor"),
-               4);
+    print_time("Level editor frame, full room and minimap", least.at("level_editor"), 4);
+    print_time("Animation editor frame, the crab playing", least.at("animation_editor"), 4);
 
     const std::vector<RoadFrame> road = road_frames();
     for (const RoadFrame& frame : most_crowded_fight_frames(road)) {

@@ -127,10 +127,9 @@ int main() {
         const double share = 100 * (process_seconds() - watch->process_before - bot) / watched;
         const double most = *std::ranges::max_element(watch->sizes);
         const double growth = watch->sizes.back() - watch->sizes.front();
-        print_row(
-            fmt::format("The main road in a window, {:.0f} s: share of a core", now() - launched),
-            fmt::format("{:.1f} %", share), fmt::format("under {} %", core_share_target),
-            share < core_share_target);
+        fmt::print("The main road in a window, played for {:.0f} s\n", now() - launched);
+        print_row("  share of a core", fmt::format("{:.1f} %", share),
+                  fmt::format("under {} %", core_share_target), share < core_share_target);
         print_row("  memory", fmt::format("{:.1f} MiB", most),
                   fmt::format("under {} MiB", memory_target), most < memory_target);
         print_row(fmt::format("  growth over the last {:.0f} s", watched),

@@ -6,6 +6,8 @@
 #include "cases.h"
 #include "core/game_manager.h"
 #include "core/saves.h"
+#include "core/scenes.h"
+#include "editor/level_editor.h"
 #include "enemies/enemy.h"
 #include "frontend/services.h"
 #include "support/test_room.h"
@@ -136,4 +138,21 @@ void open_pause(benchmark::State& state) {
     };
     time_after(state, resume, pause);
     require(pause_menu_is_open(world.game()), "the pause menu never opened");
+}
+
+void level_editor_frame(benchmark::State& state) {
+    drive::Driver driver([](platform::Host& host) { return make_tools(host, {}); },
+                         {.data = platform::find_data_folder()});
+    driver.host().log.sink = [](std::string_view) {};
+    write_maps(driver.host().files, full_rooms(widest_area));
+    Game& game = drive::game_of(driver);
+    require(driver.wait_until([&] { return game.in_scene(r_loadout); }, full_speed * 10),
+            "the tools never started");
+    game.editor_prefs.editor_map = 0;
+    game.editor_prefs.editor_room = first_room;
+    driver.press(keys::function(12));
+    require(driver.wait_until([&] { return the_editor(game) != nullptr; }, full_speed),
+            "the level editor never opened");
+    driver.wait(2 * full_speed);  // Past the grace of its first second.
+    while (state.KeepRunning()) driver.wait(1);
 }

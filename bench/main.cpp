@@ -29,6 +29,8 @@ void add_cases() {
     add("change_map", 14, change_map);
     add("new_game", 3, new_game);
     add("open_pause", 10, open_pause);
+    add("level_editor", 300, level_editor_frame);
+    add("animation_editor", 300, animation_editor_frame);
 }
 
 /// Keeps each case's least CPU time, in milliseconds.
@@ -72,18 +74,27 @@ void print_table() {
     benchmark::RunSpecifiedBenchmarks(&times);
     const auto& least = times.least;
     print_row("Work", "Measured", "Target", "");
-    print_ratio("A frame, 7 screens, 30 enemies, against the floor", least.at("frame_in_7"),
-                least.at("floor"), 4);
+    const double floor = least.at("floor");
+    print_ratio("A frame, 7 screens, 30 enemies, against the floor", least.at("frame_in_7"), floor,
+                3);
     print_ratio("The same in 7 screens against 1", least.at("frame_in_7"), least.at("frame_in_1"),
                 1.5);
     print_time("Building a 7-screen area for the first time", least.at("build_area"), 3);
     print_time("Changing to a full map, with that build", least.at("change_map"), 8);
-    print_time("New game, 7 maps of 40 full screens", least.at("new_game"), 50);
-    print_time("Opening pause there", least.at("open_pause"), 2);
+    print_time("New game, 7 maps of 40 full screens", least.at("new_game"), 30);
+    print_time("Opening pause there", least.at("open_pause"), 1);
 
-    const std::vector<SlowFrame> slowest = slowest_frames(frames_listed);
-    print_time("The walkthrough's slowest frame", slowest.front().milliseconds, 8);
-    for (const SlowFrame& frame : slowest) {
+    print_time("Level editor frame, full room and minimap", least.at("level_editor"), 4);
+    print_time("Animation editor frame, the crab playing", least.at("animation_editor"), 4);
+
+    const std::vector<RoadFrame> road = road_frames();
+    for (const RoadFrame& frame : most_crowded_fight_frames(road)) {
+        print_ratio(fmt::format("Fight: {}", frame.fight), frame.milliseconds, floor, 3);
+        fmt::print("  {} instances, {}\n", frame.crowd, frame.happenings);
+    }
+    const std::vector<RoadFrame> slowest = slowest_frames(road, frames_listed);
+    print_time("The roads' slowest frame", slowest.front().milliseconds, 4);
+    for (const RoadFrame& frame : slowest) {
         fmt::print("  {:.2f} ms, {}\n", frame.milliseconds, frame.happenings);
     }
     using enum Language;

@@ -1,4 +1,4 @@
-"""usage: measure.py BUILD_FOLDER MINUTES
+"""usage: measure.py BUILD_FOLDER
 
 The rows of the benchmark's table that need a window. Run it under Xvfb.
 """
@@ -12,10 +12,6 @@ from pathlib import Path
 
 LAUNCHES = 15
 FIRST_FRAME_STATUS = 60
-SAVED_GAME = "start map0 0810 104 160 hassuit=yes\n"
-# Growth is judged after this much play: by then each sound and song of the rounds has been loaded,
-# and the song streams of a crossfade have overlapped, so their buffers stand at their full size.
-WARM_UP_SECONDS = 120
 
 
 def print_row(work, measured, target, met):
@@ -39,68 +35,21 @@ def measure_launch(build):
               "within 30 ms", game - empty <= 30)
 
 
-def cpu_seconds(process):
-    fields = Path(f"/proc/{process.pid}/stat").read_text().rpartition(")")[2].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def resident_mebibytes(process):
-    pages = int(Path(f"/proc/{process.pid}/statm").read_text().split()[1])
-    return pages * os.sysconf("SC_PAGESIZE") / 2**20
-
-
-def hold(keys, seconds):
-    subprocess.run(["xdotool", "keydown", *keys, "sleep", str(seconds), "keyup", *keys], check=True)
-
-
-def load_first_slot():
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Mechtrel",
-                    "windowfocus"], check=True)
-    for _ in range(24):
-        hold(["z"], 0.1)
-        time.sleep(0.4)
-
-
-def play_a_round():
-    """Jumps and shoots its way to the right and back."""
-    for side in ["Right"] * 3 + ["Left"] * 3:
-        hold([side, "z", "x"], 0.3)
-        hold([side], 0.6)
-
-
-def measure_play(build, saves, minutes):
-    subprocess.run([build / "mechtrel-drive", "--saves", saves], input=SAVED_GAME, text=True,
-                   stderr=subprocess.DEVNULL, check=True)
-    with subprocess.Popen([build / "mechtrel"], stderr=subprocess.DEVNULL) as game:
-        try:
-            load_first_slot()
-            warming = time.monotonic()
-            while time.monotonic() - warming < WARM_UP_SECONDS:
-                play_a_round()
-            began, cpu_before, sizes = time.monotonic(), cpu_seconds(game), []
-            while len(sizes) < 2 or time.monotonic() - began < 60 * minutes:
-                play_a_round()
-                sizes.append(resident_mebibytes(game))
-            share = 100 * (cpu_seconds(game) - cpu_before) / (time.monotonic() - began)
-            if game.poll() is not None:
-                sys.exit("The game ended while it was watched")
-        finally:
-            game.kill()
-    growth = sizes[-1] - sizes[0]
-    print_row("Playing in a window: share of a core", f"{share:.1f} %", "under 7 %", share < 7)
-    print_row("  memory", f"{max(sizes):.1f} MiB", "under 60 MiB", max(sizes) < 60)
-    print_row(f"  growth over {minutes:g} minutes", f"{growth:+.2f} MiB", "none (0.5 MiB)",
-              growth < 0.5)
+def measure_road(build):
+    """The main road, played to its end in a window: its program prints its own rows."""
+    status = subprocess.run([build / "road-in-window"], check=False).returncode
+    if status != 0:
+        sys.exit(f"road-in-window ended with status {status}")
 
 
 def main():
-    build, minutes = Path(sys.argv[1]).resolve(), float(sys.argv[2])
+    build = Path(sys.argv[1]).resolve()
     with tempfile.TemporaryDirectory() as home:
         # With no sound card nothing would be mixed; OpenAL's null device mixes and discards.
         os.environ.update(XDG_DATA_HOME=home, SDL_RENDER_DRIVER="software",
                           SDL_FRAMEBUFFER_ACCELERATION="0", ALSOFT_DRIVERS="null")
         measure_launch(build)
-        measure_play(build, Path(home) / "ParloMechtrel", minutes)
+        measure_road(build)
 
 
 if __name__ == "__main__":

@@ -13,9 +13,10 @@ using platform::Instance;
 
 Driver::Driver(platform::EngineFactory make_engine, const Folders& folders)
     : make_engine_(std::move(make_engine)),
-      host_({.data_folder = folders.data,
-             .save_folder =
-                 folders.saves.empty() ? throwaway_saves_.emplace().path() : folders.saves}),
+      host_(
+          {.data_folder = folders.data,
+           .save_folder = folders.saves.empty() ? throwaway_saves_.emplace().path() : folders.saves,
+           .realtime = folders.realtime}),
       engine_(make_engine_(host_)) {
     add_standard_commands();
 }

@@ -23,6 +23,9 @@ public:
     struct Folders {
         std::string data;   ///< Empty: no shipped data.
         std::string saves;  ///< Empty: a throwaway one.
+        /// As in a window: sound to the device, files on their own thread, the clock's time. Runs
+        /// are then no longer exact.
+        bool realtime = false;
     };
     using Command = std::function<void(Driver&, Arguments&)>;
     using StateWriter = std::function<void(platform::Engine&, platform::Json&)>;

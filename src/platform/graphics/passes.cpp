@@ -83,7 +83,8 @@ void Graphics::image(const Image& source, Vec2 at, const shader_heatwave& pass) 
         fill_row(swayed, sway > 0 ? from[0] : from[width - 1]);
         std::copy_n(from + std::max(-sway, 0), width - std::abs(sway),
                     swayed.begin() + std::max(sway, 0));
-        blend_row(to, swayed.data() + x);
+        // As one row of a layer, so that an opaque one is copied rather than blended.
+        blend_rows(to, 0, swayed.data() + x, 0, 1);
     });
 }
 

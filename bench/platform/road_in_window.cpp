@@ -1,0 +1,145 @@
+// Plays the main road to its end in a real window, at the game's own pace, with its sound, and
+// prints the game's share of a core and its memory. The bot that plays is in the same program: its
+// own time is kept apart and left out.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "app/game_factory.h"
+#include "platform/host/frame_pacer.h"
+#include "platform/host/screen.h"
+#include "platform/host/sdl.h"
+#include "walkthrough/route.h"
+
+namespace {
+
+// Growth is judged after this much play: by then each sound and song met early has been loaded,
+// and the song streams of a crossfade have overlapped, so their buffers stand at their full size.
+constexpr double warm_up_seconds = 120;
+constexpr double core_share_target = 5;  // Per cent.
+constexpr double memory_target = 45;     // MiB.
+constexpr double growth_allowed = 0.5;   // MiB, for the allocator's own ups and downs.
+
+using Seconds = std::chrono::duration<double>;
+
+double now() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double seconds_of(const timespec& time) {
+    return static_cast<double>(time.tv_sec) + 1e-9 * static_cast<double>(time.tv_nsec);
+}
+
+double thread_seconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return seconds_of(time);
+}
+
+/// Of every thread: the frame's, the sound's, the files' and the mixer's.
+double process_seconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return seconds_of(time);
+}
+
+double resident_mebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void print_row(std::string_view work, std::string_view measured, std::string_view target,
+               bool met) {
+    fmt::print("{:<50}{:<28}{:<22}{}\n", work, measured, target, met ? "ok" : "MISSED");
+}
+
+/// What the game costs from the end of the warm-up on.
+struct Watch {
+    double began = 0;
+    double process_before = 0;
+    double bot_before = 0;
+    double bot = 0;  ///< Of the main thread, the time spent outside the game's frames.
+    std::vector<double> sizes;
+    double last_sample = 0;
+};
+
+}  // namespace
+
+int main() {
+    const platform::Subsystem video(SDL_INIT_VIDEO);
+    if (!video.running()) {
+        fmt::print(stderr, "road-in-window: no display\n");
+        return EXIT_FAILURE;
+    }
+    try {
+        drive::Driver driver(make_game, {.data = platform::find_data_folder(), .realtime = true});
+        driver.host().log.sink = [](std::string_view) {};
+        platform::Screen screen("Parlo Mechtrel", driver.engine().display.window_size);
+        walkthrough::Pilot pilot(driver, 1);
+
+        const double launched = now();
+        platform::FramePacer pacer(launched);
+        std::optional<Watch> watch;
+        double game_thread = 0;  // Of the main thread, inside the game's frames.
+        pilot.run_frame = [&](drive::Driver&) {
+            const double entered = thread_seconds();
+            std::this_thread::sleep_for(Seconds(pacer.time_to_next(now())));
+            (void)pacer.take_due_frames(now(), driver.engine().frames_per_second);
+            for (SDL_Event event; SDL_PollEvent(&event);) screen.read_event(event);
+            driver.wait(1);
+            platform::Display& display = driver.engine().display;
+            screen.follow(display);
+            screen.show(display);
+            game_thread += thread_seconds() - entered;
+
+            const double time = now();
+            if (!watch && time - launched >= warm_up_seconds) {
+                watch.emplace(Watch{.began = time,
+                                    .process_before = process_seconds(),
+                                    .bot_before = thread_seconds() - game_thread});
+            }
+            if (watch && time - watch->last_sample >= 1) {
+                watch->sizes.push_back(resident_mebibytes());
+                watch->last_sample = time;
+            }
+        };
+        walkthrough::Journey(pilot, walkthrough::main_road()).follow();
+
+        if (!watch || watch->sizes.size() < 2) {
+            fmt::print(stderr, "road-in-window: the road ended within its warm-up\n");
+            return EXIT_FAILURE;
+        }
+        const double watched = now() - watch->began;
+        const double bot = thread_seconds() - game_thread - watch->bot_before;
+        const double share = 100 * (process_seconds() - watch->process_before - bot) / watched;
+        const double most = *std::ranges::max_element(watch->sizes);
+        const double growth = watch->sizes.back() - watch->sizes.front();
+        fmt::print("The main road in a window, played for {:.0f} s\n", now() - launched);
+        print_row("  share of a core", fmt::format("{:.1f} %", share),
+                  fmt::format("under {} %", core_share_target), share < core_share_target);
+        print_row("  memory", fmt::format("{:.1f} MiB", most),
+                  fmt::format("under {} MiB", memory_target), most < memory_target);
+        print_row(fmt::format("  growth over the last {:.0f} s", watched),
+                  fmt::format("{:+.2f} MiB", growth), fmt::format("none ({} MiB)", growth_allowed),
+                  growth < growth_allowed);
+        fmt::print("  (the bot's own record of its keys is {} KiB by then)\n",
+                   pilot.script().size() / 1024);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "road-in-window: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -326,8 +326,12 @@ Route office_round_the_bellows() {
 
 Route up_the_bellows_lift() {
     return {
+        {kilns, "1708", {walk_to(20, 10)}},
+        {kilns, "1808", {walk_to(1.5, 10), walk_to(-2, 10)}},
         {kilns, "1708", {jump_to(11.5, 10), rise_to(-1), jump_off_the_top_to(9, -2)}},
         {kilns, "1707", {walk_to(7, 10), jump_to(4.5, 10), rise_to(-1), jump_off_the_top_to(7, -1)}},
+        {kilns, "1706", {walk_to(20, 11)}},
+        {kilns, "1806", {walk_to(2, 11), jump_to(4, 10), jump_to(8, 10), jump_to(11, 10), jump_to(15, 10), jump_to(11, 10), jump_to(8, 10), jump_to(4, 10), walk_to(-2, 11)}},
     };
 }
 

@@ -72,7 +72,8 @@ Route crab_to_the_hub();
 /// terraces, down the lift's three stages, over the driller's lake and the kiln pool to the store
 /// and the shaft past it.
 Route office_round_the_bellows();
-/// From the driller's lake back up the lift's two platforms to the cupola.
+/// From the lift's foot to the edge of the drillers' lake and back, up the lift's two platforms to
+/// the cupola, and over the stones of the fireball pit beyond it and back.
 Route up_the_bellows_lift();
 /// Once the kilns are cooled: off the deck of the lift's middle stage, through the slag heap and
 /// the cold kiln to the quench pit, and back to the lift.

@@ -152,7 +152,7 @@ void stand_in_the_kilns(Sitting& sitting, std::string_view room, Vec2 at) {
                       });
 }
 
-TEST(Walkthrough, GoesRoundTheBellowsFromTheOfficeToTheStoreAndUpTheirLift) {
+TEST(Walkthrough, GoesRoundTheBellowsToTheStoreAndUpTheirLiftToTheFireballPit) {
     Sitting sitting;
     stand_in_the_kilns(sitting, "1406", {152, 160});
     sitting.follow(office_round_the_bellows());

@@ -1,0 +1,36 @@
+"""What the preview draws of a room whose state the game changes."""
+
+import unittest
+
+from layout import Instance
+from brushes import Pose
+from preview import _left_after_cooling
+
+
+def placed(kind, sprite="spr_any", cell=(1, 1)):
+    return Instance(kind, sprite, "player", cell, (24, 24), Pose())
+
+
+class CooledKilns(unittest.TestCase):
+    def test_lava_sets_as_rock_in_its_cell_and_what_lives_in_it_is_gone(self):
+        room = [
+            placed("obj_hotlava", "spr_hotlava_top", (2, 10)),
+            placed("obj_hotlava_flow", "spr_lavaflow", (5, 4)),
+            placed("obj_lavaflow_source"),
+            placed("obj_fireball"),
+            placed("obj_steam_cloud_generator"),
+            placed("obj_driller_new", "spr_armoured_driller_patrol", (2, 10)),
+        ]
+        kept = _left_after_cooling(room)
+        self.assertEqual(
+            [(i.type, i.sprite, i.cell) for i in kept],
+            [
+                ("obj_wall2", "spr_rock", (2, 10)),
+                ("obj_wall2", "spr_rock", (5, 4)),
+                ("obj_driller_new", "spr_armoured_driller_patrol", (2, 10)),
+            ],
+        )
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -662,8 +662,9 @@ TEST(Walkthrough, NamesTheRoomWhereItIsStuck) {
     EXPECT_THAT(walk_into_wall, testing::ThrowsMessage<Stuck>(testing::HasSubstr("map0 0808")));
 }
 
-/// A person's hands, while a boss's bar shows: late to act, and now and then a press missed.
-TEST(Reflexes, ABossIsMetLateAndOnePressInTenIsMissed) {
+/// A person, while a boss's bar shows: the fight seen late, their own suit under their keys at
+/// once, and now and then a press missed.
+TEST(Reflexes, ABossIsSeenLateAndOnePressInTenIsMissed) {
     constexpr Reflexes person{.lag = 12, .miss_one_in = 10};
     constexpr int taps = 500;
     Sitting sitting;
@@ -674,6 +675,15 @@ TEST(Reflexes, ABossIsMetLateAndOnePressInTenIsMissed) {
     for (int frame = 0; frame < full_speed; ++frame) pilot.frame();
     pilot.fight_like_a_person(person, 1);
 
+    // What a goal sees on each frame, and what comes back to it.
+    const auto sight_after = [&](int frames) {
+        int back = -1;
+        for (int frame = 0; frame < frames; ++frame) {
+            back = pilot.seen(frame);
+            pilot.frame();
+        }
+        return back;
+    };
     const auto moves_after = [&](int frames) {
         const double from = pilot.player().x;
         for (int frame = 0; frame < frames; ++frame) pilot.frame({.side = 1});
@@ -681,10 +691,12 @@ TEST(Reflexes, ABossIsMetLateAndOnePressInTenIsMissed) {
         for (int frame = 0; frame < 2 * person.lag; ++frame) pilot.frame();
         return moved;
     };
-    EXPECT_TRUE(moves_after(2)) << "outside a fight the keys must come at once";
+    EXPECT_EQ(sight_after(3 * person.lag), 3 * person.lag - 1)
+        << "outside a fight the sight must be of now";
     sitting.game().run.boss_hud_active = true;
-    EXPECT_FALSE(moves_after(person.lag));
-    EXPECT_TRUE(moves_after(person.lag + 2));
+    EXPECT_EQ(sight_after(person.lag / 2), 0) << "the first sight of the fight is all there is";
+    EXPECT_EQ(sight_after(3 * person.lag), 2 * person.lag - 1);
+    EXPECT_TRUE(moves_after(2)) << "the suit must answer its keys at once";
 
     const auto presses = [&] {
         const std::string script = pilot.script();

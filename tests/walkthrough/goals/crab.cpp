@@ -55,7 +55,8 @@ Post choose_post(const CrabPhase& crab) {
 
 void fight_crab(Pilot& pilot) {
     for (CrabPhase crab; (crab = crab_phase(pilot.game())).move != CrabPhase::Move::beaten;) {
-        pilot.act(go_to(pilot, choose_post(crab), fire_at(pilot, crab)));
+        const CrabPhase seen = pilot.seen(crab);
+        pilot.act(go_to(pilot, choose_post(seen), fire_at(pilot, seen)));
     }
     // The outro: the talk and the opening doors.
     while (pilot.game().exists<obj_door1_U>()) pilot.act();

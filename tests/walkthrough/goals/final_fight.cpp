@@ -62,22 +62,31 @@ struct Leap {
     }
 };
 
+/// Where the shots that come down are.
+struct FallingShots {
+    std::vector<Vec2> at;
+};
+
+FallingShots falling_shots(const Game& game) {
+    FallingShots shots;
+    for (const auto& shot : game.all<obj_garypod_bullet>()) shots.at.push_back(shot.position());
+    for (const auto& shot : game.all<obj_guardian_bullet>()) shots.at.push_back(shot.position());
+    for (const auto& shot : game.all<obj_gary_bullet>()) {
+        if (shot.dir == 270) shots.at.push_back(shot.position());
+    }
+    return shots;
+}
+
 /// Which way to step out from under the nearest shot coming down, if one is about to land.
-int away_from_falling_shots(const Pilot& pilot) {
+int away_from_falling_shots(const obj_player& player, const FallingShots& shots) {
     constexpr double close_by = 14;
-    const obj_player& player = pilot.player();
     int away = 0;
     double nearest = close_by;
-    const auto look = [&](const obj_enemy& shot) {
+    for (const Vec2 shot : shots.at) {
         const double beside = shot.x - player.x;
-        if (shot.y > player.y || std::abs(beside) >= nearest) return;
+        if (shot.y > player.y || std::abs(beside) >= nearest) continue;
         nearest = std::abs(beside);
         away = beside > 0 ? -1 : 1;
-    };
-    for (const auto& shot : pilot.game().all<obj_garypod_bullet>()) look(shot);
-    for (const auto& shot : pilot.game().all<obj_guardian_bullet>()) look(shot);
-    for (const auto& shot : pilot.game().all<obj_gary_bullet>()) {
-        if (shot.dir == 270) look(shot);
     }
     return away;
 }
@@ -88,6 +97,7 @@ public:
 
     Keys step(const PodPhase& now) {
         const obj_player& player = pilot_.player();
+        const FallingShots shots = pilot_.seen(falling_shots(pilot_.game()));
         const bool rising = now.pod.y < last_pod_y_;
         const double drift = frame_ > 0 ? now.pod.x - last_pod_x_ : 0;
         last_pod_y_ = now.pod.y;
@@ -107,7 +117,7 @@ public:
         if (leap_.frame < 0 && must_leap(now, rising)) leap_.begin(now.pod.x < player.x ? -1 : 1);
         Keys keys = leap_.next(player).value_or(Keys{});
         if (leap_.frame < 0) {
-            const int dodge = away_from_falling_shots(pilot_);
+            const int dodge = away_from_falling_shots(player, shots);
             const double to_spot = waiting_spot(now, rising, drift) - player.x;
             keys.side = dodge != 0 ? dodge : std::abs(to_spot) > 4 ? sign(to_spot) : 0;
         }
@@ -204,8 +214,8 @@ void sit_out_the_end(Pilot& pilot) {
 void fight_pod(Pilot& pilot) {
     PodFighter fighter{pilot};
     while (const auto* target = pilot.game().first<obj_boss_gary_pod_weak>()) {
-        const PodPhase now = pod_phase(*target);
-        if (now.move == PodPhase::Move::wrecked) break;
+        if (pod_phase(*target).move == PodPhase::Move::wrecked) break;
+        const PodPhase now = pilot.seen(pod_phase(*target));
         pilot.act(now.move == PodPhase::Move::waiting ? Keys{} : fighter.step(now));
     }
     sit_out_the_end(pilot);
@@ -231,6 +241,21 @@ struct Fire {
     double gap = 0;        ///< Its x less the suit's.
     double closing = 0;    ///< Pixels a tick that it comes nearer; below 0 it goes away.
     bool grenade = false;  ///< Still in the air after its throw, before its first bounce.
+};
+
+/// What the pilot sees of his fire: his rounds, and the grenades, flames and blasts.
+struct DuelSight {
+    struct Round {
+        Vec2 at;
+        double dir = 0;  ///< Degrees.
+    };
+    struct Hazard {
+        double x = 0;
+        double moving = 0;  ///< Pixels a tick, to the right.
+        bool grenade = false;
+    };
+    std::vector<Round> rounds;
+    std::vector<Hazard> hazards;
 };
 
 class DuelFighter {
@@ -388,16 +413,16 @@ private:
         constexpr double below = 13;
         const obj_player& player = pilot_.player();
         std::optional<double> soonest;
-        for (const auto& shot : pilot_.game().all<obj_gary_bullet>()) {
+        for (const DuelSight::Round& shot : rounds_) {
             if (shot.dir == 270) continue;
-            const double gap = player.x - shot.x;
+            const double gap = player.x - shot.at.x;
             const int way = shot.dir == 0 ? 1 : -1;
             if (way * gap < -round_reach) continue;
             const double closing = round_speed - (way * player.hspd);
             const double ticks = std::max(0.0, (std::abs(gap) - round_reach) / closing);
             const double t = player.on_ground() ? 0 : ticks;
             const double y = player.y + (player.vspd * t) + (gravity * t * t / 2);
-            const double rise = shot.y - y;
+            const double rise = shot.at.y - y;
             if (rise < -above || rise > below) continue;
             if (!soonest || ticks < *soonest) soonest = ticks;
         }
@@ -405,12 +430,12 @@ private:
     }
 
     void read_fire() {
-        const obj_player& player = pilot_.player();
-        std::vector<Fire> now;
+        DuelSight now;
+        for (const auto& shot : pilot_.game().all<obj_gary_bullet>()) {
+            now.rounds.push_back({.at = shot.position(), .dir = shot.dir});
+        }
         const auto look = [&](const ACTOR& hazard, double moving, bool grenade = false) {
-            const double gap = hazard.x - player.x;
-            now.push_back(
-                {.x = hazard.x, .gap = gap, .closing = -moving * sign(gap), .grenade = grenade});
+            now.hazards.push_back({.x = hazard.x, .moving = moving, .grenade = grenade});
         };
         for (const auto& grenade : pilot_.game().all<obj_gary_grenade>()) {
             constexpr int thrown_with = 4;
@@ -423,7 +448,19 @@ private:
             if (!flame.hasCreatedChild) look(flame, flame.hspd * 0.8);
         }
         for (const auto& blast : pilot_.game().all<obj_grenade_explosion>()) look(blast, 0);
-        fires_ = std::move(now);
+
+        // Where the fire was when it was seen; where the suit is now.
+        const DuelSight seen = pilot_.seen(now);
+        const obj_player& player = pilot_.player();
+        rounds_ = seen.rounds;
+        fires_.clear();
+        for (const DuelSight::Hazard& hazard : seen.hazards) {
+            const double gap = hazard.x - player.x;
+            fires_.push_back({.x = hazard.x,
+                              .gap = gap,
+                              .closing = -hazard.moving * sign(gap),
+                              .grenade = hazard.grenade});
+        }
     }
 
     /// Off to one side of him, a little way off; clear of his fire; away from under him while he
@@ -457,6 +494,7 @@ private:
     Pilot& pilot_;
     Move move_;
     std::vector<Fire> fires_;
+    std::vector<DuelSight::Round> rounds_;
     std::optional<double> last_grenade_x_;
     int frame_ = 0;
     int since_dash_ = dash_rest;
@@ -466,7 +504,7 @@ void fight_duel(Pilot& pilot) {
     DuelFighter fighter{pilot};
     while (!pilot.game().progress.gary_defeated) {
         const auto* gary = pilot.game().first<obj_boss_gary>();
-        const GaryPhase him = gary ? gary_phase(*gary) : GaryPhase{};
+        const GaryPhase him = pilot.seen(gary ? gary_phase(*gary) : GaryPhase{});
         const bool fighting =
             gary &&
             (him.move == GaryPhase::Move::pursuing || him.move == GaryPhase::Move::leaping ||

@@ -17,9 +17,20 @@ constexpr double post_step = 4;
 constexpr double at_post = 4;
 constexpr double settled = 0.5;      // Pixels a frame.
 constexpr double top_of_jump = 140;  // His head is in line from there.
-// Half a column and half the suit, and as much again for hands that come late: nearer than this,
-// a pour may touch it.
+// Half a column and half the suit, and as much again for a sight that comes late: nearer than
+// this, a pour may touch it.
 constexpr double column_reach = 2 * cell_size;
+
+/// What the suit's pilot sees of him.
+struct HotboySight {
+    HotboyPhase phase;
+    double x = 0;
+    int toward = 1;  ///< The way from the suit to him, as he faces it.
+};
+
+HotboySight sight_of(const obj_hotboy1& boss) {
+    return {.phase = hotboy_phase(boss), .x = boss.x, .toward = boss.facing() > 0 ? -1 : 1};
+}
 
 /// Whether a column near that point will pour soon, pours now or still drains.
 bool pours_over(const HotboyPhase& phase, double x) {
@@ -31,18 +42,20 @@ bool pours_over(const HotboyPhase& phase, double x) {
 }
 
 /// The nearest post to him that no pour threatens.
-double choose_post(const HotboyPhase& phase, const obj_hotboy1& boss, int toward) {
+double choose_post(const HotboySight& him) {
     double post = near_post;
-    while (post < farthest_post && pours_over(phase, boss.x - toward * post)) post += post_step;
-    return boss.x - toward * post;
+    while (post < farthest_post && pours_over(him.phase, him.x - him.toward * post)) {
+        post += post_step;
+    }
+    return him.x - him.toward * post;
 }
 
-Keys jump_and_fire(const Pilot& pilot, const obj_hotboy1& boss) {
+Keys jump_and_fire(Pilot& pilot, const obj_hotboy1& boss) {
     const obj_player& player = pilot.player();
-    const int toward = boss.facing() > 0 ? -1 : 1;
-    const HotboyPhase phase = hotboy_phase(boss);
-    const double coming_x = player.x + player.hspd * pilot.keys_come_late_by();
-    const double to_post = choose_post(phase, boss, toward) - coming_x;
+    const HotboySight him = pilot.seen(sight_of(boss));
+    const int toward = him.toward;
+    const HotboyPhase& phase = him.phase;
+    const double to_post = choose_post(him) - player.x;
     const bool grounded = player.on_ground();
     const bool in_line = player.y < top_of_jump && phase.move != HotboyPhase::Move::beaten;
 
@@ -65,20 +78,8 @@ bool fighting(const Pilot& pilot) {
     return boss && hotboy_phase(*boss).move != HotboyPhase::Move::beaten;
 }
 
-/// He shows no life bar: the pilot is told when he fights, and when that ends, by a win or a death.
-class Barless {
-public:
-    explicit Barless(Pilot& pilot) : pilot_(pilot) {}
-    Barless(const Barless&) = delete;
-    Barless& operator=(const Barless&) = delete;
-    ~Barless() { pilot_.meet_barless_boss({}); }
-
-private:
-    Pilot& pilot_;
-};
-
 void fight_hotboy(Pilot& pilot) {
-    const Barless fight(pilot);
+    const BarlessFight fight(pilot);  // He shows no life bar.
     while (fighting(pilot)) {
         const auto& boss = *pilot.game().first<obj_hotboy1>();
         if (hotboy_phase(boss).move != HotboyPhase::Move::waiting) {

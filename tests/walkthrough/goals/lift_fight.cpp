@@ -26,17 +26,34 @@ bool has_landed(const Pilot& pilot) {
     return lift && lift->landed() && !running_quest(pilot.game());
 }
 
+/// What falls: shots and frogs.
+struct Falling {
+    std::vector<Vec2> shots;
+    std::vector<Vec2> frogs;
+};
+
+Falling falling_things(const Game& game) {
+    Falling falling;
+    for (const auto& bullet : game.all<obj_guardian_bullet>()) {
+        if (bullet.vspd > 0) falling.shots.push_back(bullet.position());
+    }
+    for (const auto& frog : game.all<obj_frog>()) {
+        if (!frog.on_ground()) falling.frogs.push_back(frog.position());
+    }
+    return falling;
+}
+
 /// Shots and frogs come down in rows with one place left out. While any fall, this is the nearest
 /// spot on the deck that none of them will land on.
-std::optional<double> gap_in_the_row(const Pilot& pilot) {
+std::optional<double> gap_in_the_row(Pilot& pilot) {
     const obj_player& player = pilot.player();
+    const Falling seen = pilot.seen(falling_things(pilot.game()));
     std::vector<Vec2> all_falling;
-    for (const auto& bullet : pilot.game().all<obj_guardian_bullet>()) {
-        if (bullet.vspd > 0 && bullet.y < player.y) all_falling.push_back(bullet.position());
+    for (const Vec2 shot : seen.shots) {
+        if (shot.y < player.y) all_falling.push_back(shot);
     }
-    for (const auto& frog : pilot.game().all<obj_frog>()) {
-        const bool drops = !frog.on_ground() && frog.y < player.y - cell_size;
-        if (drops) all_falling.push_back(frog.position());
+    for (const Vec2 frog : seen.frogs) {
+        if (frog.y < player.y - cell_size) all_falling.push_back(frog);
     }
     if (all_falling.empty()) return std::nullopt;
 
@@ -87,6 +104,8 @@ Keys close_in(const Pilot& pilot, const obj_enemy& foe) {
 }
 
 void fight_on_the_lift(Pilot& pilot) {
+    // Its waves show no life bar.
+    const BarlessFight fight(pilot, "obj_demo_end_elevator_big");
     while (!has_landed(pilot)) {
         if (const obj_enemy* shot = shot_coming_in(pilot)) {
             pilot.act(*aim_at(pilot, *shot));

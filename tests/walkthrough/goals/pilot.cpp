@@ -110,7 +110,7 @@ void Pilot::frame(const Keys& decided) {
     const bool in_fight = fight_is_on();
     const Keys keys = in_fight ? through_reflexes(decided) : decided;
     if (!in_fight) {
-        seen_late_.clear();
+        sightings_.clear();
         missed_ = {};
     }
     set_key("left", keys.side < 0);
@@ -139,11 +139,8 @@ void Pilot::fight_like_a_person(Reflexes reflexes, int seed) {
 }
 
 Keys Pilot::through_reflexes(const Keys& decided) {
-    seen_late_.push_back(decided);
-    // Until the first sight has come through, the hands wait.
-    if (std::ssize(seen_late_) <= reflexes_.lag) return {};
-    KeyStates down = states_of(seen_late_.front());
-    seen_late_.pop_front();
+    // The lag is in what the goal saw of the fight: the keys go down as they are decided.
+    KeyStates down = states_of(decided);
 
     for (std::size_t key = 0; key < down.size(); ++key) {
         if (down[key] && !was_down_[key] && reflexes_.miss_one_in > 0) {

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <any>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "drive/driver.h"
@@ -27,8 +32,9 @@ struct Keys {
     bool dash = false;
 };
 
-/// How a person meets a boss: acting on what they saw some frames before, and now and then
-/// missing a press, which then stays missed until the key comes up.
+/// How a person meets a boss: acting on what they saw of it some frames before, though they know
+/// what they pressed and where that takes their own suit, and now and then missing a press, which
+/// then stays missed until the key comes up.
 struct Reflexes {
     int lag = 0;          ///< Frames.
     int miss_one_in = 0;  ///< Presses; 0 misses none.
@@ -95,14 +101,19 @@ public:
     /// Everything pressed so far, as commands for mechtrel-drive.
     std::string script() const;
 
-    /// From now on, while a boss's life bar shows, the keys go through these reflexes.
+    /// From now on, while a boss's life bar shows, the fight is seen late and presses are missed
+    /// as these reflexes say.
     void fight_like_a_person(Reflexes reflexes, int seed);
+    /// What there was to see of the fight as many frames ago as the reflexes lag: a fight goal
+    /// hands in what it sees of the boss now (its phase, its shots, where it stands), once a frame
+    /// or more, and decides on what comes back. Its own suit it reads as it is: a person knows
+    /// what they pressed. Outside a fight, or with no lag, that is what it sees now. One history
+    /// is kept for each kind of sight, until the fight ends.
+    template <class Sight>
+    Sight seen(const Sight& now);
     /// A boss that fights with no life bar, such as the hot-boy, is met as if one showed while its
     /// goal says so: the reflexes hold and the fight is recorded. An empty name ends it.
     void meet_barless_boss(std::string_view type) { barless_boss_ = type; }
-    /// How many frames late the keys decided now will come: a goal that must stop on a spot leads
-    /// its aim by that much, as a person learns to.
-    int keys_come_late_by() const { return fight_is_on() ? reflexes_.lag : 0; }
     /// Every boss fight met so far.
     const std::vector<FightRecord>& fights() const { return fights_; }
 
@@ -130,7 +141,11 @@ private:
 
     Reflexes reflexes_;
     std::mt19937 chance_;
-    std::deque<Keys> seen_late_;
+    struct Sighting {
+        std::int64_t frame;
+        std::any sight;
+    };
+    std::map<std::type_index, std::deque<Sighting>> sightings_;
     std::array<bool, key_count> was_down_{};
     std::array<bool, key_count> missed_{};
     std::vector<FightRecord> fights_;
@@ -138,5 +153,21 @@ private:
     bool fight_was_on_ = false;
     std::string barless_boss_;
 };
+
+template <class Sight>
+Sight Pilot::seen(const Sight& now) {
+    if (!fight_is_on() || reflexes_.lag <= 0) return now;
+    std::deque<Sighting>& history = sightings_[std::type_index(typeid(Sight))];
+    const std::int64_t frame = driver_.frames_run();
+    if (!history.empty() && history.back().frame == frame) {
+        history.back().sight = now;
+    } else {
+        history.push_back({.frame = frame, .sight = now});
+    }
+    // What was seen the lag ago; until the fight is that old, its first sight is all there is.
+    // A goal that looked away meanwhile gets the first it saw since.
+    while (history.front().frame < frame - reflexes_.lag) history.pop_front();
+    return std::any_cast<const Sight&>(history.front().sight);
+}
 
 }  // namespace walkthrough

@@ -23,6 +23,23 @@ bool rocket_is_cool(const Game& game);
 const obj_enemy* nearest_foe(const Pilot& pilot);
 /// The keys that shoot at an enemy, if it is in line and in range.
 std::optional<Keys> aim_at(const Pilot& pilot, const obj_enemy& enemy);
+/// While a fight with no life bar lasts: the pilot is told when it starts, and that it ends however
+/// its goal is left, by a win or a death.
+class BarlessFight {
+public:
+    explicit BarlessFight(Pilot& pilot) : pilot_(pilot) {}
+    /// Meets the boss of that type from now on.
+    BarlessFight(Pilot& pilot, std::string_view type) : pilot_(pilot) {
+        pilot.meet_barless_boss(type);
+    }
+    BarlessFight(const BarlessFight&) = delete;
+    BarlessFight& operator=(const BarlessFight&) = delete;
+    ~BarlessFight() { pilot_.meet_barless_boss({}); }
+
+private:
+    Pilot& pilot_;
+};
+
 /// Spends a frame on shooting if the suit stands with a foe in its sights. False if not.
 bool defend(Pilot& pilot);
 

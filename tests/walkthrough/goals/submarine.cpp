@@ -93,31 +93,44 @@ double danger(const std::vector<Threat>& all, const obj_player& player, Vec2 goa
     return total;
 }
 
-/// The line to fire along: the nearest thing in front that a torpedo can break, or the boss.
-double aim_line(const Game& game, const obj_boss2_sub& sub, double player_x) {
-    double best_x = std::numeric_limits<double>::max();
-    double line = sub.y;
+/// What the pilot sees of the fight: the boss, and what hurts or can be broken.
+struct SubSight {
+    Vec2 boss;
+    std::vector<Threat> threats;
+    std::vector<Vec2> breakables;  ///< What a torpedo can break.
+};
+
+SubSight sight_of(const Game& game, const obj_boss2_sub& sub) {
+    SubSight sight{.boss = sub.position(), .threats = threats(game), .breakables = {}};
     for (const obj_enemy& enemy : game.all<obj_enemy>()) {
         const bool breakable = enemy.is<obj_boss2_mine>() || enemy.is<obj_boss2_rocket>() ||
                                enemy.is<obj_boss2_seg_grenade>();
-        if (!breakable || !enemy.visible || enemy.x < player_x ||
-            enemy.x > player_x + bow + torpedo_reach) {
-            continue;
-        }
-        if (enemy.x < best_x) {
-            best_x = enemy.x;
-            line = enemy.y;
+        if (breakable && enemy.visible) sight.breakables.push_back(enemy.position());
+    }
+    return sight;
+}
+
+/// The line to fire along: the nearest thing in front that a torpedo can break, or the boss.
+double aim_line(const SubSight& sight, double player_x) {
+    double best_x = std::numeric_limits<double>::max();
+    double line = sight.boss.y;
+    for (const Vec2 breakable : sight.breakables) {
+        if (breakable.x < player_x || breakable.x > player_x + bow + torpedo_reach) continue;
+        if (breakable.x < best_x) {
+            best_x = breakable.x;
+            line = breakable.y;
         }
     }
     return line;
 }
 
-Keys dodge_and_fire(const Pilot& pilot, const obj_boss2_sub& sub) {
+Keys dodge_and_fire(Pilot& pilot, const obj_boss2_sub& sub) {
     const obj_player& player = pilot.player();
-    const std::vector<Threat> all = threats(pilot.game());
+    const SubSight sight = pilot.seen(sight_of(pilot.game(), sub));
+    const std::vector<Threat>& all = sight.threats;
     const double reach_x =
-        std::clamp(sub.x - hull_reach - bow - torpedo_reach + 8, nearest_x, farthest_x);
-    const double line = aim_line(pilot.game(), sub, player.x);
+        std::clamp(sight.boss.x - hull_reach - bow - torpedo_reach + 8, nearest_x, farthest_x);
+    const double line = aim_line(sight, player.x);
 
     Vec2 best = player.position();
     double best_cost = std::numeric_limits<double>::max();

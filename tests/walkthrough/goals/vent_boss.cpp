@@ -48,7 +48,9 @@ Keys fight_step(const Pilot& pilot, const VentPhase& phase) {
 }
 
 void fight_vent_boss(Pilot& pilot) {
-    while (const auto* boss = boss_of(pilot)) pilot.act(fight_step(pilot, vent_phase(*boss)));
+    while (const auto* boss = boss_of(pilot)) {
+        pilot.act(fight_step(pilot, pilot.seen(vent_phase(*boss))));
+    }
     // The outro, and the doors that open behind it.
     while (pilot.game().exists<obj_door1_U>() || pilot.game().exists<obj_door_auto_U>()) {
         pilot.act();

@@ -95,7 +95,7 @@ Keys close_in(const Pilot& pilot, const obj_enemy& foe) {
     const bool flies = gap.y < -2 * cell_size;
     const double keep = flies ? 0 : keep_distance;
     Keys keys{.side = steer(player, gap.x - keep * sign(gap.x))};
-    // A rocket is as wide as the suit's gun is off its middle: within a cell below, it meets.
+    // The gun sits a few pixels off the suit's middle: a rocket fired within a cell still meets it.
     if (flies && std::abs(gap.x) < cell_size) {
         keys.up = true;
         keys.rocket = rocket_is_cool(pilot.game()) && pilot.tap();

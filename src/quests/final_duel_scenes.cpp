@@ -119,7 +119,7 @@ bool fly(ACTOR& figure, double& vspd, double to_x, double drift,
 /// Down into the floor it met, then up out of it, to stand on it.
 void settle(ACTOR& figure, double sink) {
     if (!figure.blocked()) return;
-    figure.y = std::round(figure.y) + sink;
+    figure.y += sink;
     rise_out_of_wall(figure);
 }
 
@@ -332,6 +332,7 @@ void cat_lands(obj_controller& quest) {
     if (auto* cat = cat_prop(quest)) {
         if (!fly(*cat, cat->vspd, cat->xtar, cat_drift)) return;
         cat->show(spr_cat_exhausted, cat_flight_speed);
+        cat->y = std::round(cat->y);
         settle(*cat, 0);
     }
     opening(338, gary(7))(quest);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "bosses/arena.h"
 #include "bosses/gary/on_foot.h"
@@ -11,6 +12,7 @@
 #include "quests/services.h"
 #include "quests/story_actors.h"
 #include "sprites/bosses/gary.h"
+#include "sprites/player/cat.h"
 #include "walkthrough/goals/goals.h"
 #include "world/breakable/glass_tube.h"
 #include "world/doors/lock_door.h"
@@ -183,9 +185,14 @@ TEST_F(DuelFight, TheGrenadeBouncesFourTimesAndBurstsIntoFlamesOnTheFloor) {
     grenade.dir = 30;
     int bounces_seen = 0;
     int last = grenade.bounces;
+    int ticks = 0;
+    std::vector<int> turned_at;
+    double facing = grenade.rotation;
     ASSERT_TRUE(watch_until(
         [&] {
             if (!game().exists<obj_gary_grenade>()) return true;
+            ++ticks;
+            if (grenade.rotation != facing) turned_at.push_back(ticks), facing = grenade.rotation;
             if (grenade.bounces != last) ++bounces_seen, last = grenade.bounces;
             EXPECT_TRUE(grenade.bounces > 0 || !grenade.grounded);
             return false;
@@ -193,6 +200,8 @@ TEST_F(DuelFight, TheGrenadeBouncesFourTimesAndBurstsIntoFlamesOnTheFloor) {
         1200));
     EXPECT_GE(bounces_seen, 4);
     EXPECT_EQ(game().count<obj_bombflame>(), 2);
+    ASSERT_GE(turned_at.size(), 2U);
+    EXPECT_EQ(turned_at[1] - turned_at[0], 16) << "a quarter turn every 16 ticks";
 }
 
 TEST_F(DuelFight, WithThePlayerRightAboveOrLevelHeNeverLosesHisFacing) {
@@ -277,6 +286,35 @@ TEST_F(DuelFight, TheHoundFinishesTheCopyAndTheCatFollowsHimOutOnFoot) {
     EXPECT_TRUE(suit.blocked(0, 1));
 }
 
+// Figures dropped where no floor is stop at the bottom of the room, and the hound's walk to the cat
+// ends beside it or past it, wherever the cat came down.
+TEST_F(DuelFight, NoFigureFallsForEverAndTheHoundStopsBesideOrPastTheCat) {
+    ASSERT_TRUE(reach_the_fight());
+    ASSERT_TRUE(beaten());
+    const auto step = [&] { return the<obj_controller>().state_step; };
+    ASSERT_TRUE(wait_until([&] { return step() == 2; }, 3000));
+    obj_mouse* cat = nullptr;
+    for (auto& figure : game().all<obj_mouse>()) {
+        if (figure.sprite == spr_cat_jump_loop) cat = &figure;
+    }
+    ASSERT_NE(cat, nullptr);
+    cat->y += screen_height;  // Below the room's floor.
+    ASSERT_TRUE(wait_until(
+        [&] {
+            press(shoot_key);
+            return step() >= 37;
+        },
+        6000))
+        << "the cat came down at the bottom of the room";
+    cat->x = the<obj_barkley_in_tube>().x + 40;  // Behind the hound as it sets off.
+    EXPECT_TRUE(wait_until(
+        [&] {
+            press(shoot_key);
+            return step() > 37;
+        },
+        120));
+}
+
 TEST_F(DuelFight, IsBeatenByKeysWithTheSuitsOwnHealth) {
     ASSERT_EQ(progress().max_hp, starting_hp);
     std::set<GaryPhase::Move> seen;
@@ -290,7 +328,7 @@ TEST_F(DuelFight, IsBeatenByKeysWithTheSuitsOwnHealth) {
         fight(pilot);
     };
     // Another try after a death, as the road's walkthrough takes one: each starts from the station.
-    constexpr int tries_allowed = 8;  // The bot needs seven with the starting health.
+    constexpr int tries_allowed = 2;  // The bot needs one.
     int tries = 0;
     walkthrough::Pilot pilot{driver, 1};
     while (!progress().gary_defeated && tries++ < tries_allowed) {

@@ -81,6 +81,29 @@ TEST_F(PodFight, TheSceneHandsOverToAPodThatHasFetchedTheCopy) {
     EXPECT_LE(the<obj_lab_tube>().y, -48);
 }
 
+// A room changed in the editor may lack what the scene moves: each step that would use it is
+// passed over, and the scene still ends.
+TEST_F(PodFight, WithoutItsTanksOrTheCopyTheSceneStillHandsOverAndWithoutThePodItEnds) {
+    game().remove_all<obj_lab_tube>();
+    game().remove_all<obj_tube_chain>();
+    game().remove_all<obj_gary_in_tube>();
+    ASSERT_TRUE(reach_the_fight()) << "the pod closes where it is";
+    EXPECT_TRUE(gary().visible);
+
+    player_take_final_hit(player());
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_player>(); }, 900));
+    wait(30);
+    walk_in();
+    ASSERT_EQ(running_quest(game()), "qu_finalboss1_intro");
+    game().remove_all<obj_boss_gary_pod_weak>();
+    EXPECT_TRUE(wait_until(
+        [&] {
+            press(shoot_key);
+            return !running_quest(game());
+        },
+        3000));
+}
+
 TEST_F(PodFight, VolleysGoOnUntilTwentyIsLostThenItFallsAndSawsTheFloor) {
     ASSERT_TRUE(reach_the_fight());
     std::set<std::uint64_t> bullets;

@@ -7,33 +7,15 @@
 #include "core/achievements.h"
 #include "core/music.h"
 #include "music.h"
-#include "platform/host/store.h"
 #include "quests/scene_play.h"
 #include "quests/story_actors.h"
+#include "support/recording_store.h"
 #include "world/services.h"
 
 namespace {
 
 constexpr std::string_view floor_row = "###################";
 constexpr std::size_t english_column = 4;
-
-/// Keeps what the game unlocked.
-struct RecordingStore : platform::Store {
-    std::vector<std::string> unlocked;
-
-    void start() override {}
-    void update() override {}
-    bool logged_on() const override { return true; }
-    bool statistics_ready() const override { return true; }
-    bool has_achievement(std::string_view id) const override {
-        return std::ranges::find(unlocked, id) != unlocked.end();
-    }
-    void unlock_achievement(std::string_view id) override { unlocked.emplace_back(id); }
-    bool overlay_open() const override { return false; }
-    void mount_storage() override {}
-    void commit_storage() override {}
-    void begin_save_group(const platform::SaveGroup& /*group*/) override {}
-};
 
 struct Cisterns : ScenePlay {
     /// The script's lines of these scenes may be written after them: each blank one says its
@@ -65,8 +47,7 @@ struct Cisterns : ScenePlay {
 TEST_F(Cisterns, EachPumpDrainsATierAndTheLastBringsTheDryTheme) {
     start_in_suit();
     name_blank_lines();
-    game().host.store = std::make_unique<RecordingStore>();
-    const auto& store = static_cast<const RecordingStore&>(*game().host.store);
+    const RecordingStore& store = use_recording_store(game());
 
     struct Stage {
         int first_line;

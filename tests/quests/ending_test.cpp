@@ -9,23 +9,9 @@
 #include "core/scenes.h"
 #include "core/text.h"
 #include "support/play.h"
+#include "support/recording_store.h"
 
 namespace {
-
-struct RecordingStore : platform::Store {
-    std::set<std::string, std::less<>> unlocked;
-
-    void start() override {}
-    void update() override {}
-    bool logged_on() const override { return true; }
-    bool statistics_ready() const override { return true; }
-    bool has_achievement(std::string_view id) const override { return unlocked.contains(id); }
-    void unlock_achievement(std::string_view id) override { unlocked.emplace(id); }
-    bool overlay_open() const override { return false; }
-    void mount_storage() override {}
-    void commit_storage() override {}
-    void begin_save_group(const platform::SaveGroup& /*group*/) override {}
-};
 
 TEST(EndOfGame, CountsTheItemsAndTheTimeAsTheEndTextShowsThem) {
     struct Case {
@@ -57,11 +43,6 @@ TEST(EndOfGame, GrantsTheAchievementsThatTheRunEarned) {
 }
 
 struct Ending : Play {
-    RecordingStore& use_recording_store() {
-        game().host.store = std::make_unique<RecordingStore>();
-        return static_cast<RecordingStore&>(*game().host.store);
-    }
-
     void go_to(std::string_view scene) {
         EXPECT_TRUE(wait_until([&] { return game().in_scene(r_title); }));
         game().go_to(scene);
@@ -76,7 +57,7 @@ struct Ending : Play {
 };
 
 TEST_F(Ending, ThePodTakesTheCatAwayAndTheFinishedGameContinuesInTheCabin) {
-    RecordingStore& store = use_recording_store();
+    RecordingStore& store = use_recording_store(game());
     start_as_cat({walled_room()}, [](Progress& saved) {
         saved.items_collected = 32;
         saved.max_hp = 9;

@@ -1,10 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "core/achievements.h"
 #include "core/music.h"
 #include "enemies/flamebot.h"
 #include "music.h"
 #include "quests/scene_play.h"
+#include "support/recording_store.h"
 #include "world/breakable/glass_tube.h"
 #include "world/doors/lock_door.h"
 #include "world/liquids/lava.h"
@@ -78,7 +80,12 @@ TEST_F(Kilns, TheRideDownEndsEvenWithNoElevatorAndTalksOnce) {
     EXPECT_EQ(progress().events_completed, beats + 1);
 }
 
-TEST_F(Kilns, BreakingEveryHotTubeOpensTheDoorsAndCoolsTheKilns) {
+/// With the spin jump found or not yet.
+class KilnsCooling : public ScenePlay, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(SpinJump, KilnsCooling, testing::Bool());
+
+TEST_P(KilnsCooling, BreakingEveryHotTubeOpensTheDoorsCoolsTheKilnsAndSaysHowTheyWereTaken) {
+    const bool has_spin_jump = GetParam();
     const TestRoom before{
         .plan = {"................@", "", "###################"}, .id = {8, 8}, .map = 3};
     const TestRoom tubes{
@@ -90,7 +97,10 @@ TEST_F(Kilns, BreakingEveryHotTubeOpensTheDoorsAndCoolsTheKilns) {
         .id = {9, 8},
         .map = 3,
         .record = {{"quest", "qu_029"}}};
-    start_in_suit({before, tubes});
+    start_in_suit({before, tubes}, [&](Progress& progress) {
+        if (has_spin_jump) progress.abilities |= ability::spin_jump;
+    });
+    const RecordingStore& store = use_recording_store(game());
     hold(keys::right);
     ASSERT_TRUE(wait_until([&] { return screen_is_changing(game()); }));
     release(keys::right);
@@ -108,6 +118,8 @@ TEST_F(Kilns, BreakingEveryHotTubeOpensTheDoorsAndCoolsTheKilns) {
     EXPECT_FALSE(game().exists<obj_hotlava>());
     EXPECT_EQ(get_room_state(game()), RoomState::cleared);
     EXPECT_EQ(the<MUSIC_MANAGER>().current_main_theme, mu_kilns_cooled);
+    EXPECT_TRUE(store.has_achievement(ACH_LAVA));
+    EXPECT_EQ(store.has_achievement(ACH_SEQUENCE), !has_spin_jump);
 }
 
 }  // namespace

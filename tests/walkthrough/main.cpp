@@ -1,7 +1,10 @@
 // Plays the game from launch to the end of its route, and prints the keys as a driver script. With
 // --person it meets each boss as a person would, late to see and now and then missing a press, and
-// says how many tries each fight took and what health was left.
+// says how many tries each fight took and what health was left. With `flues` or `kilns` it plays
+// only that area's road, from the hub down and back.
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -28,16 +31,26 @@ void print_fights(const walkthrough::Pilot& pilot) {
     }
 }
 
-int play(int seed, bool as_person, bool flues) {
+/// An area's road, played alone from where it leaves the hub.
+struct Stretch {
+    std::string_view name;
+    std::string_view start;
+    walkthrough::Route (*road)();
+};
+constexpr std::array stretches{
+    Stretch{"flues", walkthrough::flues_start, walkthrough::flues_road},
+    Stretch{"kilns", walkthrough::kilns_start, walkthrough::kilns_from_the_hub},
+};
+
+int play(int seed, bool as_person, const Stretch* stretch) {
     drive::Driver driver(make_game, {.data = platform::find_data_folder()});
     walkthrough::Pilot pilot(driver, seed);
     if (as_person) pilot.fight_like_a_person(a_persons_reflexes, seed);
-    if (flues) {
+    if (stretch) {
         drive::add_game_commands(driver);
-        pilot.command(walkthrough::flues_start);
+        pilot.command(stretch->start);
     }
-    walkthrough::Journey journey(pilot,
-                                 flues ? walkthrough::flues_road() : walkthrough::kilns_road());
+    walkthrough::Journey journey(pilot, stretch ? stretch->road() : walkthrough::kilns_road());
     journey.on_setback = [](const std::string& line) { fmt::print(stderr, "Setback {}\n", line); };
 
     int status = EXIT_SUCCESS;
@@ -59,16 +72,20 @@ int play(int seed, bool as_person, bool flues) {
 
 int main(int argc, char** argv) {
     try {
-        const std::string_view usage = "usage: mechtrel-walkthrough [--person] [SEED] [flues]";
+        const std::string_view usage =
+            "usage: mechtrel-walkthrough [--person] [SEED] [flues|kilns]";
         std::vector<std::string_view> words(argv + 1, argv + argc);
         const bool as_person = !words.empty() && words.front() == "--person";
         if (as_person) words.erase(words.begin());
-        const bool flues = words.size() == 2 && words.back() == "flues";
-        if (words.size() > 2 || (words.size() == 2 && !flues)) {
+        const auto named = [&](const Stretch& stretch) { return stretch.name == words.back(); };
+        const auto* stretch =
+            words.size() == 2 ? std::ranges::find_if(stretches, named) : stretches.end();
+        if (words.size() > 2 || (words.size() == 2 && stretch == stretches.end())) {
             throw drive::CommandError(std::string(usage));
         }
         const std::string seed(words.empty() ? "1" : words.front());
-        return play(drive::Arguments(seed).count("the seed"), as_person, flues);
+        return play(drive::Arguments(seed).count("the seed"), as_person,
+                    stretch == stretches.end() ? nullptr : stretch);
     } catch (const std::exception& error) {
         std::cerr << "mechtrel-walkthrough: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -278,7 +278,7 @@ Route kilns_from_the_shaft() {
         {kilns, "1106", {walk_to(5, 11), shoot_until_clear(), walk_to(20, 11)}},
         {kilns, "1206", {walk_to(6, 10), jump_to(12, 10), walk_to(20, 11)}},
         {kilns, "1306", {walk_to(15, 23)}},
-        {kilns, "1307", {use_station(), walk_into_scene("qu_013", -2)}},
+        {kilns, "1307", {use_station(), walk_to(-2, 11)}},
         {kilns, "1207", {beat_hotboy(), walk_to(20, 11)}},
         {kilns, "1307", {walk_to(20, 11)}},
         {kilns, "1407", {walk_to(10, 11), jump_to(17, 11), walk_to(20, 11)}},
@@ -308,6 +308,37 @@ Route crab_to_the_hub() {
         {kilns, "0806", {rise_to(3), walk_to(20, 3)}},
         {kilns, "0906", {walk_to(13, 5), jump_to(15, 3), walk_to(20, 3)}},
         {kilns, "1006", {walk_to(4, 11), ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route office_round_the_bellows() {
+    return {
+        {kilns, "1406", {shoot_until_clear(), walk_to(20, 11)}},
+        {kilns, "1506", {blast_through_to(8, 11), walk_to(10, 11), jump_to(11.5, 9), jump_to(13, 8), jump_to(16, 6), walk_to(20, 6)}},
+        {kilns, "1606", {walk_to(3, 6), shoot_until_clear(), walk_to(20, 11)}},
+        {kilns, "1706", {walk_to(8, 22)}},
+        {kilns, "1707", {walk_to(15, 22)}},
+        {kilns, "1708", {walk_to(8, 10), jump_to(2, 10), walk_to(-2, 10)}},
+        {kilns, "1608", {walk_to(15, 10), dash_jump_to(3, 10), walk_to(-2, 10)}},
+        {kilns, "1508", {walk_to(-2, 10)}},
+    };
+}
+
+Route up_the_bellows_lift() {
+    return {
+        {kilns, "1708", {jump_to(11.5, 10), rise_to(-1), jump_off_the_top_to(9, -2)}},
+        {kilns, "1707", {walk_to(7, 10), jump_to(4.5, 10), rise_to(-1), jump_off_the_top_to(7, -1)}},
+    };
+}
+
+Route round_the_cold_kilns() {
+    return {
+        {kilns, "0807", {rise_to(9), jump_to(13, 8), walk_to(20, 8)}},
+        {kilns, "0907", {shoot_until_clear(), walk_to(20, 8)}},
+        {kilns, "1007", {walk_to(20, 8)}},
+        {kilns, "1107", {shoot_until_clear(), walk_to(-2, 8)}},
+        {kilns, "1007", {walk_to(-2, 8)}},
+        {kilns, "0907", {walk_to(-2, 8)}},
     };
 }
 
@@ -402,11 +433,41 @@ Route nursery_back_to_the_hub() {
         // Each spin aims at the near end of its ledge, so that it rises beside the ledge.
         {nursery, "1406", {walk_to(8, 59), spin_to(5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10, 39), spin_to(5, 34),
                            spin_to(7, 29), spin_to(5, 24), spin_to(7, 19), spin_to(13, 14), walk_to(15.5, 14), spin_to(13, 9),
-                           spin_to(14, 4), jump_to(9, 5), walk_to(-2, 5)}},
+                           spin_to(14, 5), jump_to(9, 5), walk_to(-2, 5)}},
         {nursery, "1306", {walk_to(10, 5), jump_to(3, 5), walk_to(-2, 5)}},
         {nursery, "1206", {walk_to(16, 5), walk_to(13.5, 6), walk_to(11, 8), walk_to(-2, 11)}},
         {nursery, "1106", {walk_to(-2, 11)}},
         {nursery, "1006", {ride_elevator_to(sorting_hall)}},
+    };
+}
+
+Route under_the_crushers_and_back() {
+    return {
+        {nursery, "1306", {walk_to(7, 11), walk_to(12.5, 11), jump_to(15, 10), take_item(), walk_to(7, 11), jump_to(5, 9),
+                           jump_to(8, 7), jump_to(10, 5), walk_to(20, 5)}},
+        {nursery, "1406", {walk_to(1, 5)}},
+    };
+}
+
+Route round_the_vats_to_the_cartridge() {
+    return {
+        {nursery, "1407", {walk_to(20, 10)}},
+        {nursery, "1507", {walk_to(2.5, 10), dash_jump_to(15.5, 10), walk_to(20, 10)}},
+        {nursery, "1607", {walk_to(5.5, 10), rocket_jump_to(8, 7), walk_to(11.5, 16), walk_to(4, 20), walk_to(3.5, 32),
+                           walk_to(-1, 32)}},
+        {nursery, "1509", {take_item(), dash_jump_to(2, 8), walk_to(-1, 8)}},
+        {nursery, "1409", {walk_to(8.5, 13), walk_to(3.5, 18), walk_to(7, 23), use_station()}},
+    };
+}
+
+Route pen_and_duct_to_the_log() {
+    return {
+        {nursery, "1408", {walk_to(-1, 10)}},
+        {nursery, "1308", {shoot_until_clear(), walk_to(-1, 10)}},
+        {nursery, "1208", {walk_to(8, 10), leave_suit(-1), walk_to(-1, 10)}},
+        {nursery, "1108", {walk_to(4, 10), climb_to(-1, -5), walk_to(6, -5), walk_into_scene("qu_log_5", 9)}},
+        {nursery, "1107", {walk_to(4, 22), walk_to(20, 22)}},
+        {nursery, "1208", {board_suit()}},
     };
 }
 

@@ -68,6 +68,16 @@ Route kilns_to_the_crab();
 /// The crab, the hot tubes that cool the kilns, and the lift and passage back to the shaft and up.
 Route crab_to_the_hub();
 
+/// Off the road, with the dash: from the foreman's office through the bellows and the flamebots'
+/// terraces, down the lift's three stages, over the driller's lake and the kiln pool to the store
+/// and the shaft past it.
+Route office_round_the_bellows();
+/// From the driller's lake back up the lift's two platforms to the cupola.
+Route up_the_bellows_lift();
+/// Once the kilns are cooled: off the deck of the lift's middle stage, through the slag heap and
+/// the cold kiln to the quench pit, and back to the lift.
+Route round_the_cold_kilns();
+
 /// The flues on foot from the foot of their shaft, as far as the bot walks them yet: the turret's
 /// plate, the first vent, its gate, the chase and the station past it.
 Route flues_from_the_shaft();
@@ -76,6 +86,11 @@ Route flues_from_the_shaft();
 /// curtain, with the dash that brought it through.
 inline constexpr std::string_view flues_start =
     "start map2 1507 240 160 hassuit=yes vehicle=1 abilities=4";
+
+/// Where the kilns' road begins, as a line for the driver: in the suit with its rockets, on the car
+/// of the cistern lift in the hall, by the step up to the kilns' lift.
+inline constexpr std::string_view kilns_start =
+    "start map2 1108 152 160 hassuit=yes vehicle=1 abilities=1";
 
 /// In the suit from behind the hub's water curtain, through the blast door, and on foot through
 /// the crawlway and down the flues' lift.
@@ -98,6 +113,15 @@ Route console_to_the_nursery();
 Route nursery_to_the_lab();
 /// From the foot of the nursery's well, by the spin jump, back up the lift to the hall.
 Route nursery_back_to_the_hub();
+/// From the road over the nursery's crusher gallery down under the crushers to its health upgrade,
+/// and up its steps back to the road.
+Route under_the_crushers_and_back();
+/// From the door halfway down the nursery's well, over the squid vats, up the grass shelf and down
+/// the chute to the cartridge, and across its spiked pit back into the well.
+Route round_the_vats_to_the_cartridge();
+/// From the door low in the well through the punchbot's pen to the nook, and on as the cat
+/// through the duct and up the chimney to the technician's log, and back to the suit.
+Route pen_and_duct_to_the_log();
 /// From the duel's room, once the copy of the pilot is beaten, behind the hound to the escape pod,
 /// and through the ending and the credits to the title.
 Route escape_from_the_lab();

@@ -20,6 +20,7 @@
 #include "quests/story_actors.h"
 #include "walkthrough/goals/reflexes.h"
 #include "walkthrough/route.h"
+#include "world/breakable/rock.h"
 #include "world/liquid.h"
 #include "world/services.h"
 #include "world/stations/pickups.h"
@@ -139,6 +140,43 @@ TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
     EXPECT_THAT(sitting.pilot.scenes(),
                 ElementsAre("qu_019", "qu_013", "qu_035", "qu_014", "qu_016", "qu_031"));
     EXPECT_EQ(sitting.game().progress.flows_cleared, 2);
+}
+
+/// In the suit with its rockets and the dash, somewhere in the kilns while they are still hot.
+void stand_in_the_kilns(Sitting& sitting, std::string_view room, Vec2 at) {
+    drive::start_play(sitting.driver,
+                      {.map = maps::kilns, .room = *RoomId::parse(room), .position = at},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.abilities = ability::rockets | ability::dash;
+                          progress.flows_cleared = 2;
+                      });
+}
+
+TEST(Walkthrough, GoesRoundTheBellowsFromTheOfficeToTheStoreAndUpTheirLift) {
+    Sitting sitting;
+    stand_in_the_kilns(sitting, "1406", {152, 160});
+    sitting.follow(office_round_the_bellows());
+    EXPECT_EQ(sitting.game().progress.current_room.text(), "1408");
+
+    stand_in_the_kilns(sitting, "1708", {216, 144});
+    sitting.follow(up_the_bellows_lift());
+    EXPECT_EQ(sitting.game().progress.current_room.text(), "1706");
+}
+
+TEST(Walkthrough, StepsOffTheLiftIntoTheColdKilnsAndBack) {
+    Sitting sitting;
+    drive::start_play(sitting.driver,
+                      {.map = maps::kilns, .room = *RoomId::parse("0807"), .position = {160, 150}},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets | ability::dash;
+                          progress.flows_cleared = 2;
+                          progress.lava_cooled = true;
+                      });
+    sitting.follow(round_the_cold_kilns());
+    EXPECT_EQ(sitting.game().progress.current_room.text(), "0807");
 }
 
 /// The cat on foot at the foot of the flues' shaft.
@@ -594,19 +632,55 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_EQ(progress.current_room, default_start_room);
 }
 
+/// In the suit with every move, in the nursery once the lab is open.
+void ready_for_the_nursery(Progress& progress) {
+    progress.hassuit = true;
+    progress.vehicle = vehicle_kind::suit;
+    progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+    progress.gunEquip = gun_mod::larger_gun | gun_mod::repeater;
+    progress.lab_unlocked = true;
+}
+
 TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {
     Sitting sitting;
     drive::start_play(
         sitting.driver,
         {.map = maps::nursery, .room = *RoomId::parse("1410"), .position = {100, 168}},
-        [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-            progress.lab_unlocked = true;
-        });
+        ready_for_the_nursery);
     sitting.follow(nursery_back_to_the_hub());
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
+}
+
+TEST(WayOn, TakesTheHealthUnderTheNurserysCrushersAndClimbsBackToTheRoad) {
+    constexpr Vec2 at_the_gallerys_mouth{56, 64};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::nursery, {13, 6}, at_the_gallerys_mouth},
+                      ready_for_the_nursery);
+    sitting.follow(under_the_crushers_and_back());
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{14, 6}));
+}
+
+TEST(WayOn, GoesRoundTheNurserysVatsToItsCartridgeAndBackDownTheWellToTheStation) {
+    constexpr Vec2 on_the_ledge_by_the_door{248, 152};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::nursery, {14, 7}, on_the_ledge_by_the_door},
+                      ready_for_the_nursery);
+    sitting.follow(round_the_vats_to_the_cartridge());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, 1);
+    EXPECT_TRUE(progress.palette_unlocked[15]);
+}
+
+TEST(WayOn, FightsThroughTheNurserysPenAndTakesTheCatUpTheDuctToItsLog) {
+    constexpr Vec2 at_the_wells_left_door{56, 152};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::nursery, {14, 8}, at_the_wells_left_door},
+                      ready_for_the_nursery);
+    sitting.follow(pen_and_duct_to_the_log());
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_log_5"));
+    EXPECT_TRUE(sitting.pilot.in_suit());
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{12, 8}));
 }
 
 TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
@@ -762,6 +836,22 @@ TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     EXPECT_EQ(progress.water_level, 3);
     EXPECT_TRUE(progress.can(ability::spin_jump));
     EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
+}
+
+TEST(WayOn, BreaksTheFluesPlateFromItsTurretAndLeadsTheCatUpToTheHealthUpgrade) {
+    constexpr Vec2 beside_the_turret{168, 136};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::flues, {15, 7}, beside_the_turret},
+                      [](Progress& progress) { progress.hassuit = true; });
+    const auto plate_cells = [&] { return sitting.game().count<obj_wall2>(); };
+    ASSERT_EQ(plate_cells(), 3);
+    sitting.follow({{maps::flues, "1507", {board_turret(), fire_turret(2), leave_turret()}}});
+    EXPECT_LT(plate_cells(), 3);
+    sitting.follow(
+        {{maps::flues,
+          "1507",
+          {walk_to(14, 8), jump_to(16.5, 7), jump_to(12.5, 5), jump_to(4, 3), take_item()}}});
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
 }
 
 /// Which of the hub's shaft fans run: the one under the hatch, the one under the duct.

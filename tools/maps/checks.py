@@ -138,6 +138,20 @@ def check_cartridges(world, room):
             yield Mistake(mark.place, f"cartridge {colour} is already in {first_room}")
 
 
+def check_item_counts(world):
+    """Each type of pickup that the shared legend counts is placed exactly that many times."""
+    for name, (count, place) in world.item_counts.items():
+        homes = [
+            str(room)
+            for room in world.rooms()
+            for mark in room.marks.values()
+            if mark.meaning.type and mark.meaning.type.name == name
+        ]
+        if len(homes) != count:
+            found = f": {', '.join(homes)}" if homes else ""
+            yield Mistake(place, f"{count} {name} are counted, but {len(homes)} are placed{found}")
+
+
 def _crosses(room, side):
     """Whether a player can pass this edge into the room beyond it. An edge that an object closes
     counts as open, since the object may go."""
@@ -178,4 +192,5 @@ def find_mistakes(world):
     world.reached = _reached_rooms(world) if NEW_GAME_MAP in world.maps else set()
     checks = (check_openings, check_joins, check_floors, check_elevators, check_cartridges,
               check_reached)
-    return [mistake for room in world.rooms() for check in checks for mistake in check(world, room)]
+    mistakes = [mistake for room in world.rooms() for check in checks for mistake in check(world, room)]
+    return mistakes + list(check_item_counts(world))

@@ -2,6 +2,7 @@
 """Draws rooms, or a whole map, from the plans. Needs Pillow. See docs/rooms.md."""
 
 import argparse
+from dataclasses import replace
 from functools import cache
 from pathlib import Path
 import sys
@@ -31,6 +32,12 @@ WATER_GONE_AT = {"obj_water_lv1": 1, "obj_water_lv2": 2}
 # Rooms with this quest lose their water a row of surface at a time: each pump takes it down to
 # the next surface row of their area, a column of joined rooms.
 STAGED = "qu_008"
+# Once the kilns are cooled their lava sets as rock, the falls' sources dry up and what swam in the
+# lava is gone; the drillers that sleep under it come out of their pockets.
+COOLED_MAP_NAME = "map3"
+TURNS_TO_ROCK = {"obj_hotlava", "obj_hotlava_flow"}
+DRIES_UP = {"obj_lavaflow_source", "obj_fireball", "obj_steam_cloud_generator"}
+ROCK = ("obj_wall2", "spr_rock")
 
 
 def _area_row(room, cell_row):
@@ -69,6 +76,12 @@ def _left_after_pumps(room, instances, water_level, surfaces):
     return [i for i in instances if water_level < WATER_GONE_AT.get(i.type, water_level + 1)]
 
 
+def _left_after_cooling(instances):
+    """The instances that the kilns keep once their lava has cooled."""
+    kept = [i for i in instances if i.type not in DRIES_UP]
+    return [replace(i, type=ROCK[0], sprite=ROCK[1]) if i.type in TURNS_TO_ROCK else i for i in kept]
+
+
 def _picture_of(instance, sprites):
     """The instance's first frame and its origin, or None when its sprite is not drawn yet."""
     if instance.type == TILE_OBJECT:
@@ -101,7 +114,7 @@ def _draw_symbol(canvas, mark):
     pen.text((x + 5, y + 2), mark.symbol.encode("ascii", "replace").decode(), NOTE_COLOUR)
 
 
-def draw_room(room, sprites, water_level=0, surfaces=None):
+def draw_room(room, sprites, water_level=0, surfaces=None, cooled=False):
     def depth(instance):
         """Ground, then objects, then scenery, as in play."""
         mark = room.marks.get((instance.layer, instance.cell))
@@ -109,6 +122,8 @@ def draw_room(room, sprites, water_level=0, surfaces=None):
 
     canvas = Image.new("RGB", (ROOM_WIDTH, ROOM_HEIGHT))
     instances = _left_after_pumps(room, lay_out(room, sprites), water_level, surfaces or {})
+    if cooled:
+        instances = _left_after_cooling(instances)
     for instance in sorted(instances, key=depth):
         if found := _picture_of(instance, sprites):
             _draw_posed(canvas, *found, instance)
@@ -117,14 +132,14 @@ def draw_room(room, sprites, water_level=0, surfaces=None):
     return canvas
 
 
-def draw_rooms(rooms, sprites, scale, water_level=0, surfaces=None):
+def draw_rooms(rooms, sprites, scale, water_level=0, surfaces=None, cooled=False):
     """The rooms as they lie in their map, each with its id in the corner."""
     columns, rows = zip(*(room_position(room.id) for room in rooms))
     width, height = ROOM_WIDTH * scale, ROOM_HEIGHT * scale
     size = ((max(columns) - min(columns) + 1) * width, (max(rows) - min(rows) + 1) * height)
     canvas = Image.new("RGB", size, NO_ROOM_COLOUR)
     for room, column, row in zip(rooms, columns, rows):
-        picture = draw_room(room, sprites, water_level, surfaces).resize((width, height), Image.NEAREST)
+        picture = draw_room(room, sprites, water_level, surfaces, cooled).resize((width, height), Image.NEAREST)
         ImageDraw.Draw(picture).text((2, 1), room.id, NOTE_COLOUR)
         canvas.paste(picture, ((column - min(columns)) * width, (row - min(rows)) * height))
     return canvas
@@ -140,7 +155,12 @@ def main():
     parser.add_argument(
         "--water-level", type=int, default=0, help="draws the rooms after that many pumps have run"
     )
+    parser.add_argument(
+        "--cooled", action="store_true", help="draws the kilns after their lava has cooled"
+    )
     arguments = parser.parse_args()
+    if arguments.cooled and arguments.map != COOLED_MAP_NAME:
+        parser.error(f"only {COOLED_MAP_NAME} cools")
 
     try:
         world = World(arguments.assets)
@@ -151,7 +171,9 @@ def main():
         chosen = [rooms[room_id] for room_id in wanted]
         sprites = world.catalogue.sprites
         surfaces = _staged_surface(rooms.values(), sprites, arguments.water_level)
-        picture = draw_rooms(chosen, sprites, arguments.scale, arguments.water_level, surfaces)
+        picture = draw_rooms(
+            chosen, sprites, arguments.scale, arguments.water_level, surfaces, arguments.cooled
+        )
         picture.save(arguments.out)
     except Mistake as mistake:
         sys.exit(str(mistake))

@@ -6,8 +6,9 @@ import grid
 from grid import COLUMNS, LAYERS, ROWS, SIDES
 from legend import Catalogue, Meaning, tileset_number
 from plans import EMPTY, read_sheet
-from source import Mistake, Place
+from source import Mistake, Place, Word
 
+WORLD_SETTINGS = ("items",)
 MAP_SETTINGS = ("tileset", "growth", "default_room")
 ROOM_SETTINGS = ("tileset", "growth", "quest", "join", "closed", "target", "plan")
 FALLBACK_DEFAULT_ROOM = "0808"
@@ -120,11 +121,18 @@ class Room:
         return marks
 
 
+def _read_count(word):
+    """A word `TYPE=N` of the `items` setting."""
+    name, _, count = word.text.partition("=")
+    return name, (Word(count, word.place.moved(len(name) + 1)).number(), word.place)
+
+
 class World:
     def __init__(self, assets):
         self.catalogue = Catalogue(assets)
-        shared = read_sheet(assets / "maps" / "legend.txt", ())
+        shared = read_sheet(assets / "maps" / "legend.txt", WORLD_SETTINGS)
         self.maps = {n: self._read_map(assets / "maps" / n, shared) for n in grid.MAP_NAMES}
+        self.item_counts = dict(_read_count(word) for word in shared.values("items"))
 
     def rooms(self):
         return [room for home in self.maps.values() for room in home.rooms.values()]

@@ -153,8 +153,8 @@ void gary_state_ending(Gary& gary) {
             gary.grounded = true;
             gary.vspd = 0;
         } else {
+            // Still in the hover's pose from the beam, its frames showing the fall.
             gary.vspd += gary.grav;
-            gary.sprite = spr_gary_jump;
             gary.frame_speed = 0;
             gary.iindex = gary.vspd < rising_frame_below ? 0 : gary.vspd < top_frame_below ? 1 : 2;
         }

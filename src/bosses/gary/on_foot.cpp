@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/countdown.h"
 #include "core/effects.h"
 #include "core/screen_effects.h"
 #include "enemies/acting_stun.h"
@@ -406,7 +407,7 @@ void obj_gary_grenade::tick() {
         vspd = throw_at.y - grenade_lift;
         has_set_motion = true;
     }
-    if (--spin_timer <= 0) {
+    if (count_down(spin_timer)) {  // A quarter turn every 16 ticks.
         spin_timer = grenade_turn_every;
         rotation = wrap(rotation + 90, 0, 360);
     }

@@ -226,7 +226,10 @@ HotboyPhase hotboy_phase(const obj_hotboy1& boss) {
         const bool warning = source->state == obj_lavaflow_source::State::waiting &&
                              source->inactive_timer <= hotboy_flow_warning + 1 && !held;
         const bool falling = source->state != obj_lavaflow_source::State::waiting;
-        if (warning || falling) phase.deadly_columns |= 1U << static_cast<unsigned>(i);
+        // A column that has stopped pouring still drains from its top for a while.
+        const bool draining = boss.game().in_rectangle<obj_hotlava_flow>(
+            {source->x, 0}, {source->x, static_cast<double>(screen_height)});
+        if (warning || falling || draining) phase.deadly_columns |= 1U << static_cast<unsigned>(i);
     }
     return phase;
 }

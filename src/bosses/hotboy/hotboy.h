@@ -111,7 +111,8 @@ void hotboy_wreck(obj_hotboy1& boss, int flows_cleared);
 struct HotboyPhase {
     enum class Move { waiting, pouring, shooting, stunned, beaten };
     Move move = Move::waiting;
-    /// The columns that will pour for real, and soon: avoid them. Bit i is column i.
+    /// The columns that will pour for real and soon, pour now or still drain: avoid them. Bit i is
+    /// column i.
     unsigned deadly_columns = 0;
     double column_x[obj_hotboy1::sources] = {};
 };

@@ -187,6 +187,17 @@ class Refusals(unittest.TestCase):
         self.assertEqual(mistakes, [f"{second}:12:4: cartridge 9 is already in map0 0808"])
         self.assertEqual(files, {})
 
+    def test_each_counted_pickup_is_placed_as_many_times_as_counted(self):
+        legend = "items obj_vhs_orb=2\n" + WORLD["legend.txt"]
+        rooms = {"map0/0808.txt": plan(c18_10=".", c3_9="O"), "map2/1204.txt": WORLD["map2/1204.txt"]}
+        one = {"legend.txt": legend} | rooms
+        mistakes, files = build_world(one)
+        self.assertEqual(mistakes, ["legend.txt:1:7: 2 obj_vhs_orb are counted, but 1 are placed: map0 0808"])
+        self.assertEqual(files, {})
+
+        both = one | {"map2/1204.txt": plan("join down", c7_0=".....", c7_11=".....", c3_9="N")}
+        self.assertEqual(build_world(both)[0], [])
+
     def test_an_edge_may_be_declared_closed(self):
         mistakes, _ = build_world({"map0/0808.txt": plan("closed up", c18_10=".", c4_0="....")})
         self.assertEqual(mistakes, [])

@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "bosses/gary/on_foot.h"
 #include "bosses/gary/pod.h"
 #include "bosses/guardian_bullet.h"
+#include "core/effects.h"
 #include "core/quest.h"
 #include "enemies/bomb.h"
 #include "walkthrough/goals/reflexes.h"
@@ -11,6 +15,30 @@
 namespace walkthrough {
 
 namespace {
+
+constexpr double room_left = 16;
+constexpr double room_right = 288;
+constexpr double suit_half_width = 7;
+constexpr double dash_reach = 99;
+constexpr int dash_rest = 30;  // Frames between dashes: the suit's own pause, and one to turn.
+
+/// A press that lasts some frames: a hop held for a height, or a dash with the turn before it.
+struct Move {
+    int frames_left = 0;
+    int way = 0;
+    bool dash = false;
+    int frame = 0;
+
+    bool running() const { return frames_left > 0; }
+    void hop(int held, int side) { *this = {.frames_left = held, .way = side}; }
+    void dash_to(int side) { *this = {.frames_left = 2, .way = side, .dash = true}; }
+    Keys next() {
+        --frames_left;
+        ++frame;
+        if (dash) return {.side = way, .dash = frame == 2};
+        return {.side = way, .jump = true};
+    }
+};
 
 // ---- The pod ----
 
@@ -61,18 +89,34 @@ public:
     Keys step(const PodPhase& now) {
         const obj_player& player = pilot_.player();
         const bool rising = now.pod.y < last_pod_y_;
+        const double drift = frame_ > 0 ? now.pod.x - last_pod_x_ : 0;
         last_pod_y_ = now.pod.y;
+        last_pod_x_ = now.pod.x;
+        ++since_dash_;
+        if (!dash_.running() && leap_.frame < 0 && since_dash_ > dash_rest) {
+            if (const auto way = dash_way(now, rising, drift)) {
+                dash_.dash_to(*way);
+                since_dash_ = 0;
+            }
+        }
+        if (dash_.running()) {
+            Keys keys = dash_.next();
+            keys.shoot = ++frame_ % 6 < 3;
+            return keys;
+        }
         if (leap_.frame < 0 && must_leap(now, rising)) leap_.begin(now.pod.x < player.x ? -1 : 1);
         Keys keys = leap_.next(player).value_or(Keys{});
         if (leap_.frame < 0) {
             const int dodge = away_from_falling_shots(pilot_);
-            const double to_spot = waiting_spot(now, rising) - player.x;
+            const double to_spot = waiting_spot(now, rising, drift) - player.x;
             keys.side = dodge != 0 ? dodge : std::abs(to_spot) > 4 ? sign(to_spot) : 0;
         }
+        const bool under_hatch = now.move == PodPhase::Move::hovering &&
+                                 now.volley_in > quiet_for && std::abs(now.pod.x - player.x) < 12;
         keys.up = now.move == PodPhase::Move::hovering && now.volley_in > quiet_for;
         keys.shoot = ++frame_ % 6 < 3;
         const bool level = std::abs(now.pod.y - player.y) < 36;
-        keys.rocket = level && pilot_.game().run.rocket_heat < 0.4 && frame_ % 2 == 0;
+        keys.rocket = (level || under_hatch) && rocket_is_cool(pilot_.game()) && frame_ % 2 == 0;
         return keys;
     }
 
@@ -80,13 +124,15 @@ private:
     /// Under the seat's hatch while the guns are quiet, at the far end of the room while a volley
     /// sweeps toward the middle, clear of the crusher and the floor gun, and away from a bouncing
     /// pod except at the top of a bounce, when it is run under.
-    double waiting_spot(const PodPhase& now, bool rising) const {
+    double waiting_spot(const PodPhase& now, bool rising, double drift) const {
         using enum PodPhase::Move;
         const obj_player& player = pilot_.player();
         const double gap = now.pod.x - player.x;
         const bool far_left = now.pod.x > 152;
         switch (now.move) {
-            case hovering: return now.volley_in > quiet_for ? now.pod.x : far_left ? 32 : 272;
+            case hovering:
+                // Where the hatch will be: the pod outruns a suit that chases it.
+                return now.volley_in > quiet_for ? now.pod.x + (drift * 16) : far_left ? 32 : 272;
             case sweeping:
             case returning: return far_left ? 40 : 264;
             case crushing: return now.crusher_x + (now.crusher_x > 152 ? -64 : 64);
@@ -96,6 +142,31 @@ private:
                                                  : player.x - (sign(gap) * 16);
             default: return now.pod.x;
         }
+    }
+
+    /// Which way to dash from a pod that is about to come down on the suit or run it down: the end
+    /// farther from where the pod is going, so long as it lies clear of it.
+    std::optional<int> dash_way(const PodPhase& now, bool rising, double drift) const {
+        using enum PodPhase::Move;
+        constexpr double clear_of_pod = 46;
+        const obj_player& player = pilot_.player();
+        const double gap = now.pod.x - player.x;
+        const bool low = now.pod.y > 104;
+        const bool coming_down = now.move == falling && low && !rising && std::abs(gap) < 44;
+        const bool running_at = now.move == sawing && now.pod.y > 120 &&
+                                (std::abs(gap) < 40 || (std::abs(gap) < 64 && drift * gap < 0));
+        if (!coming_down && !running_at) return std::nullopt;
+        const double pod_then = now.pod.x + (drift * 8);
+        std::optional<int> best;
+        double best_gap = 0;
+        for (const int way : {-1, 1}) {
+            const double end =
+                std::clamp(player.x + (way * dash_reach), room_left + suit_half_width,
+                           room_right - suit_half_width);
+            const double clear = std::abs(end - pod_then);
+            if (clear > clear_of_pod && clear > best_gap) best = way, best_gap = clear;
+        }
+        return best;
     }
 
     /// Whether the pod, low on the floor, is about to run into the player.
@@ -111,8 +182,11 @@ private:
 
     Pilot& pilot_;
     Leap leap_;
+    Move dash_;
+    int since_dash_ = dash_rest;
     int frame_ = 0;
     double last_pod_y_ = 0;
+    double last_pod_x_ = 0;
 };
 
 /// Through the outro, and the doors that open behind it.
@@ -139,46 +213,25 @@ void fight_pod(Pilot& pilot) {
 
 // ---- The duel ----
 
-constexpr double keep_away = 96;  // Beyond his reach on foot, well inside the gun's.
+// What the suit reads of the room and of him. He stands 4 px higher than the suit on the floor.
+constexpr double from_wall = 24;
+constexpr double standoff = 72;    // He stops walking within 80 px.
+constexpr double near_reach = 80;  // Nearer, a suit 32 px up makes him jump after it.
 constexpr double round_speed = 6;
-constexpr double round_reach = 14;  // From a round's centre to the suit's, as they touch.
-constexpr double jump_before = 8;   // Ticks before a round arrives: the suit is high by then.
-constexpr double stand_for = 120;   // A round this near is waited for, standing.
-constexpr double shot_height = 28;  // Rounds within this of the suit's middle would hit it.
-constexpr double from_wall = 40;
-constexpr double hop_over = 20;    // A grenade or a flame this near is jumped.
-constexpr double beside_him = 16;  // Nearer, the suit is under him.
-constexpr double room_left = 16;
-constexpr double room_right = 288;
+constexpr double round_reach = suit_half_width + 4;
+constexpr double shot_height = 20;  // Rounds within this of the suit's middle would hit it.
+constexpr double far_enough = 86;   // Farther from him, a whole jump does not draw him after it.
+constexpr int whole_jump = 12;      // Frames the jump is held: 36 px high, 24 ticks over a round.
+constexpr int low_hop = 8;          // 31 px high, 20 ticks over a round.
+constexpr double hop_lead = 6.5;    // Ticks before a round arrives: by then the suit is over it.
 
-/// The nearest pistol round coming at the suit at its height, as a distance; none if none.
-std::optional<double> round_coming(const Pilot& pilot) {
-    const obj_player& player = pilot.player();
-    std::optional<double> nearest;
-    for (const auto& shot : pilot.game().all<obj_gary_bullet>()) {
-        if (shot.dir == 270 || std::abs(shot.y - player.y) > shot_height) continue;
-        const double gap = player.x - shot.x;
-        const bool coming = (shot.dir == 0) == (gap > 0);
-        if (coming && (!nearest || std::abs(gap) < *nearest)) nearest = std::abs(gap);
-    }
-    return nearest;
-}
-
-/// Where the nearest grenade or flame lies, if one is near enough to matter.
-std::optional<double> fire_near(const Pilot& pilot, double too_near, bool flames = true) {
-    const obj_player& player = pilot.player();
-    std::optional<double> nearest;
-    const auto look = [&](const ACTOR& hazard) {
-        if (std::abs(hazard.x - player.x) < too_near &&
-            (!nearest || std::abs(hazard.x - player.x) < std::abs(*nearest - player.x))) {
-            nearest = hazard.x;
-        }
-    };
-    for (const auto& grenade : pilot.game().all<obj_gary_grenade>()) look(grenade);
-    if (!flames) return nearest;
-    for (const auto& flame : pilot.game().all<obj_bombflame>()) look(flame);
-    return nearest;
-}
+/// How a grenade or flame lies, from the suit.
+struct Fire {
+    double x = 0;
+    double gap = 0;        ///< Its x less the suit's.
+    double closing = 0;    ///< Pixels a tick that it comes nearer; below 0 it goes away.
+    bool grenade = false;  ///< Still in the air after its throw, before its first bounce.
+};
 
 class DuelFighter {
 public:
@@ -187,88 +240,226 @@ public:
     Keys step(const GaryPhase& him) {
         const obj_player& player = pilot_.player();
         ++frame_;
-        if (auto keys = leap_.next(player)) return fire(*keys, him);
-
-        const double gap = him.body.x - player.x;
-        double spot = where_to_stand(him);
-        if (const auto fire_at = fire_near(pilot_, keep_away / 2)) {
-            spot = player.x - (sign(*fire_at - player.x) * keep_away);
-        }
-        Keys keys{.side = steer(player, spot - player.x)};
-        dodge_rounds(keys);
-        // Turned to him, to shoot, when not on the move.
-        if (keys.side == 0 && player.facing != sign(gap) && std::abs(gap) > 4) {
-            keys.side = sign(gap);
+        ++since_dash_;
+        read_fire();
+        Keys keys;
+        if (move_.running()) {
+            keys = move_.next();
+        } else if (player.on_ground()) {
+            keys = on_the_floor(him);
+        } else {
+            keys = in_the_air(him);
         }
         return fire(keys, him);
     }
 
 private:
-    /// Out of his reach: away from under him while he leaps or rains shots down (pinned to a wall,
-    /// under him and out the other side, in a gap between two of the shots), and otherwise a
-    /// little way off, slipping past him when cornered.
-    double where_to_stand(const GaryPhase& him) {
+    Keys on_the_floor(const GaryPhase& him) {
+        const obj_player& player = pilot_.player();
+        const double gap = him.body.x - player.x;
+        const int toward = gap > 0 ? 1 : -1;
+        if (const auto dash = dash_way(him)) {
+            begin_dash(*dash);
+            return move_.next();
+        }
+        if (must_hop(him)) {
+            // Far from him, a whole jump; nearer, one low enough not to draw him after it,
+            // pressing toward him so that the rounds of a burst pass under it closer together.
+            const bool near = std::abs(gap) < far_enough;
+            const bool press_on = near && std::abs(gap) > 50 && round_coming();
+            move_.hop(near ? low_hop : whole_jump, press_on ? toward : hop_way(him));
+            return move_.next();
+        }
+        Keys keys{.side = steer(player, where_to_stand(him) - player.x)};
+        if (keys.side == 0 && player.facing != toward && std::abs(gap) > 4) keys.side = toward;
+        // Standing for a round that comes: a hop straight up meets it when it is expected.
+        if (round_coming() && keys.side == -toward) keys.side = 0;
+        return keys;
+    }
+
+    Keys in_the_air(const GaryPhase& him) {
+        const obj_player& player = pilot_.player();
+        if (const auto dash = dash_way(him)) {
+            begin_dash(*dash);
+            return move_.next();
+        }
+        const double gap = him.body.x - player.x;
+        if (round_coming() && std::abs(gap) > 40) return {.side = gap > 0 ? 1 : -1};
+        return {.side = steer(player, where_to_stand(him) - player.x)};
+    }
+
+    void begin_dash(int way) {
+        move_.dash_to(way);
+        since_dash_ = 0;
+    }
+    bool dash_ready() const { return since_dash_ > dash_rest; }
+
+    /// The way to dash, if he or his fire leaves no other way out.
+    std::optional<int> dash_way(const GaryPhase& him) const {
+        if (!dash_ready()) return std::nullopt;
+        if (const auto way = dash_from_him(him)) return way;
+        return dash_from_fire(him);
+    }
+
+    /// The first way, else the other, that ends clear.
+    std::optional<int> either(int first, const GaryPhase& him) const {
+        if (ends_clear(first, him)) return first;
+        if (ends_clear(-first, him)) return -first;
+        return std::nullopt;
+    }
+
+    /// Under his rain or about to be, through it to where it has already fallen; cornered by him
+    /// on foot, or by his leap coming down, past him.
+    std::optional<int> dash_from_him(const GaryPhase& him) const {
         using enum GaryPhase::Move;
         const obj_player& player = pilot_.player();
         const double gap = him.body.x - player.x;
-        if (him.move == shooting_down || him.move == leaping) {
-            const int away = gap > 0 ? -1 : 1;
-            const double room = away < 0 ? player.x - room_left : room_right - player.x;
-            const bool pinned = room < from_wall && std::abs(gap) > beside_him;
-            if (pinned && (crossing_ || rain_leaves_a_gap(him.body.x))) {
-                crossing_ = std::abs(gap) < keep_away / 2;
-                return him.body.x + (sign(gap) * keep_away);
-            }
-            return pinned ? player.x : player.x + (away * keep_away);
+        const int toward = gap > 0 ? 1 : -1;
+        const bool under_rain = him.move == shooting_down && std::abs(gap) < 30;
+        const bool hemmed_in = cornered(him) && std::abs(gap) < 44;
+        const bool leapt_at =
+            him.move == leaping && std::abs(gap) < 40 && std::abs(him.body.y - player.y) < 40;
+        if (under_rain || hemmed_in || leapt_at) return either(toward, him);
+        return std::nullopt;
+    }
+
+    /// Through a round too near to hop, or a grenade still in its first flight; away from fire at
+    /// the feet.
+    std::optional<int> dash_from_fire(const GaryPhase& him) const {
+        const double gap = him.body.x - pilot_.player().x;
+        const int toward = gap > 0 ? 1 : -1;
+        if (const auto round = round_coming(); round && *round < 3 && ends_clear(toward, him)) {
+            return toward;
         }
-        if (std::abs(gap) >= keep_away) return player.x;
-        const double spot = him.body.x - (sign(gap) * keep_away);
-        if (spot >= room_left + from_wall && spot <= room_right - from_wall) return spot;
-        if (player.on_ground()) leap_.begin(sign(gap));
-        return him.body.x + (sign(gap) * keep_away);
+        for (const Fire& fire : fires_) {
+            const bool flying_at_me = fire.grenade && fire.closing > 0 && std::abs(fire.gap) < 36;
+            if (flying_at_me && ends_clear(sign(fire.gap), him)) return sign(fire.gap);
+        }
+        for (const Fire& fire : fires_) {
+            if (!fire.grenade && std::abs(fire.gap) < 18) return either(fire.gap > 0 ? 1 : -1, him);
+        }
+        return std::nullopt;
     }
 
-    /// Rounds in a burst come six ticks apart: standing still, one jump clears them all. A
-    /// grenade at the suit's feet is jumped too.
-    void dodge_rounds(Keys& keys) {
+    /// Whether a dash that way ends clear of him and of his fire.
+    bool ends_clear(int way, const GaryPhase& him) const {
         const obj_player& player = pilot_.player();
-        const auto coming = round_coming(pilot_);
-        if (coming && *coming < stand_for && player.on_ground()) keys.side = 0;
-        const double arrives = coming ? (*coming - round_reach) / round_speed : 1e9;
-        const bool grenade_at_feet = fire_near(pilot_, hop_over, false).has_value();
-        if ((arrives < jump_before || grenade_at_feet) && player.on_ground()) keys.jump = true;
-        if (!player.on_ground() && player.vspd < 0 && jumping_) keys.jump = true;
-        jumping_ = keys.jump;
+        const double end = std::clamp(player.x + (way * dash_reach), room_left + suit_half_width,
+                                      room_right - suit_half_width);
+        if (std::abs(end - player.x) < dash_reach / 2) return false;
+        if (std::abs(end - him.body.x) < 26) return false;
+        return std::ranges::none_of(fires_,
+                                    [&](const Fire& fire) { return std::abs(fire.x - end) < 24; });
     }
 
-    /// Whether the column of shots under him has a space in it that the suit, running through,
-    /// would meet as it passes.
-    bool rain_leaves_a_gap(double column) const {
-        constexpr double beside = 14;
-        constexpr double space_above = 56;  // Six ticks of a falling shot, and the suit's height.
+    bool cornered(const GaryPhase& him) const {
         const obj_player& player = pilot_.player();
+        const int away = him.body.x > player.x ? -1 : 1;
+        const double room = away < 0 ? player.x - room_left : room_right - player.x;
+        return room < from_wall + 24;
+    }
+
+    bool must_hop(const GaryPhase& him) const {
+        if (const auto round = round_coming(); round && *round <= hop_lead) return true;
+        for (const Fire& fire : fires_) {
+            const double ticks =
+                fire.closing > 0.2 ? (std::abs(fire.gap) - 12) / fire.closing : 1e9;
+            if (ticks <= 6 || std::abs(fire.gap) < 24) return true;
+        }
+        (void)him;
+        return false;
+    }
+
+    /// Over fire, across it; over rounds, straight up.
+    int hop_way(const GaryPhase& him) const {
+        (void)him;
+        for (const Fire& fire : fires_) {
+            if (std::abs(fire.gap) < 40) return fire.gap > 0 ? 1 : -1;
+        }
+        return 0;
+    }
+
+    /// Ticks until the nearest round that would strike the suit reaches it, if one comes: where
+    /// the suit will be by then is reckoned from its fall.
+    std::optional<double> round_coming() const {
+        constexpr double gravity = 0.235;
+        constexpr double above =
+            14;  // From the suit's middle, a round this much higher passes over.
+        constexpr double below = 13;
+        const obj_player& player = pilot_.player();
+        std::optional<double> soonest;
         for (const auto& shot : pilot_.game().all<obj_gary_bullet>()) {
-            const bool over = shot.y > player.y - space_above && shot.y < player.y + 12;
-            if (shot.dir == 270 && std::abs(shot.x - column) < beside && over) return false;
+            if (shot.dir == 270) continue;
+            const double gap = player.x - shot.x;
+            const int way = shot.dir == 0 ? 1 : -1;
+            if (way * gap < -round_reach) continue;
+            const double closing = round_speed - (way * player.hspd);
+            const double ticks = std::max(0.0, (std::abs(gap) - round_reach) / closing);
+            const double t = player.on_ground() ? 0 : ticks;
+            const double y = player.y + (player.vspd * t) + (gravity * t * t / 2);
+            const double rise = shot.y - y;
+            if (rise < -above || rise > below) continue;
+            if (!soonest || ticks < *soonest) soonest = ticks;
         }
-        return true;
+        return soonest;
+    }
+
+    void read_fire() {
+        const obj_player& player = pilot_.player();
+        std::vector<Fire> now;
+        const auto look = [&](const ACTOR& hazard, double moving, bool grenade = false) {
+            const double gap = hazard.x - player.x;
+            now.push_back(
+                {.x = hazard.x, .gap = gap, .closing = -moving * sign(gap), .grenade = grenade});
+        };
+        for (const auto& grenade : pilot_.game().all<obj_gary_grenade>()) {
+            constexpr int thrown_with = 4;
+            look(grenade, grenade.x - last_grenade_x_.value_or(grenade.x),
+                 grenade.bounces == thrown_with);
+            last_grenade_x_ = grenade.x;
+        }
+        if (!pilot_.game().exists<obj_gary_grenade>()) last_grenade_x_.reset();
+        for (const auto& flame : pilot_.game().all<obj_bombflame>()) {
+            if (!flame.hasCreatedChild) look(flame, flame.hspd * 0.8);
+        }
+        for (const auto& blast : pilot_.game().all<obj_grenade_explosion>()) look(blast, 0);
+        fires_ = std::move(now);
+    }
+
+    /// Off to one side of him, a little way off; clear of his fire; away from under him while he
+    /// leaps or rains shots down.
+    double where_to_stand(const GaryPhase& him) const {
+        using enum GaryPhase::Move;
+        const obj_player& player = pilot_.player();
+        const double gap = him.body.x - player.x;
+        const int away = gap > 0 ? -1 : 1;
+        // A grenade thrown from farther off comes down short and rolls in low, to be hopped.
+        const bool clear_out =
+            him.move == shooting_down || him.move == leaping || him.move == throwing;
+        const double keep = clear_out ? 120 : standoff;
+        double spot = him.body.x + (away * keep);
+        for (const Fire& fire : fires_) {
+            if (std::abs(fire.x - spot) < 40) spot = fire.x + (sign(spot - fire.x) * 40);
+        }
+        return std::clamp(spot, room_left + from_wall, room_right - from_wall);
     }
 
     Keys fire(Keys keys, const GaryPhase& him) {
         const obj_player& player = pilot_.player();
-        const bool level = std::abs(him.body.y - player.y) < shot_height;
+        const bool level = std::abs(him.body.y - player.y) < 24;
         const bool rocket = level && rocket_is_cool(pilot_.game()) && !him.stunned;
         keys.shoot = !rocket && frame_ % 6 < 3;
         keys.rocket = rocket && pilot_.tap();
-        keys.up = !level && him.body.y < player.y;
+        keys.up = !level && him.body.y < player.y - 24 && std::abs(him.body.x - player.x) < 24;
         return keys;
     }
 
     Pilot& pilot_;
-    Leap leap_;
+    Move move_;
+    std::vector<Fire> fires_;
+    std::optional<double> last_grenade_x_;
     int frame_ = 0;
-    bool jumping_ = false;
-    bool crossing_ = false;  ///< Under the rain, on the way through.
+    int since_dash_ = dash_rest;
 };
 
 void fight_duel(Pilot& pilot) {

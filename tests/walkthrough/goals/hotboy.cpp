@@ -9,41 +9,54 @@ namespace walkthrough {
 
 namespace {
 
-// Close in under his fire, beneath the column nearest him, where his bombs and lobs fly over; when
-// that column is about to pour, step back to the gap beyond it.
-constexpr double near_post = 70;
-constexpr double far_post = 88;
-constexpr double at_post = 2;
+// Close in under his fire, where his bombs and lobs fly over, but clear of the puddle at his feet;
+// when a column near that post is about to pour, back off until none is near.
+constexpr double near_post = 80;
+constexpr double farthest_post = 200;
+constexpr double post_step = 4;
+constexpr double at_post = 4;
+constexpr double settled = 0.5;      // Pixels a frame.
 constexpr double top_of_jump = 140;  // His head is in line from there.
+// Half a column and half the suit, and as much again for hands that come late: nearer than this,
+// a pour may touch it.
+constexpr double column_reach = 2 * cell_size;
 
-/// Whether the column over that point will pour soon, or pours now.
+/// Whether a column near that point will pour soon, pours now or still drains.
 bool pours_over(const HotboyPhase& phase, double x) {
     for (int i = 0; i < obj_hotboy1::sources; ++i) {
-        const bool over = std::abs(phase.column_x[i] - x) < cell_size;
+        const bool over = std::abs(phase.column_x[i] - x) < column_reach;
         if (over && (phase.deadly_columns & (1U << static_cast<unsigned>(i)))) return true;
     }
     return false;
+}
+
+/// The nearest post to him that no pour threatens.
+double choose_post(const HotboyPhase& phase, const obj_hotboy1& boss, int toward) {
+    double post = near_post;
+    while (post < farthest_post && pours_over(phase, boss.x - toward * post)) post += post_step;
+    return boss.x - toward * post;
 }
 
 Keys jump_and_fire(const Pilot& pilot, const obj_hotboy1& boss) {
     const obj_player& player = pilot.player();
     const int toward = boss.facing() > 0 ? -1 : 1;
     const HotboyPhase phase = hotboy_phase(boss);
-    const double near_x = boss.x - toward * near_post;
-    const double post_x = pours_over(phase, near_x) ? boss.x - toward * far_post : near_x;
-    const double to_post = post_x - player.x;
+    const double coming_x = player.x + player.hspd * pilot.keys_come_late_by();
+    const double to_post = choose_post(phase, boss, toward) - coming_x;
     const bool grounded = player.on_ground();
     const bool in_line = player.y < top_of_jump && phase.move != HotboyPhase::Move::beaten;
 
     Keys keys{.shoot = in_line && pilot.tap(),
               .rocket = in_line && rocket_is_cool(pilot.game()) && pilot.tap()};
     if (std::abs(to_post) > at_post) {
-        keys.side = grounded ? steer(player, to_post) : 0;
+        // A press that did not take is let go and made again.
+        const bool stalled = player.hspd == 0 && !pilot.tap();
+        keys.side = grounded && !stalled ? steer(player, to_post) : 0;
     } else if (player.facing != toward) {
-        keys.side = toward;
-    } else {
+        keys.side = pilot.tap() ? toward : 0;  // A tap turns it; a held key would walk it on.
+    } else if (!grounded || std::abs(player.hspd) < settled) {
         keys.jump = grounded ? pilot.tap() : player.vspd < 0;
-    }
+    }  // Otherwise it lets the suit come to rest first: a running jump would carry it on.
     return keys;
 }
 
@@ -52,8 +65,28 @@ bool fighting(const Pilot& pilot) {
     return boss && hotboy_phase(*boss).move != HotboyPhase::Move::beaten;
 }
 
+/// He shows no life bar: the pilot is told when he fights, and when that ends, by a win or a death.
+class Barless {
+public:
+    explicit Barless(Pilot& pilot) : pilot_(pilot) {}
+    Barless(const Barless&) = delete;
+    Barless& operator=(const Barless&) = delete;
+    ~Barless() { pilot_.meet_barless_boss({}); }
+
+private:
+    Pilot& pilot_;
+};
+
 void fight_hotboy(Pilot& pilot) {
-    while (fighting(pilot)) pilot.act(jump_and_fire(pilot, *pilot.game().first<obj_hotboy1>()));
+    const Barless fight(pilot);
+    while (fighting(pilot)) {
+        const auto& boss = *pilot.game().first<obj_hotboy1>();
+        if (hotboy_phase(boss).move != HotboyPhase::Move::waiting) {
+            pilot.meet_barless_boss(boss.type().name);
+        }
+        pilot.act(jump_and_fire(pilot, boss));
+    }
+    pilot.meet_barless_boss({});
     // The outro: the talk, the wreck and the opening doors.
     while (pilot.game().exists<obj_door1_U>()) pilot.act();
 }

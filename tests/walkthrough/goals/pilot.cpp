@@ -18,11 +18,11 @@ namespace {
 constexpr int longest_scene = 120 * full_speed;
 constexpr int frames_between_confirms = 12;
 
-using KeyStates = std::array<bool, 8>;
+using KeyStates = std::array<bool, 9>;
 
 KeyStates states_of(const Keys& keys) {
-    return {keys.side < 0, keys.side > 0, keys.up,     keys.down,
-            keys.jump,     keys.shoot,    keys.rocket, keys.eject};
+    return {keys.side < 0, keys.side > 0, keys.up,    keys.down, keys.jump,
+            keys.shoot,    keys.rocket,   keys.eject, keys.dash};
 }
 
 Keys keys_of(const KeyStates& down) {
@@ -32,7 +32,8 @@ Keys keys_of(const KeyStates& down) {
             .jump = down[4],
             .shoot = down[5],
             .rocket = down[6],
-            .eject = down[7]};
+            .eject = down[7],
+            .dash = down[8]};
 }
 
 /// The vehicle's points, for one that has more than one.
@@ -96,7 +97,7 @@ void Pilot::command(std::string_view line) {
 }
 
 void Pilot::frame(const Keys& decided) {
-    const bool in_fight = game().run.boss_hud_active;
+    const bool in_fight = fight_is_on();
     const Keys keys = in_fight ? through_reflexes(decided) : decided;
     if (!in_fight) {
         seen_late_.clear();
@@ -116,7 +117,7 @@ void Pilot::frame(const Keys& decided) {
     run_frame(driver_);
     ++unwritten_frames_;
     note_scene();
-    note_fight(in_fight);
+    note_fight();
     if (was_saving && !game().saving.isSaving && on_save) on_save();
 }
 
@@ -147,25 +148,31 @@ Keys Pilot::through_reflexes(const Keys& decided) {
 
 // ---- Fights ----
 
-void Pilot::note_fight(bool bar_was_up) {
+bool Pilot::fight_is_on() const {
+    return game().run.boss_hud_active || !barless_boss_.empty();
+}
+
+void Pilot::note_fight() {
     const Game& game = this->game();
-    const bool bar_up = game.run.boss_hud_active;
+    const bool on = fight_is_on();
+    const bool was_on = std::exchange(fight_was_on_, on);
     const auto* player = game.first<obj_player>();
-    if (bar_up && !player) fallen_in_fight_ = true;
-    if (bar_up == bar_was_up) return;
+    if (on && !player) fallen_in_fight_ = true;
+    if (on == was_on) return;
 
     const int map = current_map(game);
     const RoomId room = game.progress.current_room;
-    if (bar_up) {
+    if (on) {
         const bool again = !fights_.empty() && !fights_.back().won && fights_.back().map == map &&
                            fights_.back().room == room;
         if (again) {
             ++fights_.back().tries;
         } else {
             const auto* target = game.run.boss_hud_target.get();
-            fights_.push_back({.map = map,
-                               .room = room,
-                               .boss = target ? std::string(target->type().name) : "?"});
+            const std::string boss = target                   ? std::string(target->type().name)
+                                     : !barless_boss_.empty() ? barless_boss_
+                                                              : "?";
+            fights_.push_back({.map = map, .room = room, .boss = boss});
         }
         fallen_in_fight_ = false;
         return;

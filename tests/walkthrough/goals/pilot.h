@@ -97,16 +97,24 @@ public:
 
     /// From now on, while a boss's life bar shows, the keys go through these reflexes.
     void fight_like_a_person(Reflexes reflexes, int seed);
+    /// A boss that fights with no life bar, such as the hot-boy, is met as if one showed while its
+    /// goal says so: the reflexes hold and the fight is recorded. An empty name ends it.
+    void meet_barless_boss(std::string_view type) { barless_boss_ = type; }
+    /// How many frames late the keys decided now will come: a goal that must stop on a spot leads
+    /// its aim by that much, as a person learns to.
+    int keys_come_late_by() const { return fight_is_on() ? reflexes_.lag : 0; }
     /// Every boss fight met so far.
     const std::vector<FightRecord>& fights() const { return fights_; }
 
 private:
-    /// The keys of the eight that a press can be missed on: left, right, up, down and the rest.
-    static constexpr int key_count = 8;
+    /// The keys that a press can be missed on: left, right, up, down and the rest.
+    static constexpr int key_count = 9;
 
     void set_key(std::string_view name, bool down);
     Keys through_reflexes(const Keys& decided);
-    void note_fight(bool bar_was_up);
+    /// Records a fight's start and end, whenever in a frame they came.
+    void note_fight();
+    bool fight_is_on() const;
     void note_scene();
     bool has_control() const;
     void sit_through(const Keys& held);
@@ -127,6 +135,8 @@ private:
     std::array<bool, key_count> missed_{};
     std::vector<FightRecord> fights_;
     bool fallen_in_fight_ = false;
+    bool fight_was_on_ = false;
+    std::string barless_boss_;
 };
 
 }  // namespace walkthrough

@@ -1100,5 +1100,65 @@ TEST(WayOn, LetsTheCatSwimTheFloodedUndercroftByItsPocketsOfAirToTheOutfall) {
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{20, 6}));
 }
 
+TEST(WayOn, LetsAClimbingCatFromTheFirstPumpAlongTheOverflowAndDownIntoTheDrownedHall) {
+    constexpr Vec2 by_the_treadmill{120, 120};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {12, 5}, by_the_treadmill},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::cat;
+                          progress.water_level = 1;
+                          progress.room_states[maps::cisterns].set({12, 5}, RoomState::visited);
+                      });
+    sitting.follow(
+        {{maps::cisterns, "1205", {walk_to(15, 11), jump_to(17, 8), climb_to(1, -1)}},
+         {maps::cisterns, "1204", {climb_to(1, 7), walk_to(18, 7), walk_to(20, 7)}},
+         {maps::cisterns,
+          "1304",
+          {walk_to(7, 8), climb_to(1, 7), walk_to(15, 8), climb_to(1, 7), walk_to(20, 7)}},
+         {maps::cisterns, "1404", {jump_to(8, 7), jump_to(14, 7), walk_to(20, 7)}},
+         {maps::cisterns, "1504", {jump_to(9, 7), walk_to(20, 7)}},
+         {maps::cisterns, "1604", {walk_to(5, 9), jump_to(10, 5), walk_to(20, 5)}},
+         {maps::cisterns, "1704", {walk_to(9, 10), jump_to(15, 9), walk_to(20, 9)}},
+         {maps::cisterns, "1804", {walk_to(4, 9), swim_to(7.5, 16)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{18, 5}));
+    EXPECT_FALSE(sitting.pilot.in_suit());
+}
+
+TEST(WayOn, SailsFromTheFloodedColumnUnderTheSluiceGateAndUpItsReefToTheArcade) {
+    constexpr Vec2 afloat_in_the_column{72, 136};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {9, 6}, afloat_in_the_column},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::submarine;
+                      });
+    sitting.follow(
+        {{maps::cisterns, "0906", {sail_to(12, 9), sail_through(19, 8, 9)}},
+         {maps::cisterns, "1006", {sail_to(11.5, 8), sail_to(11.5, 5), sail_through(19, 4, 5)}},
+         {maps::cisterns, "1106", {sail_to(4, 5)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{11, 6}));
+    EXPECT_EQ(sitting.pilot.player().vehicle, vehicle_kind::submarine);
+}
+
+TEST(WayOn, WalksTheDrainedUndercroftUnderTheThirdTierToTheOutfall) {
+    constexpr Vec2 on_the_turns_floor{136, 160};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::cisterns, {16, 6}, on_the_turns_floor},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets;
+                          progress.water_level = 3;
+                      });
+    sitting.follow({{maps::cisterns, "1606", {walk_to(20, 11)}},
+                    {maps::cisterns, "1706", {walk_to(20, 11)}},
+                    {maps::cisterns, "1806", {walk_to(20, 11)}},
+                    {maps::cisterns, "1906", {walk_to(20, 11)}},
+                    {maps::cisterns, "2006", {walk_to(4, 11), jump_to(7, 9), walk_to(13, 11)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{20, 6}));
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
 }  // namespace
 }  // namespace walkthrough

@@ -5,6 +5,7 @@
 
 #include "bosses/guardian_bullet.h"
 #include "core/quest.h"
+#include "enemies/carrybot.h"
 #include "enemies/frog.h"
 #include "walkthrough/goals/reflexes.h"
 #include "world/stations/elevator.h"
@@ -88,11 +89,17 @@ const obj_enemy* shot_coming_in(const Pilot& pilot) {
 }
 
 /// Closes in on a foe, to beneath one that flies and to a gun's length from one on the deck. Under
-/// one that hovers out of the gun's reach, it fires rockets up at it.
+/// one that hovers out of the gun's reach, it fires rockets up at where the foe will be when the
+/// rocket gets there.
 Keys close_in(const Pilot& pilot, const obj_enemy& foe) {
+    constexpr double rocket_speed = 9;
     const obj_player& player = pilot.player();
-    const Vec2 gap = foe.position() - player.position();
+    Vec2 gap = foe.position() - player.position();
     const bool flies = gap.y < -2 * cell_size;
+    if (flies && foe.is<obj_carrybot>()) {
+        // Where it will be once the rocket has climbed to it.
+        gap.x += static_cast<const obj_carrybot&>(foe).hspd * (-gap.y / rocket_speed);
+    }
     const double keep = flies ? 0 : keep_distance;
     Keys keys{.side = steer(player, gap.x - keep * sign(gap.x))};
     // The gun sits a few pixels off the suit's middle: a rocket fired within a cell still meets it.

@@ -380,19 +380,41 @@ TEST(WayOn, EachFanGateOfTheFluesHoldsTheCatBackUntilItsVentIsClear) {
     }
 }
 
+/// In the suit with the rockets, the spin jump and the dash.
+void in_the_suit_with_every_move(Progress& progress) {
+    progress.hassuit = true;
+    progress.vehicle = vehicle_kind::suit;
+    progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
+}
+
+/// And the cisterns drained and the kilns cooled.
+void past_the_cisterns_and_the_kilns(Progress& progress) {
+    in_the_suit_with_every_move(progress);
+    progress.water_level = 3;
+    progress.lava_cooled = true;
+}
+
+/// And the flues' vents cleared, with the console met.
+void past_the_three_areas(Progress& progress) {
+    past_the_cisterns_and_the_kilns(progress);
+    progress.vents_cleared = 3;
+    progress.bigpc_discovered = true;
+}
+
+/// With both guns, once the lab is open.
+void ready_for_the_nursery(Progress& progress) {
+    in_the_suit_with_every_move(progress);
+    progress.gunEquip = gun_mod::larger_gun | gun_mod::repeater;
+    progress.lab_unlocked = true;
+}
+
 /// In the suit at the console, with the three areas set right and the decoder in hand.
 void stand_at_the_console_with_the_decoder(Sitting& sitting) {
     drive::start_play(
         sitting.driver,
         {.map = maps::sorting_hall, .room = *RoomId::parse("1208"), .position = {136, 148}},
         [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-            progress.water_level = 3;
-            progress.lava_cooled = true;
-            progress.vents_cleared = 3;
-            progress.bigpc_discovered = true;
+            past_the_three_areas(progress);
             progress.decoder_discovered = true;
             progress.decoder_complete = true;
             // Every health tank of the areas before: the waves on the lift are long.
@@ -451,13 +473,7 @@ void stand_on_the_cistern_lift_with_the_dash(Sitting& sitting) {
     drive::start_play(
         sitting.driver,
         {.map = maps::sorting_hall, .room = *RoomId::parse("1108"), .position = {152, 160}},
-        [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-            progress.water_level = 3;
-            progress.lava_cooled = true;
-        });
+        [](Progress& progress) { past_the_cisterns_and_the_kilns(progress); });
 }
 
 TEST(Walkthrough, DashesThroughTheHubsWaterCurtain) {
@@ -475,15 +491,7 @@ TEST(Walkthrough, TakesTheTankBehindTheBlastDoorAndGoesBackThroughTheCurtainToTh
     drive::start_play(
         sitting.driver,
         {.map = maps::sorting_hall, .room = *RoomId::parse("1607"), .position = {152, 160}},
-        [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-            progress.water_level = 3;
-            progress.lava_cooled = true;
-            progress.vents_cleared = 3;
-            progress.bigpc_discovered = true;
-        });
+        [](Progress& progress) { past_the_three_areas(progress); });
     sitting.follow(suit_to_the_console());
     const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.max_hp, starting_hp + 1);
@@ -493,16 +501,12 @@ TEST(Walkthrough, TakesTheTankBehindTheBlastDoorAndGoesBackThroughTheCurtainToTh
 
 TEST(Walkthrough, BeatsThePodAndTheCopyOnFootAndEscapesToTheCabin) {
     Sitting sitting;
-    drive::start_play(
-        sitting.driver, {.map = maps::lab, .room = *RoomId::parse("1720"), .position = {104, 160}},
-        [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-            progress.gunEquip = gun_mod::larger_gun | gun_mod::repeater;
-            progress.lab_unlocked = true;
-            progress.max_hp = 14;
-        });
+    drive::start_play(sitting.driver,
+                      {.map = maps::lab, .room = *RoomId::parse("1720"), .position = {104, 160}},
+                      [](Progress& progress) {
+                          ready_for_the_nursery(progress);
+                          progress.max_hp = 14;
+                      });
     for (const auto stretch :
          {lab_station_to_the_duel, escape_from_the_lab, continue_in_the_cabin}) {
         sitting.follow(stretch());
@@ -753,15 +757,6 @@ TEST(WayBack, LeadsTheSpinJumpToTheLastCartridgeAndTheDecoder) {
     EXPECT_TRUE(progress.decoder_complete);
     EXPECT_TRUE(sitting.pilot.has_seen("qu_log_6"));
     EXPECT_EQ(progress.current_room, default_start_room);
-}
-
-/// In the suit with every move, in the nursery once the lab is open.
-void ready_for_the_nursery(Progress& progress) {
-    progress.hassuit = true;
-    progress.vehicle = vehicle_kind::suit;
-    progress.abilities = ability::rockets | ability::spin_jump | ability::dash;
-    progress.gunEquip = gun_mod::larger_gun | gun_mod::repeater;
-    progress.lab_unlocked = true;
 }
 
 TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {

@@ -9,7 +9,8 @@ namespace {
 
 struct Options {
     std::string saves;
-    std::string script;  ///< Empty: standard input.
+    std::string script;     ///< Empty: standard input.
+    std::string recording;  ///< A WAV file for what the run sounds like.
 };
 
 Options parse(const std::vector<std::string>& arguments) {
@@ -17,10 +18,14 @@ Options parse(const std::vector<std::string>& arguments) {
     for (auto word = arguments.begin(); word != arguments.end(); ++word) {
         if (*word == "--saves" && word + 1 != arguments.end()) {
             options.saves = *++word;
+        } else if (*word == "--listen" && word + 1 != arguments.end()) {
+            options.recording = *++word;
         } else if (!word->starts_with('-') && options.script.empty()) {
             options.script = *word;
         } else {
-            throw CommandError("usage: mechtrel-drive [--saves DIR] [--tools[=SCENE]] [SCRIPT]");
+            throw CommandError(
+                "usage: mechtrel-drive [--saves DIR] [--listen FILE.wav] [--tools[=SCENE]] "
+                "[SCRIPT]");
         }
     }
     return options;
@@ -38,9 +43,12 @@ int run_command_line(const std::vector<std::string>& arguments,
             file.open(options.script);
             if (!file) throw CommandError("cannot open \"" + options.script + "\"");
         }
-        Driver driver(make_engine, {.data = platform::find_data_folder(), .saves = options.saves});
+        Driver driver(make_engine, {.data = platform::find_data_folder(),
+                                    .saves = options.saves,
+                                    .recording = options.recording});
         set_up(driver);
         driver.run_script(file.is_open() ? file : std::cin, std::cout);
+        driver.write_recording();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "mechtrel-drive: " << error.what() << '\n';

@@ -16,8 +16,10 @@ Driver::Driver(platform::EngineFactory make_engine, const Folders& folders)
       host_(
           {.data_folder = folders.data,
            .save_folder = folders.saves.empty() ? throwaway_saves_.emplace().path() : folders.saves,
-           .realtime = folders.realtime}),
+           .realtime = folders.realtime,
+           .record_sound = !folders.recording.empty()}),
       engine_(make_engine_(host_)) {
+    if (!folders.recording.empty()) recording_.emplace(folders.recording);
     add_standard_commands();
 }
 
@@ -30,6 +32,7 @@ Driver::~Driver() {
 void Driver::run_frame() {
     engine_->run_frame();
     ++frames_run_;
+    if (recording_) recording_->add(host_.audio.render(1.0 / engine_->frames_per_second));
     if (!engine_->quit_requested() && !engine_->restart_requested()) return;
 
     running_ = false;
@@ -42,6 +45,10 @@ void Driver::run_frame() {
     engine_ = make_engine_(host_);
     engine_->random = random;
     running_ = true;
+}
+
+void Driver::write_recording() const {
+    if (recording_) recording_->write(platform::Audio::render_rate);
 }
 
 void Driver::wait(int frames) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "drive/arguments.h"
+#include "drive/recording.h"
 #include "platform/engine.h"
 #include "platform/files/json.h"
 #include "platform/host/temporary_folder.h"
@@ -26,6 +27,9 @@ public:
         /// As in a window: sound to the device, files on their own thread, the clock's time. Runs
         /// are then no longer exact.
         bool realtime = false;
+        /// Not empty: what is heard is kept, to be written there as a WAV file by
+        /// `write_recording`.
+        std::string recording;
     };
     using Command = std::function<void(Driver&, Arguments&)>;
     using StateWriter = std::function<void(platform::Engine&, platform::Json&)>;
@@ -77,6 +81,8 @@ public:
     void run_script(std::istream& script, std::ostream& output);
     /// For commands: adds a line to what `run_line` gives.
     void print(std::string_view line);
+    /// Writes what was heard so far, when a recording was asked for. Throws CommandError.
+    void write_recording() const;
 
 private:
     void add_standard_commands();
@@ -91,6 +97,7 @@ private:
     std::map<std::string, Command> commands_;
     std::vector<StateWriter> state_writers_;
     std::string printed_;
+    std::optional<Recording> recording_;
 };
 
 }  // namespace drive

@@ -10,7 +10,9 @@ namespace {
 
 Audio open_audio(const HostOptions& options) {
     if (options.data_folder.empty()) return {};
-    return {options.data_folder, options.realtime ? Audio::Output::device : Audio::Output::silent};
+    if (options.realtime) return {options.data_folder, Audio::Output::device};
+    return {options.data_folder,
+            options.record_sound ? Audio::Output::loopback : Audio::Output::silent};
 }
 
 }  // namespace

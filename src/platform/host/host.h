@@ -22,6 +22,9 @@ struct HostOptions {
     /// Off: no sound device, a clock that counts frames and file requests that complete on the next
     /// frame, so that a seed and a list of keys give one exact run.
     bool realtime = false;
+    /// With `realtime` off: sound is mixed for `Audio::render`, so that a tool can hear a scripted
+    /// run.
+    bool record_sound = false;
     std::string language = "en";  ///< The system's two-letter code.
 };
 

@@ -13,8 +13,10 @@ constexpr double rocket_range = 176;
 constexpr double shot_radius = 6;
 constexpr double fighting_distance = 56;
 
+/// Shots only crack a rockswimmer, as one or two of them show: it is left to swim.
 bool can_be_killed(const obj_enemy& enemy) {
-    return enemy.visible && !enemy.e_null && enemy.stun_state != enemy_state_stun_invul;
+    return enemy.visible && !enemy.e_null && enemy.stun_state != enemy_state_stun_invul &&
+           enemy.type().name != "obj_rockswimmer";
 }
 
 bool in_plain_sight(const obj_player& player, Vec2 point) {

@@ -42,6 +42,9 @@ Keys fight_step(const Pilot& pilot, const VentPhase& phase) {
     using enum VentPhase::Move;
     const obj_player& player = pilot.player();
     if (player.vehicle == vehicle_kind::turret) return fire_from_turret(player, phase);
+    // A key held down through a missed press would leave the cat standing under the spray: a
+    // person sees it stand, lets go and presses again.
+    if (player.hspd == 0 && !pilot.tap()) return {};
     // The beam stops short of the walls: the cat waits out a laser against the left one.
     if (phase.move == winding_up || phase.move == sweeping) return {.side = -1};
     return {.side = toward_turret(pilot)};

@@ -178,7 +178,7 @@ TEST_F(Flues, AnUnwonChaseWakesTheWallAndItsRoarAndTremorGrowAsItGains) {
             return gap() < 40;
         },
         600));
-    EXPECT_GT(roar(), near_roar);
+    EXPECT_GT(roar(), 2 * near_roar) << "louder by 6 dB and more over its last hundred pixels";
     EXPECT_GT(near_tremor, 1);
 }
 

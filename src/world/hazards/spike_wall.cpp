@@ -1,6 +1,7 @@
 #include "world/hazards/spike_wall.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/camera.h"
 #include "core/effects.h"
@@ -25,7 +26,11 @@ constexpr int smash_shake = 5;
 constexpr double music_return_ms = 2000;
 constexpr double faintest_crumble = 0.3;
 constexpr double bubble_speed = 1;
-constexpr double faintest_rumble = 0.25;
+// Its roar grows evenly to the ear, by the same decibels for each pixel that it gains, from
+// faint a screen behind the player to full as its spikes reach them.
+constexpr double roar_full_within = 16;
+constexpr double roar_fades_over = 240;
+constexpr double faintest_roar_db = -24;
 constexpr double felt_within = 160;  // The ground shakes once it is this close behind the player.
 constexpr int most_tremor = 6;
 
@@ -109,14 +114,18 @@ void end_chase(obj_spikewall& wall) {
     game.play_sound(snd_torpedo_explode, 100);
 }
 
+double roar_gain(double gap) {
+    const double fading = clamp((gap - roar_full_within) / roar_fades_over, 0, 1);
+    return std::pow(10, faintest_roar_db * fading / 20);
+}
+
 /// The nearer it is behind the player, the louder it roars and the harder the ground shakes.
 void bear_down(const obj_spikewall& wall) {
     Game& game = wall.game();
     const auto* player = game.first<obj_player>();
     if (!player) return;
     const double gap = std::max(0.0, player->x - wall.x);
-    const double closeness = clamp(1 - gap / screen_width, faintest_rumble, 1);
-    game.audio.fade(wall.rumble, closeness * game.prefs.SOUND_MASTER_GAIN);
+    game.audio.fade(wall.rumble, roar_gain(gap) * game.prefs.SOUND_MASTER_GAIN);
     if (gap < felt_within && !game.exists<obj_shake>()) {
         shake_screen(game, 1 + static_cast<int>(most_tremor * (1 - gap / felt_within)));
     }

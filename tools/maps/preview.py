@@ -38,6 +38,9 @@ COOLED_MAP_NAME = "map3"
 TURNS_TO_ROCK = {"obj_hotlava", "obj_hotlava_flow"}
 DRIES_UP = {"obj_lavaflow_source", "obj_fireball", "obj_steam_cloud_generator"}
 ROCK = ("obj_wall2", "spr_rock")
+# An armoured driller placed in lava is gone while it is hot; once it has cooled, the driller
+# clears the rock of its own cell and of the cells beside and above it.
+SLEEPS_IN_LAVA = "obj_driller_new"
 
 
 def _area_row(room, cell_row):
@@ -79,7 +82,22 @@ def _left_after_pumps(room, instances, water_level, surfaces):
 def _left_after_cooling(instances):
     """The instances that the kilns keep once their lava has cooled."""
     kept = [i for i in instances if i.type not in DRIES_UP]
-    return [replace(i, type=ROCK[0], sprite=ROCK[1]) if i.type in TURNS_TO_ROCK else i for i in kept]
+    setting = [
+        replace(i, type=ROCK[0], sprite=ROCK[1]) if i.type in TURNS_TO_ROCK else i for i in kept
+    ]
+    pockets = {
+        (column + across, row + up)
+        for column, row in (i.cell for i in setting if i.type == SLEEPS_IN_LAVA)
+        for across in (-1, 0, 1)
+        for up in (-1, 0)
+    }
+    return [i for i in setting if not (i.type == ROCK[0] and i.cell in pockets)]
+
+
+def _left_while_hot(instances):
+    """The instances that the kilns keep while their lava is hot."""
+    lava = {i.cell for i in instances if i.type in TURNS_TO_ROCK}
+    return [i for i in instances if not (i.type == SLEEPS_IN_LAVA and i.cell in lava)]
 
 
 def _picture_of(instance, sprites):
@@ -122,8 +140,7 @@ def draw_room(room, sprites, water_level=0, surfaces=None, cooled=False):
 
     canvas = Image.new("RGB", (ROOM_WIDTH, ROOM_HEIGHT))
     instances = _left_after_pumps(room, lay_out(room, sprites), water_level, surfaces or {})
-    if cooled:
-        instances = _left_after_cooling(instances)
+    instances = _left_after_cooling(instances) if cooled else _left_while_hot(instances)
     for instance in sorted(instances, key=depth):
         if found := _picture_of(instance, sprites):
             _draw_posed(canvas, *found, instance)

@@ -4,7 +4,7 @@ import unittest
 
 from layout import Instance
 from brushes import Pose
-from preview import _left_after_cooling
+from preview import _left_after_cooling, _left_while_hot
 
 
 def placed(kind, sprite="spr_any", cell=(1, 1)):
@@ -19,17 +19,26 @@ class CooledKilns(unittest.TestCase):
             placed("obj_lavaflow_source"),
             placed("obj_fireball"),
             placed("obj_steam_cloud_generator"),
-            placed("obj_driller_new", "spr_armoured_driller_patrol", (2, 10)),
         ]
         kept = _left_after_cooling(room)
         self.assertEqual(
             [(i.type, i.sprite, i.cell) for i in kept],
-            [
-                ("obj_wall2", "spr_rock", (2, 10)),
-                ("obj_wall2", "spr_rock", (5, 4)),
-                ("obj_driller_new", "spr_armoured_driller_patrol", (2, 10)),
-            ],
+            [("obj_wall2", "spr_rock", (2, 10)), ("obj_wall2", "spr_rock", (5, 4))],
         )
+
+    def test_a_driller_in_lava_is_gone_while_it_is_hot_and_clears_a_pocket_once_it_has_cooled(self):
+        room = [placed("obj_hotlava", "spr_hotlava_top", (column, 10)) for column in range(1, 6)]
+        room += [
+            placed("obj_wall2", "spr_rock", (3, 9)),
+            placed("obj_driller_new", "spr_armoured_driller_patrol", (3, 10)),
+            placed("obj_driller_new", "spr_armoured_driller_patrol", (8, 9)),
+        ]
+        self.assertEqual(
+            [i.cell for i in _left_while_hot(room) if i.type == "obj_driller_new"], [(8, 9)]
+        )
+        kept = _left_after_cooling(room)
+        self.assertEqual([i.cell for i in kept if i.type == "obj_wall2"], [(1, 10), (5, 10)])
+        self.assertEqual(len([i for i in kept if i.type == "obj_driller_new"]), 2)
 
 
 if __name__ == "__main__":

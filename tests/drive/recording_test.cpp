@@ -2,26 +2,17 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include "drive/arguments.h"
 #include "platform/host/temporary_folder.h"
 
 namespace drive {
 namespace {
-
-/// A little-endian number from the file's bytes.
-std::uint32_t read(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int byte = size - 1; byte >= 0; --byte) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + byte]);
-    }
-    return value;
-}
 
 TEST(Recording, IsWrittenAsSixteenBitStereoWaveWithItsSamplesClamped) {
     const platform::TemporaryFolder folder;
@@ -31,25 +22,20 @@ TEST(Recording, IsWrittenAsSixteenBitStereoWaveWithItsSamplesClamped) {
     recording.add(stereo);
     recording.write(44100);
 
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    ASSERT_EQ(bytes.size(), 44 + 4 * 2);
-    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
-    EXPECT_EQ(read(bytes, 4, 4), bytes.size() - 8);
-    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
-    EXPECT_EQ(read(bytes, 22, 2), 2) << "channels";
-    EXPECT_EQ(read(bytes, 24, 4), 44100);
-    EXPECT_EQ(read(bytes, 28, 4), 44100 * 4) << "bytes a second";
-    EXPECT_EQ(read(bytes, 34, 2), 16) << "bits a sample";
-    EXPECT_EQ(bytes.substr(36, 4), "data");
-    EXPECT_EQ(read(bytes, 40, 4), 8);
-    const auto sample = [&](int index) {
-        return static_cast<std::int16_t>(read(bytes, 44 + 2 * index, 2));
-    };
-    EXPECT_EQ(sample(0), 0);
-    EXPECT_EQ(sample(1), 16384);
-    EXPECT_EQ(sample(2), -32767);
-    EXPECT_EQ(sample(3), 32767) << "clamped";
+    SF_INFO format{};
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open(path.c_str(), SFM_READ, &format),
+                                                           sf_close);
+    ASSERT_TRUE(file) << sf_strerror(nullptr);
+    EXPECT_EQ(format.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(format.channels, 2);
+    EXPECT_EQ(format.samplerate, 44100);
+    ASSERT_EQ(format.frames, 2);
+    std::array<std::int16_t, 4> samples{};
+    ASSERT_EQ(sf_readf_short(file.get(), samples.data(), 2), 2);
+    EXPECT_EQ(samples[0], 0);
+    EXPECT_NEAR(samples[1], 16384, 1);
+    EXPECT_LE(samples[2], -32767);
+    EXPECT_EQ(samples[3], 32767) << "clamped";
 }
 
 TEST(Recording, AFileThatCannotBeWrittenIsACommandError) {

@@ -437,7 +437,7 @@ Route console_to_the_nursery() {
     };
 }
 
-Route nursery_to_the_lab() {
+Route through_the_nursery() {
     return {
         {nursery, "1006", {walk_to(20, 11)}},
         {nursery, "1106", {walk_to(20, 11)}},
@@ -447,6 +447,11 @@ Route nursery_to_the_lab() {
                            walk_to(8.5, 29), walk_to(3.5, 34), walk_to(8.5, 39), walk_to(14.5, 44),
                            walk_to(8.5, 49), walk_to(3.5, 54), walk_to(7, 59), use_station(), walk_to(20, 59)}},
         {nursery, "1510", {walk_to(20, 11)}},
+    };
+}
+
+Route down_into_the_lab() {
+    return {
         {nursery, "1610", {ride_elevator_to(lab)}},
         {lab, "1614", {ride_out_the_lift_fight()}},
         {lab, "1620", {walk_to(20, 11)}},
@@ -579,10 +584,15 @@ Route nursery_tank_and_back() {
     };
 }
 
-Route lab_station_to_the_duel() {
+Route lab_station_to_the_pod() {
     return {
         {lab, "1720", {walk_to(20, 11)}},
         {lab, "1820", {beat_pod(), walk_to(20, 11)}},
+    };
+}
+
+Route station_to_the_duel() {
+    return {
         {lab, "1920", {use_station(), shoot_through_to(20, 11)}},
         {lab, "2020", {beat_duel()}},
     };
@@ -614,6 +624,36 @@ Route main_road() {
     // The lab, and the end.
     append(road, {console_to_the_nursery, nursery_to_the_lab_by_its_tank, lab_station_to_the_duel,
                   escape_from_the_lab, continue_in_the_cabin});
+    return road;
+}
+
+Route nursery_to_the_lab() {
+    Route road = through_the_nursery();
+    append(road, {down_into_the_lab});
+    return road;
+}
+
+Route lab_road() {
+    Route road = down_into_the_lab();
+    append(road, {lab_station_to_the_duel, escape_from_the_lab});
+    return road;
+}
+
+Route lab_station_to_the_duel() {
+    Route road = lab_station_to_the_pod();
+    append(road, {station_to_the_duel});
+    return road;
+}
+
+Route last_fights_road() {
+    Route road = lab_station_to_the_duel();
+    append(road, {escape_from_the_lab});
+    return road;
+}
+
+Route duel_road() {
+    Route road = station_to_the_duel();
+    append(road, {escape_from_the_lab});
     return road;
 }
 

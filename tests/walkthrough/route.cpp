@@ -24,7 +24,7 @@ Route with_detour(Route stretch, const Route& detour) {
 }
 
 Route nursery_to_the_lab_by_its_tank() {
-    return with_detour(nursery_to_the_lab(), nursery_tank_and_back());
+    return with_detour(nursery_to_the_lab(), under_the_crushers_and_back());
 }
 
 }  // namespace
@@ -474,9 +474,7 @@ Route nursery_back_to_the_hub() {
 
 Route under_the_crushers_and_back() {
     return {
-        {nursery, "1306", {walk_to(7, 11), walk_to(12.5, 11), jump_to(15, 10), take_item(), walk_to(7, 11), jump_to(5, 9),
-                           jump_to(8, 7), jump_to(10, 5), walk_to(20, 5)}},
-        {nursery, "1406", {walk_to(1, 5)}},
+        {nursery, "1306", {walk_to(3, 5), walk_to(6.5, 11), walk_to(14, 10), take_item(), walk_to(7, 11), jump_to(5, 9), spin_to(3, 5)}},
     };
 }
 
@@ -575,12 +573,6 @@ Route wreck_to_the_console() {
         {sorting_hall, "1206", {walk_to(13, 11)}},
         {sorting_hall, "1207", {walk_to(16, 3), walk_to(2, 15)}},
         {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(8, 10)}},
-    };
-}
-
-Route nursery_tank_and_back() {
-    return {
-        {nursery, "1306", {walk_to(3, 5), walk_to(6.5, 11), walk_to(14, 10), take_item(), walk_to(7, 11), jump_to(5, 9), spin_to(3, 5)}},
     };
 }
 

@@ -160,8 +160,8 @@ Route through_the_nursery();
 Route down_into_the_lab();
 /// From the foot of the nursery's well, by the spin jump, back up the lift to the hall.
 Route nursery_back_to_the_hub();
-/// From the road over the nursery's crusher gallery down under the crushers to its health upgrade,
-/// and up its steps back to the road.
+/// A detour in the nursery, from the road over its crusher gallery down under the crushers to its
+/// health upgrade, and back up to the road by the spin jump.
 Route under_the_crushers_and_back();
 /// From the door halfway down the nursery's well, over the squid vats, up the grass shelf and down
 /// the chute to the cartridge, and across its spiked pit back into the well.
@@ -169,9 +169,6 @@ Route round_the_vats_to_the_cartridge();
 /// From the door low in the well through the punchbot's pen to the nook, and on as the cat
 /// through the duct and up the chimney to the technician's log, and back to the suit.
 Route pen_and_duct_to_the_log();
-/// A detour in the nursery, from the walk over the technician's nook: down under its smashers to
-/// the tank, and back up by the spin jump.
-Route nursery_tank_and_back();
 /// From the station before the pod's room: the pod, the station and blast door between the
 /// fights, and the copy of the pilot on foot.
 Route lab_station_to_the_duel();

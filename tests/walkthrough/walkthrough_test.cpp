@@ -776,7 +776,8 @@ TEST(WayOn, TakesTheHealthUnderTheNurserysCrushersAndClimbsBackToTheRoad) {
                       ready_for_the_nursery);
     sitting.follow(under_the_crushers_and_back());
     EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
-    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{14, 6}));
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{13, 6}));
+    EXPECT_LT(sitting.pilot.player().y, at_the_gallerys_mouth.y + cell_size) << "off the road";
 }
 
 TEST(WayOn, GoesRoundTheNurserysVatsToItsCartridgeAndBackDownTheWellToTheStation) {

@@ -14,6 +14,13 @@ void append(Route& road, std::initializer_list<Route (*)()> stretches) {
     }
 }
 
+/// Stretches one after the other.
+Route joined(std::initializer_list<Route (*)()> stretches) {
+    Route road;
+    append(road, stretches);
+    return road;
+}
+
 /// A stretch with a detour in it, walked on entering the room of the stretch where it begins.
 Route with_detour(Route stretch, const Route& detour) {
     const Leg& first = detour.front();
@@ -620,40 +627,28 @@ Route main_road() {
 }
 
 Route nursery_to_the_lab() {
-    Route road = through_the_nursery();
-    append(road, {down_into_the_lab});
-    return road;
+    return joined({through_the_nursery, down_into_the_lab});
 }
 
 Route lab_road() {
-    Route road = down_into_the_lab();
-    append(road, {lab_station_to_the_duel, escape_from_the_lab});
-    return road;
+    return joined({down_into_the_lab, lab_station_to_the_duel, escape_from_the_lab});
 }
 
 Route lab_station_to_the_duel() {
-    Route road = lab_station_to_the_pod();
-    append(road, {station_to_the_duel});
-    return road;
+    return joined({lab_station_to_the_pod, station_to_the_duel});
 }
 
 Route last_fights_road() {
-    Route road = lab_station_to_the_duel();
-    append(road, {escape_from_the_lab});
-    return road;
+    return joined({lab_station_to_the_duel, escape_from_the_lab});
 }
 
 Route duel_road() {
-    Route road = station_to_the_duel();
-    append(road, {escape_from_the_lab});
-    return road;
+    return joined({station_to_the_duel, escape_from_the_lab});
 }
 
 Route flues_road() {
-    Route road;
-    append(road, {curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
-                  third_vent_and_home, flues_lift_to_the_suit});
-    return road;
+    return joined({curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
+                   third_vent_and_home, flues_lift_to_the_suit});
 }
 
 }  // namespace walkthrough

@@ -23,6 +23,15 @@ protected:
         walk_in();
     }
 
+    /// Saved at a station of the keeper's lab as it ships, in the suit with every move.
+    void start_at_the_lab_station(RoomId station) {
+        drive::start_play(driver, {maps::lab, station, {200, 150}}, [](Progress& progress) {
+            progress.hassuit = true;
+            progress.vehicle = vehicle_kind::suit;
+            progress.abilities = ability::all;
+        });
+    }
+
     void walk_in() {
         hold(keys::right);
         ASSERT_TRUE(wait_until([&] { return screen_is_changing(game()); }));

@@ -26,11 +26,7 @@ constexpr RoomId duel_room{20, 20};
 class DuelFight : public Arena {
 protected:
     void SetUp() override {
-        drive::start_play(driver, {6, station_room, {200, 150}}, [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::all;
-        });
+        start_at_the_lab_station(station_room);
         enter();
     }
 

@@ -24,11 +24,7 @@ constexpr RoomId pod_room{18, 20};
 class PodFight : public Arena {
 protected:
     void SetUp() override {
-        drive::start_play(driver, {6, station_room, {200, 150}}, [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::all;
-        });
+        start_at_the_lab_station(station_room);
         wait(30);
         walk_in();
         ASSERT_EQ(running_quest(game()), "qu_finalboss1_intro");

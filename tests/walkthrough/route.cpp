@@ -14,6 +14,13 @@ void append(Route& road, std::initializer_list<Route (*)()> stretches) {
     }
 }
 
+/// Stretches one after the other.
+Route joined(std::initializer_list<Route (*)()> stretches) {
+    Route road;
+    append(road, stretches);
+    return road;
+}
+
 /// A stretch with a detour in it, walked on entering the room of the stretch where it begins.
 Route with_detour(Route stretch, const Route& detour) {
     const Leg& first = detour.front();
@@ -24,7 +31,7 @@ Route with_detour(Route stretch, const Route& detour) {
 }
 
 Route nursery_to_the_lab_by_its_tank() {
-    return with_detour(nursery_to_the_lab(), nursery_tank_and_back());
+    return with_detour(nursery_to_the_lab(), under_the_crushers_and_back());
 }
 
 }  // namespace
@@ -437,7 +444,7 @@ Route console_to_the_nursery() {
     };
 }
 
-Route nursery_to_the_lab() {
+Route through_the_nursery() {
     return {
         {nursery, "1006", {walk_to(20, 11)}},
         {nursery, "1106", {walk_to(20, 11)}},
@@ -447,6 +454,11 @@ Route nursery_to_the_lab() {
                            walk_to(8.5, 29), walk_to(3.5, 34), walk_to(8.5, 39), walk_to(14.5, 44),
                            walk_to(8.5, 49), walk_to(3.5, 54), walk_to(7, 59), use_station(), walk_to(20, 59)}},
         {nursery, "1510", {walk_to(20, 11)}},
+    };
+}
+
+Route down_into_the_lab() {
+    return {
         {nursery, "1610", {ride_elevator_to(lab)}},
         {lab, "1614", {ride_out_the_lift_fight()}},
         {lab, "1620", {walk_to(20, 11)}},
@@ -469,9 +481,7 @@ Route nursery_back_to_the_hub() {
 
 Route under_the_crushers_and_back() {
     return {
-        {nursery, "1306", {walk_to(7, 11), walk_to(12.5, 11), jump_to(15, 10), take_item(), walk_to(7, 11), jump_to(5, 9),
-                           jump_to(8, 7), jump_to(10, 5), walk_to(20, 5)}},
-        {nursery, "1406", {walk_to(1, 5)}},
+        {nursery, "1306", {walk_to(3, 5), walk_to(6.5, 11), walk_to(14, 10), take_item(), walk_to(7, 11), jump_to(5, 9), spin_to(3, 5)}},
     };
 }
 
@@ -573,16 +583,15 @@ Route wreck_to_the_console() {
     };
 }
 
-Route nursery_tank_and_back() {
-    return {
-        {nursery, "1306", {walk_to(3, 5), walk_to(6.5, 11), walk_to(14, 10), take_item(), walk_to(7, 11), jump_to(5, 9), spin_to(3, 5)}},
-    };
-}
-
-Route lab_station_to_the_duel() {
+Route lab_station_to_the_pod() {
     return {
         {lab, "1720", {walk_to(20, 11)}},
         {lab, "1820", {beat_pod(), walk_to(20, 11)}},
+    };
+}
+
+Route station_to_the_duel() {
+    return {
         {lab, "1920", {use_station(), shoot_through_to(20, 11)}},
         {lab, "2020", {beat_duel()}},
     };
@@ -617,11 +626,29 @@ Route main_road() {
     return road;
 }
 
+Route nursery_to_the_lab() {
+    return joined({through_the_nursery, down_into_the_lab});
+}
+
+Route lab_road() {
+    return joined({down_into_the_lab, lab_station_to_the_duel, escape_from_the_lab});
+}
+
+Route lab_station_to_the_duel() {
+    return joined({lab_station_to_the_pod, station_to_the_duel});
+}
+
+Route last_fights_road() {
+    return joined({lab_station_to_the_duel, escape_from_the_lab});
+}
+
+Route duel_road() {
+    return joined({station_to_the_duel, escape_from_the_lab});
+}
+
 Route flues_road() {
-    Route road;
-    append(road, {curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
-                  third_vent_and_home, flues_lift_to_the_suit});
-    return road;
+    return joined({curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
+                   third_vent_and_home, flues_lift_to_the_suit});
 }
 
 }  // namespace walkthrough

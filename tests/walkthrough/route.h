@@ -97,6 +97,29 @@ inline constexpr std::string_view flues_start =
 inline constexpr std::string_view kilns_start =
     "start map2 1108 152 160 hassuit=yes vehicle=1 abilities=1";
 
+/// Where the lab's road begins, as a line for the driver: in the suit by the nursery's last lift,
+/// with what the main road has gathered by then.
+inline constexpr std::string_view lab_start =
+    "start map5 1610 48 160 hassuit=yes vehicle=1 abilities=7 gunEquip=9 max_hp=12 "
+    "items_collected=21 water_level=3 lava_cooled=1 flows_cleared=2 vents_cleared=3 "
+    "bigpc_discovered=1 decoder_discovered=1 decoder_complete=1 lab_unlocked=1";
+/// From there down the lift, through its waves, the pod and the duel, to the credits and the title.
+Route lab_road();
+/// Where the last fights begin, as a line for the driver: the same suit at the station before
+/// the pod's room.
+inline constexpr std::string_view pod_start =
+    "start map6 1720 200 150 hassuit=yes vehicle=1 abilities=7 gunEquip=9 max_hp=12 "
+    "items_collected=21 lab_unlocked=1";
+/// From there the pod and the duel, to the credits and the title.
+Route last_fights_road();
+/// Where the duel's road begins, as a line for the driver: the same suit by the station between
+/// the fights.
+inline constexpr std::string_view duel_start =
+    "start map6 1920 48 150 hassuit=yes vehicle=1 abilities=7 gunEquip=9 max_hp=12 "
+    "items_collected=21 lab_unlocked=1";
+/// From there the duel, to the credits and the title.
+Route duel_road();
+
 /// In the suit from behind the hub's water curtain, through the blast door, and on foot through
 /// the crawlway and down the flues' lift.
 Route curtain_to_the_flues_lift();
@@ -131,10 +154,14 @@ Route console_to_the_nursery();
 /// Through the nursery to its last lift, the waves on the ride down into the lab, and the station
 /// before the pod's room.
 Route nursery_to_the_lab();
+/// Through the nursery as far as the room of its last lift.
+Route through_the_nursery();
+/// Down the nursery's last lift through the waves to the station before the pod's room.
+Route down_into_the_lab();
 /// From the foot of the nursery's well, by the spin jump, back up the lift to the hall.
 Route nursery_back_to_the_hub();
-/// From the road over the nursery's crusher gallery down under the crushers to its health upgrade,
-/// and up its steps back to the road.
+/// A detour in the nursery, from the road over its crusher gallery down under the crushers to its
+/// health upgrade, and back up to the road by the spin jump.
 Route under_the_crushers_and_back();
 /// From the door halfway down the nursery's well, over the squid vats, up the grass shelf and down
 /// the chute to the cartridge, and across its spiked pit back into the well.
@@ -142,12 +169,13 @@ Route round_the_vats_to_the_cartridge();
 /// From the door low in the well through the punchbot's pen to the nook, and on as the cat
 /// through the duct and up the chimney to the technician's log, and back to the suit.
 Route pen_and_duct_to_the_log();
-/// A detour in the nursery, from the walk over the technician's nook: down under its smashers to
-/// the tank, and back up by the spin jump.
-Route nursery_tank_and_back();
 /// From the station before the pod's room: the pod, the station and blast door between the
 /// fights, and the copy of the pilot on foot.
 Route lab_station_to_the_duel();
+/// From the station before the pod's room to the pod's, and past the pod.
+Route lab_station_to_the_pod();
+/// From the station between the fights through the blast door to the copy of the pilot on foot.
+Route station_to_the_duel();
 /// From the duel's room, once the copy of the pilot is beaten, behind the hound to the escape pod,
 /// and through the ending and the credits to the title.
 Route escape_from_the_lab();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "bosses/submarine/projectiles.h"
 #include "bosses/submarine/submarine.h"
 #include "bosses/vent/vent_boss.h"
+#include "core/achievements.h"
 #include "core/quest.h"
 #include "core/scenes.h"
 #include "drive/game_commands.h"
@@ -20,6 +22,7 @@
 #include "player/services.h"
 #include "quests/ending/ending.h"
 #include "quests/story_actors.h"
+#include "support/recording_store.h"
 #include "walkthrough/goals/reflexes.h"
 #include "walkthrough/route.h"
 #include "world/breakable/rock.h"
@@ -106,6 +109,7 @@ struct EndText {
 
 TEST_P(MainRoad, PlaysFromLaunchToTheCreditsAndTheFinishedSlotGoesOnInTheCabin) {
     Sitting sitting(GetParam());
+    const RecordingStore& store = use_recording_store(sitting.game());
     std::optional<EndText> end;
     sitting.pilot.run_frame = [&](drive::Driver& driver) {
         driver.wait(1);
@@ -128,6 +132,13 @@ TEST_P(MainRoad, PlaysFromLaunchToTheCreditsAndTheFinishedSlotGoesOnInTheCabin) 
                 testing::EndsWith(fmt::format(" {}%", completion_percent(end->items))));
     EXPECT_THAT(end->lines[2], testing::EndsWith(" " + play_time_text(end->playtime)));
     EXPECT_GE(end->items, 20);
+    // The feats of the road, each told to the store as it comes; not every item, nor without a
+    // tank.
+    std::set<std::string_view> feats{ACH_RATS, ACH_REPEATER, ACH_WATER,   ACH_MOUSTACHE,
+                                     ACH_LAVA, ACH_VENTS,    ACH_COMPLETE};
+    constexpr int an_hour = 3600;  // Seconds.
+    if (end->playtime < an_hour) feats.emplace(ACH_SPEEDRUN);
+    EXPECT_EQ(std::set<std::string_view>(store.unlocked.begin(), store.unlocked.end()), feats);
 
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.endgame && progress.gary_defeated && progress.lab_unlocked);
@@ -776,7 +787,8 @@ TEST(WayOn, TakesTheHealthUnderTheNurserysCrushersAndClimbsBackToTheRoad) {
                       ready_for_the_nursery);
     sitting.follow(under_the_crushers_and_back());
     EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
-    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{14, 6}));
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{13, 6}));
+    EXPECT_LT(sitting.pilot.player().y, at_the_gallerys_mouth.y + cell_size) << "off the road";
 }
 
 TEST(WayOn, GoesRoundTheNurserysVatsToItsCartridgeAndBackDownTheWellToTheStation) {

@@ -14,6 +14,7 @@
 #include "core/scenes.h"
 #include "core/stored_numbers.h"
 #include "player/player.h"
+#include "world/movement.h"
 #include "world/services.h"
 
 namespace drive {
@@ -174,6 +175,17 @@ void obey_types(Driver& driver, Arguments&) {
     }
 }
 
+/// A spot written by hand is often where the cat stands, which puts the taller suit into the floor
+/// for good; the player rises out of it, as far as a suit is tall, and starts there.
+void lift_out_of_the_floor(Game& game) {
+    constexpr int tallest_vehicle = 32;  // Pixels.
+    auto* player = game.first<obj_player>();
+    if (!player || !player->blocked()) return;
+    rise_out_of_wall(*player, tallest_vehicle);
+    game.progress.spawn_x = player->x.get();
+    game.progress.spawn_y = player->y.get();
+}
+
 }  // namespace
 
 void start_play(Driver& driver, const StartPoint& start,
@@ -196,6 +208,7 @@ void start_play(Driver& driver, const StartPoint& start,
 
     game.go_to(r_play);
     await(driver, [&] { return game.in_scene(r_play); }, "the play scene");
+    lift_out_of_the_floor(game);
     save_savefile(game);
     const auto play_runs = [&] {
         const auto* manager = game.first<GAME_MANAGER>();

@@ -9,8 +9,16 @@
 
 struct obj_player;
 
+/// How the copy and his grenade move: their speeds, the pull on them and whether they stand.
+struct GaryMotion {
+    double hspd = 0;
+    double vspd = 0;
+    double grav = 0.2;
+    bool grounded = false;
+};
+
 /// The copy on foot: the fight's damage target.
-struct obj_boss_gary : obj_enemy {
+struct obj_boss_gary : obj_enemy, GaryMotion {
     PathGrid mpg;
     double target_x = 0;
     double target_y = 0;
@@ -25,13 +33,9 @@ struct obj_boss_gary : obj_enemy {
     int mode_timer_max = 300;
     int shootdowns_fired = 0;
     int max_shootdowns = 32;
-    double hspd = 0;
-    double vspd = 0;
     double walk_spd = 1.5;
     double acc = 0.1;
     double jump_height = 4;
-    double grav = 0.2;
-    bool grounded = false;
     int shoot_timer = 5;
     int shoot_timer_max = 5;
     int burst_timer = 55;
@@ -58,15 +62,11 @@ struct obj_gary_bullet : obj_enemy {
 };
 
 /// Thrown at the suit; it bounces four times and bursts into flames on the floor.
-struct obj_gary_grenade : obj_enemy {
+struct obj_gary_grenade : obj_enemy, GaryMotion {
     double dir = 0;
     bool has_set_motion = false;
     int bounces = 4;
     int spin_timer = 15;
-    double hspd = 0;
-    double vspd = 0;
-    double grav = 0.2;
-    bool grounded = false;
 
     void create() override;
     void tick() override;

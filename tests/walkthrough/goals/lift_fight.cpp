@@ -8,6 +8,7 @@
 #include "enemies/carrybot.h"
 #include "enemies/frog.h"
 #include "walkthrough/goals/reflexes.h"
+#include "world/services.h"
 #include "world/stations/elevator.h"
 
 namespace walkthrough {
@@ -21,6 +22,10 @@ constexpr double search_step = 4;
 constexpr double clearance = 24;
 constexpr double row_depth = 24;  // Things falling together count as one row.
 constexpr double keep_distance = 48;
+constexpr double deck_middle = (deck_left + deck_right) / 2;
+// Farther than this a row's gap is not reached on foot before the row lands, seen late: the suit
+// dashes most of the way, which takes it about a hundred pixels.
+constexpr double dash_from = 88;
 
 bool has_landed(const Pilot& pilot) {
     const auto* lift = pilot.game().first<obj_demo_end_elevator_big>();
@@ -110,20 +115,40 @@ Keys close_in(const Pilot& pilot, const obj_enemy& foe) {
     return keys;
 }
 
-void fight_on_the_lift(Pilot& pilot) {
-    // Its waves show no life bar.
-    const BarlessFight fight(pilot, "obj_demo_end_elevator_big");
-    while (!has_landed(pilot)) {
-        if (const obj_enemy* shot = shot_coming_in(pilot)) {
-            pilot.act(*aim_at(pilot, *shot));
-        } else if (const auto gap = gap_in_the_row(pilot)) {
-            pilot.act({.side = steer(pilot.player(), *gap - pilot.player().x)});
-        } else if (const obj_enemy* foe = nearest_foe(pilot)) {
-            pilot.act(aim_at(pilot, *foe).value_or(close_in(pilot, *foe)));
-        } else {
-            pilot.act();
-        }
+/// To a gap in a row, by a dash when it lies far.
+Keys to_the_gap(const Pilot& pilot, double gap) {
+    const obj_player& player = pilot.player();
+    const double way = gap - player.x;
+    const bool far = std::abs(way) > dash_from;
+    return {.side = steer(player, way),
+            .dash = far && player.on_ground() && player.dashing == 0 && pilot.tap()};
+}
+
+void move_on_the_lift(Pilot& pilot) {
+    if (const obj_enemy* shot = shot_coming_in(pilot)) {
+        pilot.act(*aim_at(pilot, *shot));
+    } else if (const auto gap = gap_in_the_row(pilot)) {
+        pilot.act(to_the_gap(pilot, *gap));
+    } else if (const obj_enemy* foe = nearest_foe(pilot)) {
+        pilot.act(aim_at(pilot, *foe).value_or(close_in(pilot, *foe)));
+    } else {
+        // From the middle no gap of the next row lies out of reach.
+        pilot.act({.side = steer(pilot.player(), deck_middle - pilot.player().x)});
     }
+}
+
+/// The room is marked visited once the last wave is cleared.
+bool waves_are_over(const Pilot& pilot) {
+    return get_room_state(pilot.game()) == RoomState::visited || has_landed(pilot);
+}
+
+void fight_on_the_lift(Pilot& pilot) {
+    {
+        // Its waves show no life bar. They end before the landing, whose save mends the suit.
+        const BarlessFight fight(pilot, "obj_demo_end_elevator_big");
+        while (!waves_are_over(pilot)) move_on_the_lift(pilot);
+    }
+    while (!has_landed(pilot)) move_on_the_lift(pilot);
 }
 
 }  // namespace

@@ -145,10 +145,14 @@ Keys Pilot::through_reflexes(const Keys& decided) {
     for (std::size_t key = 0; key < down.size(); ++key) {
         if (down[key] && !was_down_[key] && reflexes_.miss_one_in > 0) {
             missed_[key] = chance_() % static_cast<unsigned>(reflexes_.miss_one_in) == 0;
+            missed_for_[key] = 0;
         }
-        was_down_[key] = down[key];
-        if (!down[key]) missed_[key] = false;
-        down[key] = down[key] && !missed_[key];
+        // Once the suit has plainly not answered for as long as it takes to see, the key comes up
+        // for a frame, to be pressed again.
+        const bool seen_to_fail = missed_[key] && ++missed_for_[key] > reflexes_.lag;
+        was_down_[key] = down[key] && !seen_to_fail;
+        if (!was_down_[key]) missed_[key] = false;
+        down[key] = was_down_[key] && !missed_[key];
     }
     return keys_of(down);
 }
@@ -165,6 +169,12 @@ void Pilot::note_fight() {
     const bool was_on = std::exchange(fight_was_on_, on);
     const auto* player = game.first<obj_player>();
     if (on && !player) fallen_in_fight_ = true;
+    // A boss may fight on once his points are gone, as the last one does with a beam that
+    // cannot take the suit's last point: what counts is the health at his fall.
+    const auto* target = game.run.boss_hud_target.get();
+    if (on && player && target && target->hp <= 0 && !left_at_the_fall_) {
+        left_at_the_fall_ = points_left(game, player->vehicle);
+    }
     if (on == was_on) return;
 
     const int map = current_map(game);
@@ -182,11 +192,13 @@ void Pilot::note_fight() {
             fights_.push_back({.map = map, .room = room, .boss = boss});
         }
         fallen_in_fight_ = false;
+        left_at_the_fall_.reset();
         return;
     }
     if (fights_.empty() || std::exchange(fallen_in_fight_, false) || !player) return;
     fights_.back().won = true;
-    fights_.back().left = points_left(game, player->vehicle);
+    fights_.back().left =
+        left_at_the_fall_ ? std::move(left_at_the_fall_) : points_left(game, player->vehicle);
 }
 
 std::string Pilot::script() const {

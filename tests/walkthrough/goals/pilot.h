@@ -34,7 +34,8 @@ struct Keys {
 
 /// How a person meets a boss: acting on what they saw of it some frames before, though they know
 /// what they pressed and where that takes their own suit, and now and then missing a press, which
-/// then stays missed until the key comes up.
+/// then stays missed until the key comes up, or until the lag has passed and they see that their
+/// suit did not answer, and press again.
 struct Reflexes {
     int lag = 0;          ///< Frames.
     int miss_one_in = 0;  ///< Presses; 0 misses none.
@@ -148,8 +149,10 @@ private:
     std::map<std::type_index, std::deque<Sighting>> sightings_;
     std::array<bool, key_count> was_down_{};
     std::array<bool, key_count> missed_{};
+    std::array<int, key_count> missed_for_{};  ///< Frames that a missed key has been held.
     std::vector<FightRecord> fights_;
     bool fallen_in_fight_ = false;
+    std::optional<std::string> left_at_the_fall_;
     bool fight_was_on_ = false;
     std::string barless_boss_;
 };

@@ -13,6 +13,7 @@
 #include "bosses/submarine/projectiles.h"
 #include "bosses/submarine/submarine.h"
 #include "bosses/vent/vent_boss.h"
+#include "core/achievements.h"
 #include "core/quest.h"
 #include "core/scenes.h"
 #include "drive/game_commands.h"
@@ -20,6 +21,7 @@
 #include "player/services.h"
 #include "quests/ending/ending.h"
 #include "quests/story_actors.h"
+#include "support/recording_store.h"
 #include "walkthrough/goals/reflexes.h"
 #include "walkthrough/route.h"
 #include "world/breakable/rock.h"
@@ -45,6 +47,8 @@ struct Sitting {
 
     platform::TemporaryFolder saves;
     drive::Driver driver{make_game, {.data = platform::find_data_folder(), .saves = saves.path()}};
+    /// Ready from the first frame, so that every achievement earned is kept.
+    RecordingStore& store = use_recording_store(drive::game_of(driver));
     Pilot pilot;
 };
 
@@ -128,6 +132,13 @@ TEST_P(MainRoad, PlaysFromLaunchToTheCreditsAndTheFinishedSlotGoesOnInTheCabin) 
                 testing::EndsWith(fmt::format(" {}%", completion_percent(end->items))));
     EXPECT_THAT(end->lines[2], testing::EndsWith(" " + play_time_text(end->playtime)));
     EXPECT_GE(end->items, 20);
+
+    // All but the three that ask for another way: every item, no tank, the kilns first.
+    EXPECT_THAT(sitting.store.unlocked,
+                testing::IsSupersetOf({ACH_REPEATER, ACH_RATS, ACH_WATER, ACH_MOUSTACHE, ACH_LAVA,
+                                       ACH_VENTS, ACH_COMPLETE}));
+    EXPECT_EQ(sitting.store.unlocked.contains(ACH_SPEEDRUN), end->playtime < 3600);
+    EXPECT_FALSE(sitting.store.unlocked.contains(ACH_SEQUENCE));
 
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.endgame && progress.gary_defeated && progress.lab_unlocked);
@@ -1153,6 +1164,63 @@ TEST(WayOn, WalksTheDrainedUndercroftUnderTheThirdTierToTheOutfall) {
                     {maps::cisterns, "2006", {walk_to(4, 11), jump_to(7, 9), walk_to(13, 11)}}});
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{20, 6}));
     EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+TEST(Routes, TakesTheKilnsFromLaunchBeforeTheSpinJumpAndEarnsTheirAchievements) {
+    Sitting sitting;
+    sitting.follow(kilns_before_the_spin_jump());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.lava_cooled);
+    EXPECT_FALSE(progress.can(ability::spin_jump));
+    EXPECT_EQ(progress.water_level, 0) << "the cisterns untouched";
+    EXPECT_THAT(sitting.store.unlocked,
+                testing::UnorderedElementsAre(ACH_REPEATER, ACH_RATS, ACH_MOUSTACHE, ACH_LAVA,
+                                              ACH_SEQUENCE));
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
+}
+
+TEST(Routes, GoesOnBeforeTheSpinJumpFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] = play_from_each_save(kilns_before_the_spin_jump);
+    EXPECT_GE(loads, 15);
+    EXPECT_TRUE(sitting->game().progress.lava_cooled);
+    EXPECT_FALSE(sitting->game().progress.can(ability::spin_jump));
+    EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
+}
+
+TEST(WayOn, LeadsTheCatFromTheFluesFanRoomPastThePlateToItsTankAndBackToTheRoad) {
+    constexpr Vec2 on_the_fan_rooms_floor{150, 104};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::flues, {13, 7}, on_the_fan_rooms_floor},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vents_cleared = 1;
+                      });
+    Route road = past_the_plate_to_the_tank_and_back();
+    road.push_back({maps::flues, "1307", {walk_to(14, 9), walk_to(7, 23)}});
+    sitting.follow(road);
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{13, 8})) << "on down the road";
+}
+
+TEST(WayOn, GoesRoundTheNurseryWellForItsCartridgeAndTheTechniciansTankAndUpToTheHall) {
+    constexpr Vec2 at_the_gallerys_mouth{56, 64};
+    constexpr int hp_for_the_pen = 14;
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::nursery, {13, 6}, at_the_gallerys_mouth},
+                      [](Progress& progress) {
+                          ready_for_the_nursery(progress);
+                          progress.max_hp = hp_for_the_pen;
+                      });
+    Route road{{maps::nursery, "1306", {jump_to(10, 5), walk_to(20, 5)}}};
+    for (Leg& leg : round_the_nursery_well_for_its_items()) road.push_back(std::move(leg));
+    sitting.follow(road);
+
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, 2);
+    EXPECT_TRUE(progress.palette_unlocked[15]);
+    EXPECT_EQ(progress.max_hp, hp_for_the_pen + 1);
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_log_5"));
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }
 
 }  // namespace

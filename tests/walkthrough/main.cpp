@@ -1,7 +1,8 @@
 // Plays the game from launch to the end of its route, and prints the keys as a driver script. With
 // --person it meets each boss as a person would, late to see and now and then missing a press, and
 // says how many tries each fight took and what health was left. With `flues` or `kilns` it plays
-// only that area's road, from the hub down and back.
+// only that area's road, from the hub down and back; with `kilns-first` or `tankless`, another way
+// through the game from launch.
 
 #include <algorithm>
 #include <array>

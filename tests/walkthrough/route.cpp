@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "player/movement.h"
 #include "walkthrough/goals/reflexes.h"
 
 namespace walkthrough {
@@ -640,6 +641,27 @@ Route flues_road() {
 
 namespace {
 
+/// Up a shaft too narrow to climb into from the side: under its column the cat jumps straight up
+/// and spins at the top, and once above its foot it holds on to its wall on that side (1 or -1)
+/// until it hangs above that row.
+Goal climb_up_the_shaft(double column, int side, int foot, int row) {
+    return {fmt::format("climb up the shaft to row {}", row), [=](Pilot& pilot) {
+                constexpr double under_it = 2;
+                const double middle = (column + 0.5) * cell_size;
+                while (way_to(pilot, {0, row}).y < 0) {
+                    const obj_player& cat = pilot.player();
+                    const bool inside = way_to(pilot, {column, foot}).y > 0;
+                    const bool may_spin = !cat.on_ground() && !cat.spinning() && cat.vspd >= 0;
+                    const bool taps = may_spin || cat.on_ground() || cat.move_state == scr_cat_wall;
+                    if (cat.on_ground() && std::abs(middle - cat.x) > under_it) {
+                        pilot.act(stride(pilot, middle - cat.x));
+                    } else {
+                        pilot.act({.side = inside ? side : 0, .jump = !taps || pilot.tap()});
+                    }
+                }
+            }};
+}
+
 // clang-format off
 
 /// From the console to the kilns' lift in the hall, and down it.
@@ -650,6 +672,11 @@ Route console_to_the_kilns() {
     };
     append(road, {hub_to_kilns});
     return road;
+}
+
+/// From the foot of the kilns' lift in the hall to the cistern lift's car.
+Route kilns_lift_to_the_cistern_lift() {
+    return {{sorting_hall, "1008", {walk_to(20, 8)}}};
 }
 
 /// Down the nursery's well from its head as far as its upper door.
@@ -672,11 +699,6 @@ Route log_room_to_the_well_foot() {
     };
 }
 
-/// From the foot of the kilns' lift in the hall to the cistern lift's car.
-Route kilns_lift_to_the_cistern_lift() {
-    return {{sorting_hall, "1008", {walk_to(20, 8)}}};
-}
-
 // clang-format on
 
 }  // namespace
@@ -691,6 +713,14 @@ Route past_the_plate_to_the_tank_and_back() {
                          jump_to(12.5, 5), jump_to(4, 3), take_item(), walk_to(10, 9), jump_to(5, 8), jump_to(2, 7), walk_to(-1, 7)}},
         {flues, "1407", {walk_to(8, 8), jump_to(4, 5), walk_to(-1, 5)}},
     };
+}
+
+Route down_to_the_cartridge_in_the_pit() {
+    return {{flues, "1312", {walk_to(12, 9), take_item(), climb_up_the_shaft(12, -1, 7, 5)}}};
+}
+
+Route up_to_the_stores_high_shelf() {
+    return {{kilns, "1508", {walk_to(9, 9), spin_to(14.5, 5), take_item(), walk_to(9, 9), take_item(), walk_to(-2, 10)}}};
 }
 
 // clang-format on
@@ -710,9 +740,9 @@ Route kilns_before_the_spin_jump() {
 }
 
 Route road_without_tanks() {
+    // Past the tank of the wreck's heart.
     Route road =
-        replacing(road_to_the_console(),
-                  {hollow, "1210", {walk_to(15, 8), jump_to(14.5, 8)}});  // Past the heart's tank.
+        replacing(road_to_the_console(), {hollow, "1210", {walk_to(15, 8), jump_to(14.5, 8)}});
     append(road, {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump,
                   second_pump_to_landing, landing_to_pen, pen_to_den, den_to_hub,
                   kilns_from_the_hub, kilns_lift_to_the_cistern_lift, hub_to_the_curtain,

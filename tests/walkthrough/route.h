@@ -157,6 +157,13 @@ Route continue_in_the_cabin();
 /// Off the flues' road on foot, from their fan room along the gallery to the turret, whose shots
 /// break the plate before the tank, and back.
 Route past_the_plate_to_the_tank_and_back();
+/// On foot with the spin jump, once two vents are clear: from where the flues' way home comes into
+/// the ducts' store room, down past its still fan to the cartridge in the pocket under it, and up
+/// out of it by a spin.
+Route down_to_the_cartridge_in_the_pit();
+/// In the suit with the spin jump, in the kilns' store off their second gate: the cooler on its
+/// altar, from there by a spin to the cartridge on the high shelf, and out to the left.
+Route up_to_the_stores_high_shelf();
 /// In the suit with the spin jump, from the head of the nursery's well: off at its upper door
 /// round the vats to the cartridge, back to the well's foot, up it to the lower door and through
 /// the punchbot's pen to the technician's log, with the tank in his room, down to the foot again,

@@ -134,10 +134,11 @@ TEST_P(MainRoad, PlaysFromLaunchToTheCreditsAndTheFinishedSlotGoesOnInTheCabin) 
     EXPECT_GE(end->items, 20);
 
     // All but the three that ask for another way: every item, no tank, the kilns first.
+    constexpr int an_hour = 3600;
     EXPECT_THAT(sitting.store.unlocked,
                 testing::IsSupersetOf({ACH_REPEATER, ACH_RATS, ACH_WATER, ACH_MOUSTACHE, ACH_LAVA,
                                        ACH_VENTS, ACH_COMPLETE}));
-    EXPECT_EQ(sitting.store.unlocked.contains(ACH_SPEEDRUN), end->playtime < 3600);
+    EXPECT_EQ(sitting.store.unlocked.contains(ACH_SPEEDRUN), end->playtime < an_hour);
     EXPECT_FALSE(sitting.store.unlocked.contains(ACH_SEQUENCE));
 
     const Progress& progress = sitting.game().progress;
@@ -1185,6 +1186,54 @@ TEST(Routes, GoesOnBeforeTheSpinJumpFromEachSaveLoadedAtTheTitle) {
     EXPECT_TRUE(sitting->game().progress.lava_cooled);
     EXPECT_FALSE(sitting->game().progress.can(ability::spin_jump));
     EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
+}
+
+/// The road without tanks as far as the bot can go on six points: to the station before the pod.
+Route tankless_road_to_the_pod() {
+    Route road = road_without_tanks();
+    // The leg before the pod's room walks into it.
+    road.erase(std::ranges::find(road, "1820", &Leg::room) - 1, road.end());
+    return road;
+}
+
+TEST(Routes, TakesNoTankOnTheRoadToThePod) {
+    Sitting sitting;
+    sitting.follow(tankless_road_to_the_pod());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.max_hp, starting_hp);
+    EXPECT_TRUE(progress.decoder_complete && progress.lava_cooled && progress.vents_cleared == 3);
+    EXPECT_EQ(progress.water_level, 3);
+    EXPECT_EQ(current_map(sitting.game()), maps::lab);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("1720")) << "at the station before the pod";
+}
+
+TEST(WayOn, DropsTheCatPastTheStillFanToTheCartridgeInThePitAndSpinsOut) {
+    constexpr Vec2 where_the_way_home_comes_in{280, 72};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::flues, {13, 12}, where_the_way_home_comes_in},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vents_cleared = 3;
+                          progress.abilities = ability::spin_jump;
+                      });
+    Route road = down_to_the_cartridge_in_the_pit();
+    road.push_back({maps::flues, "1312", {walk_to(-1, 11)}});
+    sitting.follow(road);
+    EXPECT_EQ(sitting.game().progress.items_collected, 1);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{12, 12})) << "on along the way home";
+}
+
+TEST(WayOn, SpinsFromTheKilnsStoresAltarToTheCartridgeOnItsHighShelf) {
+    constexpr Vec2 by_the_stores_door{200, 150};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::kilns, {16, 8}, by_the_stores_door},
+                      [](Progress& progress) {
+                          past_the_cisterns_and_the_kilns(progress);
+                          progress.flows_cleared = 2;
+                      });
+    sitting.follow(up_to_the_stores_high_shelf());
+    EXPECT_EQ(sitting.game().progress.items_collected, 2) << "the cooler and the cartridge";
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{14, 8}));
 }
 
 TEST(WayOn, LeadsTheCatFromTheFluesFanRoomPastThePlateToItsTankAndBackToTheRoad) {

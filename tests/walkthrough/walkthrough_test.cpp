@@ -1189,6 +1189,8 @@ TEST(Routes, GoesOnBeforeTheSpinJumpFromEachSaveLoadedAtTheTitle) {
 }
 
 /// The road without tanks as far as the bot can go on six points: to the station before the pod.
+/// It is close to the bot's limit: on this seed the walker takes it nine tries, and on seeds 2 and
+/// 3 it gives up there; past the walker every fight to the lab's lift is won at the first try.
 Route tankless_road_to_the_pod() {
     Route road = road_without_tanks();
     // The leg before the pod's room walks into it.

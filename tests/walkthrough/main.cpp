@@ -2,8 +2,8 @@
 // --person it meets each boss as a person would, late to see and now and then missing a press, and
 // says how many tries each fight took and what health was left. With `flues` or `kilns` it plays
 // only that area's road, from the hub down and back; with `lab`, the game's end from the nursery's
-// last lift, with `pod` from the station before the last fights,
-// and with `duel` from the station between them.
+// last lift, with `pod` from the station before the last fights, and with `duel` from the station
+// between them; with `kilns-first` or `tankless`, another way through the game from launch.
 
 #include <algorithm>
 #include <array>
@@ -16,6 +16,7 @@
 
 #include "app/game_factory.h"
 #include "drive/game_commands.h"
+#include "support/recording_store.h"
 #include "walkthrough/route.h"
 
 namespace {
@@ -33,7 +34,8 @@ void print_fights(const walkthrough::Pilot& pilot) {
     }
 }
 
-/// An area's road, played alone from where it leaves the hub.
+/// A route other than the main road: an area's, played alone from where it leaves the hub, or
+/// another way through the whole game from launch.
 struct Stretch {
     std::string_view name;
     std::string_view start;
@@ -45,13 +47,18 @@ constexpr std::array stretches{
     Stretch{"lab", walkthrough::lab_start, walkthrough::lab_road},
     Stretch{"pod", walkthrough::pod_start, walkthrough::last_fights_road},
     Stretch{"duel", walkthrough::duel_start, walkthrough::duel_road},
+    Stretch{"kilns-first", "", walkthrough::kilns_before_the_spin_jump},
+    Stretch{"tankless", "", walkthrough::road_without_tanks},
 };
 
 int play(int seed, bool as_person, const Stretch* stretch) {
     drive::Driver driver(make_game, {.data = platform::find_data_folder()});
+    // The store is always ready, to count the achievements; what the game logs would drown this.
+    const RecordingStore& store = use_recording_store(drive::game_of(driver));
+    driver.host().log.sink = [](std::string_view) {};
     walkthrough::Pilot pilot(driver, seed);
     if (as_person) pilot.fight_like_a_person(a_persons_reflexes, seed);
-    if (stretch) {
+    if (stretch && !stretch->start.empty()) {
         drive::add_game_commands(driver);
         pilot.command(stretch->start);
     }
@@ -61,8 +68,11 @@ int play(int seed, bool as_person, const Stretch* stretch) {
     int status = EXIT_SUCCESS;
     try {
         journey.follow();
+        const Progress& progress = drive::game_of(driver).progress;
         fmt::print(stderr, "Played {} frames with {} deaths. Scenes: {}\n", driver.frames_run(),
                    journey.deaths(), fmt::join(pilot.scenes(), " "));
+        fmt::print(stderr, "Items: {}. Play time: {} s. Achievements: {}\n",
+                   progress.items_collected, progress.playtime, fmt::join(store.unlocked, " "));
     } catch (const walkthrough::Stuck& stuck) {
         driver.shot(picture_file);
         fmt::print(stderr, "mechtrel-walkthrough: {}. See {}\n", stuck.what(), picture_file);
@@ -78,7 +88,8 @@ int play(int seed, bool as_person, const Stretch* stretch) {
 int main(int argc, char** argv) {
     try {
         const std::string_view usage =
-            "usage: mechtrel-walkthrough [--person] [SEED] [flues|kilns|lab|pod|duel]";
+            "usage: mechtrel-walkthrough [--person] [SEED] "
+            "[flues|kilns|lab|pod|duel|kilns-first|tankless]";
         std::vector<std::string_view> words(argv + 1, argv + argc);
         const bool as_person = !words.empty() && words.front() == "--person";
         if (as_person) words.erase(words.begin());

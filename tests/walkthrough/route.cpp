@@ -1,8 +1,14 @@
 #include "walkthrough/route.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
+
+#include <fmt/format.h>
+
+#include "player/movement.h"
+#include "walkthrough/goals/reflexes.h"
 
 namespace walkthrough {
 
@@ -32,6 +38,15 @@ Route with_detour(Route stretch, const Route& detour) {
 
 Route nursery_to_the_lab_by_its_tank() {
     return with_detour(nursery_to_the_lab(), under_the_crushers_and_back());
+}
+
+/// A stretch with its last leg in that leg's room put in its place.
+Route replacing(Route stretch, Leg leg) {
+    const auto at = std::ranges::find_if(stretch.rbegin(), stretch.rend(), [&](const Leg& old) {
+        return old.map == leg.map && old.room == leg.room;
+    });
+    if (at != stretch.rend()) *at = std::move(leg);
+    return stretch;
 }
 
 }  // namespace
@@ -649,6 +664,125 @@ Route duel_road() {
 Route flues_road() {
     return joined({curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
                    third_vent_and_home, flues_lift_to_the_suit});
+}
+
+namespace {
+
+/// Up a shaft too narrow to climb into from the side: under its column the cat jumps straight up
+/// and spins at the top, and once above its foot it holds on to its wall on that side (1 or -1)
+/// until it hangs above that row.
+Goal climb_up_the_shaft(double column, int side, int foot, int row) {
+    return {fmt::format("climb up the shaft to row {}", row), [=](Pilot& pilot) {
+                constexpr double under_it = 2;
+                const double middle = (column + 0.5) * cell_size;
+                while (way_to(pilot, {0, row}).y < 0) {
+                    const obj_player& cat = pilot.player();
+                    const bool inside = way_to(pilot, {column, foot}).y > 0;
+                    const bool may_spin = !cat.on_ground() && !cat.spinning() && cat.vspd >= 0;
+                    const bool taps = may_spin || cat.on_ground() || cat.move_state == scr_cat_wall;
+                    if (cat.on_ground() && std::abs(middle - cat.x) > under_it) {
+                        pilot.act(stride(pilot, middle - cat.x));
+                    } else {
+                        pilot.act({.side = inside ? side : 0, .jump = !taps || pilot.tap()});
+                    }
+                }
+            }};
+}
+
+// clang-format off
+
+/// From the console to the kilns' lift in the hall, and down it.
+Route console_to_the_kilns() {
+    Route road{
+        {sorting_hall, "1208", {walk_to(5, 9), jump_to(3, 7)}},
+        {sorting_hall, "1108", {walk_to(15, 7)}},
+    };
+    append(road, {hub_to_kilns});
+    return road;
+}
+
+/// From the foot of the kilns' lift in the hall to the cistern lift's car.
+Route kilns_lift_to_the_cistern_lift() {
+    return {{sorting_hall, "1008", {walk_to(20, 8)}}};
+}
+
+/// Down the nursery's well from its head as far as its upper door.
+Route well_head_to_the_upper_door() {
+    return {{nursery, "1406", {walk_to(1, 5), walk_to(12.5, 9), walk_to(15, 14), walk_to(9, 19), jump_to(15.5, 22)}}};
+}
+
+/// From the station at the foot of the well, by the spin jump up its ledges to its lower door.
+Route well_foot_to_the_lower_door() {
+    return {{nursery, "1406", {walk_to(8, 59), spin_to(5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10, 39), spin_to(5, 34)}}};
+}
+
+/// Back from the technician's room for its tank, and down the well to the station at its foot.
+Route log_room_to_the_well_foot() {
+    return {
+        {nursery, "1208", {take_item(), walk_to(20, 10)}},
+        {nursery, "1308", {walk_to(20, 10)}},
+        {nursery, "1408", {walk_to(4, 10), walk_to(8.5, 15), walk_to(14.5, 20), walk_to(8.5, 25), walk_to(3.5, 30),
+                           walk_to(7, 35), use_station()}},
+    };
+}
+
+// clang-format on
+
+}  // namespace
+
+// clang-format off
+
+Route past_the_plate_to_the_tank_and_back() {
+    return {
+        {flues, "1307", {jump_to(16, 5), walk_to(20, 5)}},
+        {flues, "1407", {walk_to(8, 8), walk_to(20, 7)}},
+        {flues, "1507", {walk_to(10, 9), board_turret(), fire_turret(2), leave_turret(), walk_to(14, 8), jump_to(16.5, 7),
+                         jump_to(12.5, 5), jump_to(4, 3), take_item(), walk_to(10, 9), jump_to(5, 8), jump_to(2, 7), walk_to(-1, 7)}},
+        {flues, "1407", {walk_to(8, 8), jump_to(4, 5), walk_to(-1, 5)}},
+    };
+}
+
+Route down_to_the_cartridge_in_the_pit() {
+    return {{flues, "1312", {walk_to(12, 9), take_item(), climb_up_the_shaft(12, -1, 7, 5)}}};
+}
+
+Route up_to_the_stores_high_shelf() {
+    return {{kilns, "1508", {walk_to(9, 9), spin_to(14.5, 5), take_item(), walk_to(9, 9), take_item(), walk_to(-2, 10)}}};
+}
+
+// clang-format on
+
+Route round_the_nursery_well_for_its_items() {
+    Route road = well_head_to_the_upper_door();
+    append(road, {round_the_vats_to_the_cartridge, well_foot_to_the_lower_door,
+                  pen_and_duct_to_the_log, log_room_to_the_well_foot, nursery_back_to_the_hub});
+    return road;
+}
+
+Route kilns_before_the_spin_jump() {
+    Route road = road_to_the_console();
+    append(road, {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_the_kilns,
+                  kilns_from_the_shaft, kilns_to_the_crab, crab_to_the_hub});
+    return road;
+}
+
+Route road_without_tanks() {
+    // Past the tank of the wreck's heart.
+    Route road =
+        replacing(road_to_the_console(), {hollow, "1210", {walk_to(15, 8), jump_to(14.5, 8)}});
+    append(road, {console_to_larger_gun_and_back, console_to_trader_and_back, console_to_first_pump,
+                  second_pump_to_landing, landing_to_pen, pen_to_den, den_to_hub,
+                  kilns_from_the_hub, kilns_lift_to_the_cistern_lift, hub_to_the_curtain,
+                  curtain_to_the_flues_lift, flues_from_the_shaft, second_vent_to_the_boss,
+                  third_vent_and_home, flues_lift_to_the_suit});
+    Route radio =
+        replacing(suit_to_the_console(), {sorting_hall, "1607", {shoot_through_to(-1, 11)}});
+    for (Leg& leg : radio) road.push_back(std::move(leg));
+    append(road,
+           {console_to_hollow, elevator_to_the_chimney_and_back, elevator_to_well, well_to_wreck,
+            through_the_wreck, wreck_to_the_console, console_to_the_nursery, nursery_to_the_lab,
+            lab_station_to_the_duel, escape_from_the_lab, continue_in_the_cabin});
+    return road;
 }
 
 }  // namespace walkthrough

@@ -182,4 +182,29 @@ Route escape_from_the_lab();
 /// At the title, the finished slot taken up again in the sealed cabin.
 Route continue_in_the_cabin();
 
+/// Off the flues' road on foot, from their fan room along the gallery to the turret, whose shots
+/// break the plate before the tank, and back.
+Route past_the_plate_to_the_tank_and_back();
+/// On foot with the spin jump, once two vents are clear: from where the flues' way home comes into
+/// the ducts' store room, down past its still fan to the cartridge in the pocket under it, and up
+/// out of it by a spin.
+Route down_to_the_cartridge_in_the_pit();
+/// In the suit with the spin jump, in the kilns' store off their second gate: the cooler on its
+/// altar, from there by a spin to the cartridge on the high shelf, and out to the left.
+Route up_to_the_stores_high_shelf();
+/// In the suit with the spin jump, from the head of the nursery's well: off at its upper door
+/// round the vats to the cartridge, back to the well's foot, up it to the lower door and through
+/// the punchbot's pen to the technician's log, with the tank in his room, down to the foot again,
+/// and back up the well and the lift to the hall.
+Route round_the_nursery_well_for_its_items();
+
+// Other ways through the whole game, each from launch.
+
+/// The opening as far as the trader, then straight from the console to the kilns and through
+/// them to the hot tubes before the spin jump is found, and back up to the hall.
+Route kilns_before_the_spin_jump();
+/// The main road without its side trips for health tanks, and without the tanks at the blast
+/// doors of the wreck's heart and of the hall.
+Route road_without_tanks();
+
 }  // namespace walkthrough

@@ -48,6 +48,8 @@ struct Sitting {
 
     platform::TemporaryFolder saves;
     drive::Driver driver{make_game, {.data = platform::find_data_folder(), .saves = saves.path()}};
+    /// Ready from the first frame, so that every achievement earned is kept.
+    RecordingStore& store = use_recording_store(drive::game_of(driver));
     Pilot pilot;
 };
 
@@ -139,6 +141,14 @@ TEST_P(MainRoad, PlaysFromLaunchToTheCreditsAndTheFinishedSlotGoesOnInTheCabin) 
     constexpr int an_hour = 3600;  // Seconds.
     if (end->playtime < an_hour) feats.emplace(ACH_SPEEDRUN);
     EXPECT_EQ(std::set<std::string_view>(store.unlocked.begin(), store.unlocked.end()), feats);
+
+    // All but the three that ask for another way: every item, no tank, the kilns first.
+    constexpr int an_hour = 3600;
+    EXPECT_THAT(sitting.store.unlocked,
+                testing::IsSupersetOf({ACH_REPEATER, ACH_RATS, ACH_WATER, ACH_MOUSTACHE, ACH_LAVA,
+                                       ACH_VENTS, ACH_COMPLETE}));
+    EXPECT_EQ(sitting.store.unlocked.contains(ACH_SPEEDRUN), end->playtime < an_hour);
+    EXPECT_FALSE(sitting.store.unlocked.contains(ACH_SEQUENCE));
 
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.endgame && progress.gary_defeated && progress.lab_unlocked);
@@ -1165,6 +1175,113 @@ TEST(WayOn, WalksTheDrainedUndercroftUnderTheThirdTierToTheOutfall) {
                     {maps::cisterns, "2006", {walk_to(4, 11), jump_to(7, 9), walk_to(13, 11)}}});
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{20, 6}));
     EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+TEST(Routes, TakesTheKilnsFromLaunchBeforeTheSpinJumpAndEarnsTheirAchievements) {
+    Sitting sitting;
+    sitting.follow(kilns_before_the_spin_jump());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_TRUE(progress.lava_cooled);
+    EXPECT_FALSE(progress.can(ability::spin_jump));
+    EXPECT_EQ(progress.water_level, 0) << "the cisterns untouched";
+    EXPECT_THAT(sitting.store.unlocked,
+                testing::UnorderedElementsAre(ACH_REPEATER, ACH_RATS, ACH_MOUSTACHE, ACH_LAVA,
+                                              ACH_SEQUENCE));
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall) << "back up the lift";
+}
+
+TEST(Routes, GoesOnBeforeTheSpinJumpFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] = play_from_each_save(kilns_before_the_spin_jump);
+    EXPECT_GE(loads, 15);
+    EXPECT_TRUE(sitting->game().progress.lava_cooled);
+    EXPECT_FALSE(sitting->game().progress.can(ability::spin_jump));
+    EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
+}
+
+/// The road without tanks as far as the bot can go on six points: to the station before the pod.
+/// It is close to the bot's limit: on this seed the walker takes it nine tries, and on seeds 2 and
+/// 3 it gives up there; past the walker every fight to the lab's lift is won at the first try.
+Route tankless_road_to_the_pod() {
+    Route road = road_without_tanks();
+    // The leg before the pod's room walks into it.
+    road.erase(std::ranges::find(road, "1820", &Leg::room) - 1, road.end());
+    return road;
+}
+
+TEST(Routes, TakesNoTankOnTheRoadToThePod) {
+    Sitting sitting;
+    sitting.follow(tankless_road_to_the_pod());
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.max_hp, starting_hp);
+    EXPECT_TRUE(progress.decoder_complete && progress.lava_cooled && progress.vents_cleared == 3);
+    EXPECT_EQ(progress.water_level, 3);
+    EXPECT_EQ(current_map(sitting.game()), maps::lab);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("1720")) << "at the station before the pod";
+}
+
+TEST(WayOn, DropsTheCatPastTheStillFanToTheCartridgeInThePitAndSpinsOut) {
+    constexpr Vec2 where_the_way_home_comes_in{280, 72};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::flues, {13, 12}, where_the_way_home_comes_in},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vents_cleared = 3;
+                          progress.abilities = ability::spin_jump;
+                      });
+    Route road = down_to_the_cartridge_in_the_pit();
+    road.push_back({maps::flues, "1312", {walk_to(-1, 11)}});
+    sitting.follow(road);
+    EXPECT_EQ(sitting.game().progress.items_collected, 1);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{12, 12})) << "on along the way home";
+}
+
+TEST(WayOn, SpinsFromTheKilnsStoresAltarToTheCartridgeOnItsHighShelf) {
+    constexpr Vec2 by_the_stores_door{200, 150};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::kilns, {16, 8}, by_the_stores_door},
+                      [](Progress& progress) {
+                          past_the_cisterns_and_the_kilns(progress);
+                          progress.flows_cleared = 2;
+                      });
+    sitting.follow(up_to_the_stores_high_shelf());
+    EXPECT_EQ(sitting.game().progress.items_collected, 2) << "the cooler and the cartridge";
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{14, 8}));
+}
+
+TEST(WayOn, LeadsTheCatFromTheFluesFanRoomPastThePlateToItsTankAndBackToTheRoad) {
+    constexpr Vec2 on_the_fan_rooms_floor{150, 104};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::flues, {13, 7}, on_the_fan_rooms_floor},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vents_cleared = 1;
+                      });
+    Route road = past_the_plate_to_the_tank_and_back();
+    road.push_back({maps::flues, "1307", {walk_to(14, 9), walk_to(7, 23)}});
+    sitting.follow(road);
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{13, 8})) << "on down the road";
+}
+
+TEST(WayOn, GoesRoundTheNurseryWellForItsCartridgeAndTheTechniciansTankAndUpToTheHall) {
+    constexpr Vec2 at_the_gallerys_mouth{56, 64};
+    constexpr int hp_for_the_pen = 14;
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::nursery, {13, 6}, at_the_gallerys_mouth},
+                      [](Progress& progress) {
+                          ready_for_the_nursery(progress);
+                          progress.max_hp = hp_for_the_pen;
+                      });
+    Route road{{maps::nursery, "1306", {jump_to(10, 5), walk_to(20, 5)}}};
+    for (Leg& leg : round_the_nursery_well_for_its_items()) road.push_back(std::move(leg));
+    sitting.follow(road);
+
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, 2);
+    EXPECT_TRUE(progress.palette_unlocked[15]);
+    EXPECT_EQ(progress.max_hp, hp_for_the_pen + 1);
+    EXPECT_TRUE(sitting.pilot.has_seen("qu_log_5"));
+    EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }
 
 }  // namespace

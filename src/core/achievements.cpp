@@ -10,7 +10,7 @@ void achievement_set(Game& game, std::string_view id) {
 void log_store_status(const Game& game) {
     const platform::Store& store = *game.host.store;
     if (!store.logged_on()) return;
-    game.log("GOG IS ON");
+    game.log("STORE IS ON");
     if (store.statistics_ready()) {
         game.log("ACHIEVEMENT RATS: {:d}", store.has_achievement(ACH_RATS));
     }

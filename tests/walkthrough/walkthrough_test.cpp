@@ -111,7 +111,6 @@ struct EndText {
 
 TEST_P(MainRoad, PlaysFromLaunchToTheCreditsAndTheFinishedSlotGoesOnInTheCabin) {
     Sitting sitting(GetParam());
-    const RecordingStore& store = use_recording_store(sitting.game());
     std::optional<EndText> end;
     sitting.pilot.run_frame = [&](drive::Driver& driver) {
         driver.wait(1);
@@ -134,21 +133,15 @@ TEST_P(MainRoad, PlaysFromLaunchToTheCreditsAndTheFinishedSlotGoesOnInTheCabin) 
                 testing::EndsWith(fmt::format(" {}%", completion_percent(end->items))));
     EXPECT_THAT(end->lines[2], testing::EndsWith(" " + play_time_text(end->playtime)));
     EXPECT_GE(end->items, 20);
-    // The feats of the road, each told to the store as it comes; not every item, nor without a
-    // tank.
+    // The feats of the road, each told to the store as it comes: all but those that ask for
+    // another way (every item, no tank, the kilns first, ...).
     std::set<std::string_view> feats{ACH_RATS, ACH_REPEATER, ACH_WATER,   ACH_MOUSTACHE,
                                      ACH_LAVA, ACH_VENTS,    ACH_COMPLETE};
     constexpr int an_hour = 3600;  // Seconds.
     if (end->playtime < an_hour) feats.emplace(ACH_SPEEDRUN);
-    EXPECT_EQ(std::set<std::string_view>(store.unlocked.begin(), store.unlocked.end()), feats);
-
-    // All but the three that ask for another way: every item, no tank, the kilns first.
-    constexpr int an_hour = 3600;
-    EXPECT_THAT(sitting.store.unlocked,
-                testing::IsSupersetOf({ACH_REPEATER, ACH_RATS, ACH_WATER, ACH_MOUSTACHE, ACH_LAVA,
-                                       ACH_VENTS, ACH_COMPLETE}));
-    EXPECT_EQ(sitting.store.unlocked.contains(ACH_SPEEDRUN), end->playtime < an_hour);
-    EXPECT_FALSE(sitting.store.unlocked.contains(ACH_SEQUENCE));
+    EXPECT_EQ(
+        std::set<std::string_view>(sitting.store.unlocked.begin(), sitting.store.unlocked.end()),
+        feats);
 
     const Progress& progress = sitting.game().progress;
     EXPECT_TRUE(progress.endgame && progress.gary_defeated && progress.lab_unlocked);

@@ -1,5 +1,6 @@
 #include "hud/text_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/quest.h"
@@ -14,6 +15,30 @@ namespace {
 constexpr double rattle_per_shake_frame = 0.135;
 constexpr double nervous_tremble = 0.8;
 constexpr int gap_after_label = 2;
+
+/// A cap with no label carries its name, or its symbol, in its own picture.
+bool is_blank(std::string_view label) {
+    return std::ranges::all_of(label, [](char letter) { return letter == ' '; });
+}
+
+/// The first and last columns of a frame that hold paint; none when `last` is below `first`.
+struct Columns {
+    int first = 0;
+    int last = -1;
+};
+
+Columns painted_columns(const Image& frames, const platform::Sprite& shape, int frame) {
+    Columns paint{shape.width, -1};
+    const int top = frame * shape.height;
+    for (int y = top; y < top + shape.height && y < frames.height(); ++y) {
+        for (int x = 0; x < shape.width && x < frames.width(); ++x) {
+            if (frames.at(x, y).alpha == 0) continue;
+            paint.first = std::min(paint.first, x);
+            paint.last = std::max(paint.last, x);
+        }
+    }
+    return paint;
+}
 
 /// Walks through a text, drawing as it goes.
 class Pen {
@@ -41,6 +66,10 @@ public:
 
     void button(SpriteId sheet, int frame, std::string_view label) {
         const double drop = -game_.text.ui_text_offset;
+        if (is_blank(label)) {
+            own_face_cap(sheet, frame, place(drop));
+            return;
+        }
         const int label_width = game_.host.fonts.width(fnt_nesultra, label);
         const int letter_width = game_.host.fonts.width(fnt_nesultra, " ");
 
@@ -55,6 +84,16 @@ public:
     }
 
 private:
+    /// A cap whose picture carries its name, such as the space bar, is wider than one letter: it
+    /// starts at the pen and takes its own width, so that the words on either side keep their gap.
+    void own_face_cap(SpriteId sheet, int frame, Vec2 at) {
+        const platform::Sprite& shape = game_.host.sprites[sheet];
+        const Columns paint = painted_columns(game_.host.sprites.picture(sheet), shape, frame);
+        if (paint.last < paint.first) return;
+        game_.graphics.sprite(sheet, frame, {at.x + shape.origin.x - paint.first, at.y});
+        offset_.x += paint.last - paint.first + 1;
+    }
+
     Vec2 place(double drop) const {
         const Vec2 still = origin_ + offset_ + Vec2{0, drop};
         if (rattle_ <= 0) return still;

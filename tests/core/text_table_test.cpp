@@ -95,7 +95,12 @@ TEST_F(TextTable, NoButtonStandsAloneOnItsRow) {
 TEST_F(TextTable, NumbersLookAlikeAndEachChineseSetsItsOwnStops) {
     const platform::Fonts& fonts = game().host.fonts;
     for (const FontId font : {fnt_japanese, fnt_korean, fnt_chinese, fnt_chinese_traditional}) {
-        EXPECT_EQ(fonts.glyph(font, U'7').shape, fonts.glyph(fnt_latin, U'7').shape);
+        for (const char32_t figure : {U'7', U':'}) {
+            const platform::Glyph& own = fonts.glyph(font, figure);
+            const platform::Glyph& latin = fonts.glyph(fnt_latin, figure);
+            EXPECT_EQ(own.shape, latin.shape);
+            EXPECT_EQ(own.advance, latin.advance);
+        }
     }
 
     for (const char32_t stop : {U'。', U'，', U'、'}) {

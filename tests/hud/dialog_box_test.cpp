@@ -1,6 +1,7 @@
 #include "hud/dialog_box.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/quest.h"
 #include "core/screen_effects.h"
@@ -13,6 +14,23 @@
 #include "sprites/portraits.h"
 
 namespace {
+
+struct Span {
+    int first, last;
+};
+
+/// The marks that stand apart along a picture: runs of columns with something lit.
+std::vector<Span> marks_along(const Image& image) {
+    std::vector<Span> marks;
+    bool in_mark = false;
+    for (int x = 0; x < image.width(); ++x) {
+        const bool lit = lit_pixels(image, {x, 0, 1, image.height()}) > 0;
+        if (lit && !in_mark) marks.push_back({x, x});
+        if (lit) marks.back().last = x;
+        in_mark = lit;
+    }
+    return marks;
+}
 
 class DialogBox : public Play {
 protected:
@@ -182,6 +200,19 @@ TEST_F(DialogBox, ATaughtKeyFollowsRebindingAndTheController) {
          }) {
         game().run.controller_type = type;
         EXPECT_EQ(dialog_prompt_for(game(), action).name, label);
+    }
+}
+
+TEST_F(DialogBox, AKeyCapKeepsAClearGapFromTheWords) {
+    constexpr int least_gap = 4;  // About a space.
+    game().prefs.keybinding_eject_key = keys::shift;
+    game().prefs.keybinding_dash_key = keys::space;
+    for (const std::string_view text : {"I[leave]I", "I[dash]I", "I[jump]I"}) {
+        say(text);
+        const std::vector<Span> marks = marks_along(drawn(box().dialog, box_style()));
+        ASSERT_EQ(marks.size(), 3U) << text;
+        EXPECT_GT(marks[1].first - marks[0].last, least_gap) << text;
+        EXPECT_GT(marks[2].first - marks[1].last, least_gap) << text;
     }
 }
 

@@ -59,8 +59,10 @@ Glyph load_glyph(FT_Face face, char32_t character, int baseline) {
             static_cast<int>(loaded.advance.x / units_per_pixel)};
 }
 
-bool is_digit(char32_t character) {
-    return character >= U'0' && character <= U'9';
+/// The letters of a readout such as a clock, which a font may borrow so that every language shows
+/// the same figures, spaced alike.
+bool is_figure(char32_t character) {
+    return (character >= U'0' && character <= U'9') || character == U':';
 }
 
 struct Ink {
@@ -207,7 +209,7 @@ const Glyph& Fonts::glyph(FontId font, char32_t character) const {
     if (!found) return state_->blank;
     auto& glyphs = found->glyphs;
     if (const auto known = glyphs.find(character); known != glyphs.end()) return known->second;
-    if (is_digit(character) && found->digits_from) {
+    if (is_figure(character) && found->digits_from) {
         // Standing on this font's baseline, as the lender's stand on its own.
         Glyph borrowed = glyph(found->digits_from, character);
         borrowed.offset.y += found->baseline - state_->find(found->digits_from)->baseline;

@@ -1,7 +1,8 @@
 // Plays the game from launch to the end of its route, and prints the keys as a driver script. With
 // --person it meets each boss as a person would, late to see and now and then missing a press, and
 // says how many tries each fight took and what health was left. With `flues` or `kilns` it plays
-// only that area's road, from the hub down and back.
+// only that area's road, from the hub down and back; with `pen`, from the cisterns' landing
+// through the submarine's fight.
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,7 @@ struct Stretch {
 constexpr std::array stretches{
     Stretch{"flues", walkthrough::flues_start, walkthrough::flues_road},
     Stretch{"kilns", walkthrough::kilns_start, walkthrough::kilns_from_the_hub},
+    Stretch{"pen", walkthrough::pen_start, walkthrough::landing_to_pen},
 };
 
 int play(int seed, bool as_person, const Stretch* stretch) {
@@ -73,7 +75,7 @@ int play(int seed, bool as_person, const Stretch* stretch) {
 int main(int argc, char** argv) {
     try {
         const std::string_view usage =
-            "usage: mechtrel-walkthrough [--person] [SEED] [flues|kilns]";
+            "usage: mechtrel-walkthrough [--person] [SEED] [flues|kilns|pen]";
         std::vector<std::string_view> words(argv + 1, argv + argc);
         const bool as_person = !words.empty() && words.front() == "--person";
         if (as_person) words.erase(words.begin());

@@ -97,6 +97,10 @@ inline constexpr std::string_view flues_start =
 inline constexpr std::string_view kilns_start =
     "start map2 1108 152 160 hassuit=yes vehicle=1 abilities=1";
 
+/// Where the road to the submarine's pen begins, as a line for the driver: in the suit on the
+/// cisterns' landing, with the second tier drained.
+inline constexpr std::string_view pen_start = "start map1 1605 88 136 hassuit=yes water_level=2";
+
 /// In the suit from behind the hub's water curtain, through the blast door, and on foot through
 /// the crawlway and down the flues' lift.
 Route curtain_to_the_flues_lift();

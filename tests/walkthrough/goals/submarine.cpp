@@ -143,6 +143,7 @@ double aim_line(const SubSight& sight, double player_x) {
 struct Hands {
     Keys held;
     Vec2 speed;
+    int shot_timer = 0;
 };
 
 /// A key held since last frame that has not sped the submarine up that way did not take: it is
@@ -179,14 +180,19 @@ Keys dodge_and_fire(Pilot& pilot, const obj_boss2_sub& sub, Hands& hands) {
     }
     const Vec2 way = best - player.position();
     const int was_rising = int(hands.held.down) - int(hands.held.up);
-    // Shooting holds it facing right; a tap to the right turns it back.
-    const int side = player.facing < 0 ? 1
+    // Shooting holds it facing right; a tap to the right turns it back, and another if that one
+    // did not take.
+    const int side = player.facing < 0 ? (hands.held.side > 0 ? 0 : 1)
                                        : press_again(axis_key(way.x, player.hspd), hands.held.side,
                                                      player.hspd, hands.speed.x);
     const int rise =
         press_again(axis_key(way.y, player.vspd), was_rising, player.vspd, hands.speed.y);
-    const Keys keys{.side = side, .up = rise < 0, .down = rise > 0, .shoot = player.facing > 0};
-    hands = {.held = keys, .speed = {player.hspd, player.vspd}};
+    // Held, the trigger fires again and again; one whose count stands still was missed.
+    const bool trigger_took = !hands.held.shoot || player.sub_shoot_timer != hands.shot_timer;
+    const Keys keys{
+        .side = side, .up = rise < 0, .down = rise > 0, .shoot = player.facing > 0 && trigger_took};
+    hands = {
+        .held = keys, .speed = {player.hspd, player.vspd}, .shot_timer = player.sub_shoot_timer};
     return keys;
 }
 

@@ -3,7 +3,8 @@
 // says how many tries each fight took and what health was left. With `flues` or `kilns` it plays
 // only that area's road, from the hub down and back; with `lab`, the game's end from the nursery's
 // last lift, with `pod` from the station before the last fights, and with `duel` from the station
-// between them; with `kilns-first` or `tankless`, another way through the game from launch.
+// between them; with `pen`, from the cisterns' landing through the
+// submarine's fight; with `kilns-first` or `tankless`, another way through the game from launch.
 
 #include <algorithm>
 #include <array>
@@ -49,6 +50,7 @@ constexpr std::array stretches{
     Stretch{"duel", walkthrough::duel_start, walkthrough::duel_road},
     Stretch{"kilns-first", "", walkthrough::kilns_before_the_spin_jump},
     Stretch{"tankless", "", walkthrough::road_without_tanks},
+    Stretch{"pen", walkthrough::pen_start, walkthrough::landing_to_pen},
 };
 
 int play(int seed, bool as_person, const Stretch* stretch) {
@@ -89,7 +91,7 @@ int main(int argc, char** argv) {
     try {
         const std::string_view usage =
             "usage: mechtrel-walkthrough [--person] [SEED] "
-            "[flues|kilns|lab|pod|duel|kilns-first|tankless]";
+            "[flues|kilns|pen|lab|pod|duel|kilns-first|tankless]";
         std::vector<std::string_view> words(argv + 1, argv + argc);
         const bool as_person = !words.empty() && words.front() == "--person";
         if (as_person) words.erase(words.begin());

@@ -119,6 +119,9 @@ inline constexpr std::string_view duel_start =
     "items_collected=21 lab_unlocked=1";
 /// From there the duel, to the credits and the title.
 Route duel_road();
+/// Where the road to the submarine's pen begins, as a line for the driver: in the suit on the
+/// cisterns' landing, with the second tier drained.
+inline constexpr std::string_view pen_start = "start map1 1605 88 136 hassuit=yes water_level=2";
 
 /// In the suit from behind the hub's water curtain, through the blast door, and on foot through
 /// the crawlway and down the flues' lift.

@@ -857,6 +857,21 @@ TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
     EXPECT_FALSE(sitting.game().at_point<obj_wall>({296, 88})) << "the way on is open";
 }
 
+/// Seen late and now and then missing a press, a person still beats the submarine in a few tries,
+/// and the record names the boss, not the arena that filled its bar.
+TEST(WayOn, APersonBeatsTheSubmarineInAFewTries) {
+    constexpr int most_tries = 5;
+    Sitting sitting(3);
+    sitting.pilot.fight_like_a_person({.lag = 12, .miss_one_in = 10}, 3);
+    land_past_the_second_pump(sitting);
+    sitting.follow(landing_to_pen());
+    ASSERT_EQ(sitting.pilot.fights().size(), 1U);
+    const FightRecord& fight = sitting.pilot.fights().front();
+    EXPECT_EQ(fight.boss, "obj_boss2_sub");
+    EXPECT_TRUE(fight.won);
+    EXPECT_LE(fight.tries, most_tries);
+}
+
 TEST(WayOn, ADeathInTheSubmarinesPenGoesBackToTheLandingAndTheFightIsTakenAgain) {
     Sitting sitting;
     land_past_the_second_pump(sitting);

@@ -9,6 +9,7 @@
 #include "core/life_bar.h"
 #include "core/quest.h"
 #include "drive/game_commands.h"
+#include "enemies/enemy.h"
 #include "player/turret.h"
 #include "world/services.h"
 
@@ -163,6 +164,17 @@ bool Pilot::fight_is_on() const {
     return game().run.boss_hud_active || !barless_boss_.empty();
 }
 
+void Pilot::name_the_boss(FightRecord& fight) const {
+    // A bar may follow something else for a while, such as the arena that fills it before the
+    // fight: the fight is with the enemy whose hit points it shows.
+    const auto* target = game().run.boss_hud_target.get();
+    if (target && (target->is<obj_enemy>() || fight.boss == "?")) {
+        fight.boss = target->type().name;
+    } else if (!target && !barless_boss_.empty()) {
+        fight.boss = barless_boss_;
+    }
+}
+
 void Pilot::note_fight() {
     const Game& game = this->game();
     const bool on = fight_is_on();
@@ -175,6 +187,7 @@ void Pilot::note_fight() {
     if (on && player && target && target->hp <= 0 && !left_at_the_fall_) {
         left_at_the_fall_ = points_left(game, player->vehicle);
     }
+    if (on && !fights_.empty() && !fights_.back().won) name_the_boss(fights_.back());
     if (on == was_on) return;
 
     const int map = current_map(game);
@@ -185,11 +198,8 @@ void Pilot::note_fight() {
         if (again) {
             ++fights_.back().tries;
         } else {
-            const auto* target = game.run.boss_hud_target.get();
-            const std::string boss = target                   ? std::string(target->type().name)
-                                     : !barless_boss_.empty() ? barless_boss_
-                                                              : "?";
-            fights_.push_back({.map = map, .room = room, .boss = boss});
+            fights_.push_back({.map = map, .room = room, .boss = "?"});
+            name_the_boss(fights_.back());
         }
         fallen_in_fight_ = false;
         left_at_the_fall_.reset();

@@ -89,6 +89,8 @@ public:
     void set_patience(int frames) { patience_ = frames; }
     /// True on every other frame: a key must come up to be pressed again.
     bool tap() const { return driver_.frames_run() % 2 == 0; }
+    /// Frames run since the driver started: a sight stamped with it tells how late it comes.
+    std::int64_t now() const { return driver_.frames_run(); }
 
     /// Goals measure from the corner of this room, wherever the player is.
     void measure_from(RoomId room) { room_ = room; }
@@ -126,6 +128,7 @@ private:
     Keys through_reflexes(const Keys& decided);
     /// Records a fight's start and end, whenever in a frame they came.
     void note_fight();
+    void name_the_boss(FightRecord& fight) const;
     bool fight_is_on() const;
     void note_scene();
     bool has_control() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -24,9 +25,14 @@ constexpr double sub_speed = 2.4;  // The player's, in any direction.
 constexpr double sub_thrust = 0.1;
 constexpr double sub_coast = 0.05;  // It slows by this with no key held.
 constexpr double close_enough = 2;
-constexpr int lookahead = 72;       // Ticks.
-constexpr double margin = 4;        // Around each box.
-constexpr double aim_weight = 0.6;  // Per pixel off the target's line.
+constexpr int lookahead = 72;  // Ticks.
+constexpr double margin = 4;   // Around each box.
+// A sight that comes late is of things that have gone on meanwhile: each threat is also met as far
+// on as it goes while the sight was on its way, and, for a sight this late, this many frames more.
+constexpr int late_margin = 3;
+constexpr double aim_weight = 0.6;     // Per pixel off the target's line.
+constexpr double in_line = 8;          // Near enough to its line for a torpedo to hit it.
+constexpr double stalled_below = 1.5;  // A speed that shows a key is taking.
 constexpr double move_weight = 0.05;
 
 struct Threat {
@@ -46,11 +52,16 @@ std::vector<Threat> threats(const Game& game) {
     return found;
 }
 
-bool meets(const Threat& threat, const platform::Box& player, Vec2 shift, Vec2 threat_shift) {
-    return threat.box.left + threat_shift.x - margin <= player.right + shift.x &&
-           player.left + shift.x <= threat.box.right + threat_shift.x + margin &&
-           threat.box.top + threat_shift.y - margin <= player.bottom + shift.y &&
-           player.top + shift.y <= threat.box.bottom + threat_shift.y + margin;
+/// Whether the player's box, moved by `shift`, meets the threat anywhere on its way from
+/// `threat_from` to `threat_to`.
+bool meets(const Threat& threat, const platform::Box& player, Vec2 shift, Vec2 threat_from,
+           Vec2 threat_to) {
+    const double left = threat.box.left + std::min(threat_from.x, threat_to.x) - margin;
+    const double right = threat.box.right + std::max(threat_from.x, threat_to.x) + margin;
+    const double top = threat.box.top + std::min(threat_from.y, threat_to.y) - margin;
+    const double bottom = threat.box.bottom + std::max(threat_from.y, threat_to.y) + margin;
+    return left <= player.right + shift.x && player.left + shift.x <= right &&
+           top <= player.bottom + shift.y && player.top + shift.y <= bottom;
 }
 
 /// The key for one axis: toward the goal, or against the way it goes once it must brake.
@@ -70,7 +81,7 @@ Vec2 drive(Vec2 speed, int side, int rise) {
 }
 
 /// How bad it is to make for that spot: hits to come, the sooner the worse.
-double danger(const std::vector<Threat>& all, const obj_player& player, Vec2 goal) {
+double danger(const std::vector<Threat>& all, const obj_player& player, Vec2 goal, int late) {
     std::vector<Vec2> path;
     Vec2 at{};
     Vec2 speed{player.hspd, player.vspd};
@@ -85,7 +96,8 @@ double danger(const std::vector<Threat>& all, const obj_player& player, Vec2 goa
     double total = 0;
     for (const Threat& threat : all) {
         for (int tick = 0; tick < lookahead; ++tick) {
-            if (!meets(threat, box, path[tick], threat.speed * (tick + 1))) continue;
+            const Vec2 from = threat.speed * (tick + 1);
+            if (!meets(threat, box, path[tick], from, from + threat.speed * late)) continue;
             total += 1000.0 / (1 + tick);
             break;
         }
@@ -95,13 +107,16 @@ double danger(const std::vector<Threat>& all, const obj_player& player, Vec2 goa
 
 /// What the pilot sees of the fight: the boss, and what hurts or can be broken.
 struct SubSight {
+    std::int64_t frame = 0;  ///< When it was seen.
     Vec2 boss;
     std::vector<Threat> threats;
     std::vector<Vec2> breakables;  ///< What a torpedo can break.
 };
 
-SubSight sight_of(const Game& game, const obj_boss2_sub& sub) {
-    SubSight sight{.boss = sub.position(), .threats = threats(game), .breakables = {}};
+SubSight sight_of(const Pilot& pilot, const obj_boss2_sub& sub) {
+    const Game& game = pilot.game();
+    SubSight sight{
+        .frame = pilot.now(), .boss = sub.position(), .threats = threats(game), .breakables = {}};
     for (const obj_enemy& enemy : game.all<obj_enemy>()) {
         const bool breakable = enemy.is<obj_boss2_mine>() || enemy.is<obj_boss2_rocket>() ||
                                enemy.is<obj_boss2_seg_grenade>();
@@ -124,9 +139,25 @@ double aim_line(const SubSight& sight, double player_x) {
     return line;
 }
 
-Keys dodge_and_fire(Pilot& pilot, const obj_boss2_sub& sub) {
+/// What the pilot's hands did last frame, to tell a press that did not take.
+struct Hands {
+    Keys held;
+    Vec2 speed;
+    int shot_timer = 0;
+};
+
+/// A key held since last frame that has not sped the submarine up that way did not take: it is
+/// let go for a frame and pressed again, as anyone would who saw their boat not answer.
+int press_again(int key, int was_held, double speed, double was_speed) {
+    const bool took = key * (speed - was_speed) > 0 || key * speed >= stalled_below;
+    return key != 0 && key == was_held && !took ? 0 : key;
+}
+
+Keys dodge_and_fire(Pilot& pilot, const obj_boss2_sub& sub, Hands& hands) {
     const obj_player& player = pilot.player();
-    const SubSight sight = pilot.seen(sight_of(pilot.game(), sub));
+    const SubSight sight = pilot.seen(sight_of(pilot, sub));
+    const int age = static_cast<int>(pilot.now() - sight.frame);
+    const int late = age > 0 ? age + late_margin : 0;
     const std::vector<Threat>& all = sight.threats;
     const double reach_x =
         std::clamp(sight.boss.x - hull_reach - bow - torpedo_reach + 8, nearest_x, farthest_x);
@@ -137,7 +168,8 @@ Keys dodge_and_fire(Pilot& pilot, const obj_boss2_sub& sub) {
     for (const double x : {reach_x, nearest_x}) {
         for (double y = top_y; y <= bottom_y; y += candidate_step) {
             const Vec2 goal{x, y};
-            const double cost = danger(all, player, goal) + aim_weight * std::abs(y - line) +
+            const double off_line = std::max(0.0, std::abs(y - line) - in_line);
+            const double cost = danger(all, player, goal, late) + aim_weight * off_line +
                                 move_weight * distance(goal, player.position()) +
                                 (x == reach_x ? 0 : aim_weight * (reach_x - x));
             if (cost < best_cost) {
@@ -147,19 +179,28 @@ Keys dodge_and_fire(Pilot& pilot, const obj_boss2_sub& sub) {
         }
     }
     const Vec2 way = best - player.position();
-    const int side = axis_key(way.x, player.hspd);
-    const int rise = axis_key(way.y, player.vspd);
-    // Shooting holds it facing right; a tap to the right turns it back.
-    return {.side = player.facing < 0 ? 1 : side,
-            .up = rise < 0,
-            .down = rise > 0,
-            .shoot = player.facing > 0};
+    const int was_rising = int(hands.held.down) - int(hands.held.up);
+    // Shooting holds it facing right; a tap to the right turns it back, and another if that one
+    // did not take.
+    const int side = player.facing < 0 ? (hands.held.side > 0 ? 0 : 1)
+                                       : press_again(axis_key(way.x, player.hspd), hands.held.side,
+                                                     player.hspd, hands.speed.x);
+    const int rise =
+        press_again(axis_key(way.y, player.vspd), was_rising, player.vspd, hands.speed.y);
+    // Held, the trigger fires again and again; one whose count stands still was missed.
+    const bool trigger_took = !hands.held.shoot || player.sub_shoot_timer != hands.shot_timer;
+    const Keys keys{
+        .side = side, .up = rise < 0, .down = rise > 0, .shoot = player.facing > 0 && trigger_took};
+    hands = {
+        .held = keys, .speed = {player.hspd, player.vspd}, .shot_timer = player.sub_shoot_timer};
+    return keys;
 }
 
 void fight_submarine(Pilot& pilot) {
+    Hands hands;
     while (const auto* sub = pilot.game().first<obj_boss2_sub>()) {
         const bool fighting = sub_phase(*sub).move != SubPhase::Move::waiting;
-        pilot.act(fighting ? dodge_and_fire(pilot, *sub) : Keys{});
+        pilot.act(fighting ? dodge_and_fire(pilot, *sub, hands) : Keys{});
     }
     // The wreck starts the scene after the fight, which gives control back at its end.
     pilot.act();

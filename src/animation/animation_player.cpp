@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -13,16 +16,35 @@ namespace {
 
 constexpr int animation_sound_priority = 100;
 
+/// The last reading of a file in one layout, and the text that it was read from.
+struct Reading {
+    std::string text;
+    AnimationFile frames;
+};
+
+/// A boss loads an animation at nearly every turn of a fight, and reading one anew costs more than
+/// the rest of the frame. The file is still read each time, so that an edit is seen at once; only
+/// when its text has not changed are the frames reused.
+const AnimationFile& read_or_reuse(const std::string& path, std::string bytes, TrackLayout tracks) {
+    static std::map<std::pair<std::string, TrackLayout>, Reading> readings;
+    Reading& reading = readings[{path, tracks}];
+    if (reading.text != bytes || reading.frames.layers.empty()) {
+        reading.frames = read_animation(bytes, tracks, path);
+        reading.text = std::move(bytes);
+    }
+    return reading.frames;
+}
+
 /// The file's frames, or none, after saying in the log why it cannot be used.
 std::optional<AnimationFile> read_file(Game& game, std::string_view name, TrackLayout tracks) {
     const std::string path = fmt::format("anim/{}", name);
-    const platform::FileResult file = game.files.read(path);
+    platform::FileResult file = game.files.read(path);
     if (!file) {
         game.log("Animation {} cannot be read: {}", name, file.error);
         return std::nullopt;
     }
     try {
-        return read_animation(file.bytes, tracks, path);
+        return read_or_reuse(path, std::move(file.bytes), tracks);
     } catch (const platform::DataError& refusal) {
         game.log("{}", refusal.what());
         return std::nullopt;

@@ -224,6 +224,15 @@ public:
                 }
                 break;
             }
+            case ondemand::json_type::number:
+                raw = value_.raw_json_token();
+                if (auto number = whole_or_real()) return number;
+                break;
+            case ondemand::json_type::boolean: {
+                bool truth = false;
+                if (value_.get_bool().get(truth)) return std::nullopt;
+                return truth;
+            }
             default: raw = value_.raw_json_token();
         }
         Json parsed = parse_json(raw);
@@ -232,6 +241,19 @@ public:
     }
 
 private:
+    /// As `parse_json` types it, or none for a number that no 64 bits hold.
+    std::optional<Json> whole_or_real() {
+        ondemand::number number;
+        if (value_.get_number().get(number)) return std::nullopt;
+        switch (number.get_number_type()) {
+            case ondemand::number_type::floating_point_number: return number.get_double();
+            case ondemand::number_type::unsigned_integer: return number.get_uint64();
+            case ondemand::number_type::signed_integer: break;
+        }
+        const std::int64_t whole = number.get_int64();
+        return whole < 0 ? Json(whole) : Json(static_cast<std::uint64_t>(whole));
+    }
+
     ondemand::value& value_;
     ScanBuffers& buffers_;
 };

@@ -103,6 +103,15 @@ constexpr auto group_orders = [] {
     return orders;
 }();
 
+/// How many bytes each choice keeps. Without the instruction for it, counting bits is a call.
+constexpr auto group_counts = [] {
+    std::array<std::uint8_t, group_count> counts{};
+    for (int chosen = 0; chosen < group_count; ++chosen) {
+        counts[chosen] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(chosen)));
+    }
+    return counts;
+}();
+
 /// The same as `copy_kept`, eight bytes to a shuffle, which is several times as fast. It writes up
 /// to eight bytes past the end of its copy.
 __attribute__((target("ssse3"))) char* shuffle_kept(const char* block, std::uint64_t keep,
@@ -113,7 +122,7 @@ __attribute__((target("ssse3"))) char* shuffle_kept(const char* block, std::uint
         const __m128i order =
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(group_orders[chosen].data()));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(bytes, order));
-        out += std::popcount(chosen);
+        out += group_counts[chosen];
     }
     return out;
 }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -9,20 +13,45 @@
 #include "core/screen_effects.h"
 #include "platform/data_error.h"
 
+/// The last reading of each file in each layout, and the text that it was read from.
+struct AnimationReadings {
+    struct Reading {
+        std::string text;
+        AnimationFile frames;
+    };
+
+    std::map<std::pair<std::string, TrackLayout>, Reading> readings;
+};
+
 namespace {
 
 constexpr int animation_sound_priority = 100;
 
+/// A boss loads an animation at nearly every turn of a fight, and reading one anew costs more than
+/// the rest of the frame. The file is still read each time, so that an edit is seen at once; only
+/// when its text has not changed are the frames reused.
+const AnimationFile& read_or_reuse(Game& game, const std::string& path, std::string bytes,
+                                   TrackLayout tracks) {
+    auto& kept = game.run.animation_readings;
+    if (!kept) kept = std::make_shared<AnimationReadings>();
+    AnimationReadings::Reading& reading = kept->readings[{path, tracks}];
+    if (reading.text != bytes || reading.frames.layers.empty()) {
+        reading.frames = read_animation(bytes, tracks, path);
+        reading.text = std::move(bytes);
+    }
+    return reading.frames;
+}
+
 /// The file's frames, or none, after saying in the log why it cannot be used.
 std::optional<AnimationFile> read_file(Game& game, std::string_view name, TrackLayout tracks) {
     const std::string path = fmt::format("anim/{}", name);
-    const platform::FileResult file = game.files.read(path);
+    platform::FileResult file = game.files.read(path);
     if (!file) {
         game.log("Animation {} cannot be read: {}", name, file.error);
         return std::nullopt;
     }
     try {
-        return read_animation(file.bytes, tracks, path);
+        return read_or_reuse(game, path, std::move(file.bytes), tracks);
     } catch (const platform::DataError& refusal) {
         game.log("{}", refusal.what());
         return std::nullopt;

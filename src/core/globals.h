@@ -13,6 +13,7 @@
 #include "platform/files/csv.h"
 
 struct par_hitpoints;
+struct AnimationReadings;
 
 enum class Language {
     english = 1,
@@ -157,6 +158,9 @@ struct RunState {
     double enemylockvol = 0;
     double itemroomvol = 0;
     double bossmusicvol = 0;
+
+    /// The animation player's: what it last read of each animation file.
+    std::shared_ptr<AnimationReadings> animation_readings;
 
     ButtonPrompt& prompt(controller_button button) {
         return button_prompts[static_cast<std::size_t>(button)];

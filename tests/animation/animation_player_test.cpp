@@ -143,6 +143,18 @@ TEST_F(AnimationPlayer, AStunPlaysTheStunAnimationThenTakesUpTheFrameAfterOnce) 
     EXPECT_EQ(shaken(), 10);
 }
 
+TEST_F(AnimationPlayer, ReadsAFileAnewOnceItHasChanged) {
+    const int none = no_track_entry;
+    for (const int frames : {3, 5, 3}) {
+        file("anim_puppet_walk",
+             figure(frames, std::vector(frames, none), std::vector(frames, none)));
+        ASSERT_TRUE(c_anim_load_anim(*owner, "anim_puppet_walk"));
+        EXPECT_EQ(owner->c_anim_length, frames);
+        ASSERT_TRUE(c_anim_load_anim(*owner, "anim_puppet_idle"));
+        EXPECT_EQ(owner->c_anim_length, 4);
+    }
+}
+
 TEST_F(AnimationPlayer, KeepsWhatPlaysWhenAFileCannotBeUsedAndSaysWhy) {
     std::string layers;
     for (int layer = 0; layer <= most_layers; ++layer) {

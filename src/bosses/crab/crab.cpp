@@ -186,8 +186,8 @@ void sink_pool(obj_boss3& crab) {
     for (auto& cell : game.all<obj_hotlava>()) {
         if (!draining_cell(cell)) continue;
         cell.y += drain_step;
-        for (auto& wall : game.all<obj_wall>()) {
-            if (wall.depth > cell.depth && cell.overlaps(wall)) wall.depth = cell.depth - 1;
+        for (obj_wall* wall : cell.all_touching<obj_wall>()) {
+            if (wall->depth > cell.depth) wall->depth = cell.depth - 1;
         }
         if (cell.y + cell_size / 2.0 >= drained_at) cell.remove();
     }

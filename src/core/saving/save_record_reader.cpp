@@ -6,6 +6,7 @@
 #include "core/save_record.h"
 #include "core/saving/save_fields.h"
 #include "platform/files/json.h"
+#include "platform/files/json_scanner.h"
 
 namespace {
 
@@ -27,39 +28,23 @@ std::optional<double> number_of(const Json& value) {
     return value.is_number() ? std::optional(value.get<double>()) : std::nullopt;
 }
 
-/// Fills a room table straight from the parser, as a JSON value for each of a record's thousands of
-/// entries would cost several frames. A room that is not named stays blank.
+/// Reads a room table straight from its text, as a JSON value for each of a record's thousands of
+/// entries would cost several frames. A room that is not named stays blank. Throws BadKey.
 template <class Table, auto AsValue>
-struct TableParser : Json::json_sax_t {
+Table read_table(platform::JsonScanner& scanner, const std::string& text, const std::string& key) {
     Table table;
-    std::optional<RoomId> room;
-
-    bool start_object(std::size_t /*size*/) override { return !room; }
-    bool key(std::string& id) override { return (room = RoomId::parse(id)).has_value(); }
-    bool number_integer(std::int64_t number) override { return take(static_cast<double>(number)); }
-    bool number_unsigned(std::uint64_t number) override {
-        return take(static_cast<double>(number));
-    }
-    bool number_float(double number, const std::string& /*text*/) override { return take(number); }
-    bool end_object() override { return true; }
-
-    bool null() override { return false; }
-    bool boolean(bool /*value*/) override { return false; }
-    bool string(std::string& /*value*/) override { return false; }
-    bool binary(Json::binary_t& /*value*/) override { return false; }
-    bool start_array(std::size_t /*size*/) override { return false; }
-    bool end_array() override { return false; }
-    bool parse_error(std::size_t /*at*/, const std::string& /*token*/,
-                     const Json::exception& /*error*/) override {
-        return false;
-    }
-
-    bool take(double number) {
-        const auto value = AsValue(number);
-        if (room && value) table.set(*room, *value);
-        return room && value;
-    }
-};
+    bool good = true;
+    const auto take = [&](std::string_view id, platform::JsonScanner::Value& value) {
+        const std::optional<Json> entry = value.tree();
+        const auto room = RoomId::parse(id);
+        const auto state =
+            entry && entry->is_number() ? AsValue(entry->get<double>()) : std::nullopt;
+        if (room && state) table.set(*room, *state);
+        good = good && room && state;
+    };
+    if (!scanner.scan(text, take) || !good) throw BadKey(key);
+    return table;
+}
 
 /// The keys of a record, each read as the one type it is stored in. Throws BadKey.
 class Keys {
@@ -96,9 +81,7 @@ public:
 
     template <class Table, auto AsValue>
     Table table(const std::string& key) const {
-        TableParser<Table, AsValue> parser;
-        if (!Json::sax_parse(text(key), &parser)) throw BadKey(key);
-        return parser.table;
+        return read_table<Table, AsValue>(scanner_, text(key), key);
     }
 
 private:
@@ -109,6 +92,7 @@ private:
 
     const Json& record_;
     const Json absent_;
+    mutable platform::JsonScanner scanner_;
 };
 
 void read_map(const Keys& keys, int map_num, Progress& progress) {
@@ -192,7 +176,7 @@ Slot read_slot(const platform::FileResult& file, int map_count) {
     using enum Slot::Status;
     if (!file) return {file.status == platform::FileStatus::missing ? empty : damaged, file.error};
 
-    const Json record = platform::parse_json(file.bytes);
+    const Json record = platform::scan_object(file.bytes);
     if (!record.is_object()) return {damaged, "it does not hold a saved game"};
     try {
         const Keys keys(record);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,8 +11,12 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef __x86_64__
+#include <tmmintrin.h>
+#endif
 
 #include <simdjson.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/files/json.h"
 
@@ -80,9 +85,57 @@ char* copy_kept(const char* block, std::uint64_t keep, char* out) {
     return out + kept;
 }
 
+#ifdef __x86_64__
+constexpr int group_size = 8;
+constexpr int group_count = 1 << group_size;
+constexpr std::uint8_t nothing = 0x80;  ///< Where a shuffle puts a zero.
+
+/// For each choice of bytes out of eight, where each kept byte comes from, in order.
+constexpr auto group_orders = [] {
+    std::array<std::array<std::uint8_t, group_size>, group_count> orders{};
+    for (int chosen = 0; chosen < group_count; ++chosen) {
+        std::size_t next = 0;
+        for (int i = 0; i < group_size; ++i) {
+            if ((chosen >> i) & 1) orders[chosen][next++] = static_cast<std::uint8_t>(i);
+        }
+        for (; next < group_size; ++next) orders[chosen][next] = nothing;
+    }
+    return orders;
+}();
+
+/// How many bytes each choice keeps. Without the instruction for it, counting bits is a call.
+constexpr auto group_counts = [] {
+    std::array<std::uint8_t, group_count> counts{};
+    for (int chosen = 0; chosen < group_count; ++chosen) {
+        counts[chosen] = static_cast<std::uint8_t>(std::popcount(static_cast<unsigned>(chosen)));
+    }
+    return counts;
+}();
+
+/// The same as `copy_kept`, eight bytes to a shuffle, which is several times as fast. It writes up
+/// to eight bytes past the end of its copy.
+__attribute__((target("ssse3"))) char* shuffle_kept(const char* block, std::uint64_t keep,
+                                                    char* out) {
+    for (std::size_t at = 0; at < block_size; at += group_size) {
+        const auto chosen = static_cast<std::uint8_t>(keep >> at);
+        const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(block + at));
+        const __m128i order =
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(group_orders[chosen].data()));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(bytes, order));
+        out += group_counts[chosen];
+    }
+    return out;
+}
+
+using CopyKept = char* (*)(const char*, std::uint64_t, char*);
+const CopyKept fastest_copy_kept = __builtin_cpu_supports("ssse3") ? shuffle_kept : copy_kept;
+#else
+constexpr auto fastest_copy_kept = copy_kept;
+#endif
+
 /// JSON held as text within JSON has an escape every few bytes, and the parser is slow over each.
 /// This copies what lies between the quotes of such a text to `out`, undoing escapes of
-/// backslashes and quotes, and gives the length of the copy. It needs room for a byte more than
+/// backslashes and quotes, and gives the length of the copy. It needs room for a block more than
 /// the text. It gives nothing for a text with any other escape.
 std::optional<std::size_t> unescape_nested(std::string_view inside, char* out) {
     Escapes escapes;
@@ -103,7 +156,7 @@ std::optional<std::size_t> unescape_nested(std::string_view inside, char* out) {
         const std::uint64_t backslashes = bits_equal(block, '\\');
         const Escapes::Found found = escapes.next(backslashes);
         others |= found.escaped & ~(backslashes | bits_equal(block, '"')) & within;
-        out = copy_kept(block, ~found.escapes & within, out);
+        out = fastest_copy_kept(block, ~found.escapes & within, out);
     }
     if (others != 0 || escapes.escape_pending()) return std::nullopt;
     return static_cast<std::size_t>(out - start);
@@ -116,10 +169,11 @@ struct ScanBuffers {
     std::size_t capacity = 0;
     std::size_t used = 0;
 
-    /// The texts of one scan take no more room than the scan's text.
+    /// The texts of one scan take no more room than the scan's text, and the copying of the last
+    /// may spill over by a block.
     void prepare(std::size_t text_size) {
         used = 0;
-        const std::size_t needed = text_size + 1;
+        const std::size_t needed = text_size + block_size;
         if (capacity >= needed) return;
         unescaped = std::make_unique_for_overwrite<char[]>(needed);
         capacity = needed;
@@ -158,7 +212,57 @@ public:
         return found;
     }
 
+    std::optional<Json> tree() override {
+        ondemand::json_type type{};
+        if (value_.type().get(type)) return std::nullopt;
+        std::string_view raw;
+        switch (type) {
+            case ondemand::json_type::string: {
+                const auto found = text();
+                return found ? std::optional<Json>(std::string(*found)) : std::nullopt;
+            }
+            case ondemand::json_type::array: {
+                ondemand::array array;
+                if (value_.get_array().get(array) || array.raw_json().get(raw)) return std::nullopt;
+                break;
+            }
+            case ondemand::json_type::object: {
+                ondemand::object object;
+                if (value_.get_object().get(object) || object.raw_json().get(raw)) {
+                    return std::nullopt;
+                }
+                break;
+            }
+            case ondemand::json_type::number:
+                raw = value_.raw_json_token();
+                if (auto number = whole_or_real()) return number;
+                break;
+            case ondemand::json_type::boolean: {
+                bool truth = false;
+                if (value_.get_bool().get(truth)) return std::nullopt;
+                return truth;
+            }
+            default: raw = value_.raw_json_token();
+        }
+        Json parsed = parse_json(raw);
+        if (parsed.is_null() && type != ondemand::json_type::null) return std::nullopt;
+        return parsed;
+    }
+
 private:
+    /// As `parse_json` types it, or none for a number that no 64 bits hold.
+    std::optional<Json> whole_or_real() {
+        ondemand::number number;
+        if (value_.get_number().get(number)) return std::nullopt;
+        switch (number.get_number_type()) {
+            case ondemand::number_type::floating_point_number: return number.get_double();
+            case ondemand::number_type::unsigned_integer: return number.get_uint64();
+            case ondemand::number_type::signed_integer: break;
+        }
+        const std::int64_t whole = number.get_int64();
+        return whole < 0 ? Json(whole) : Json(static_cast<std::uint64_t>(whole));
+    }
+
     ondemand::value& value_;
     ScanBuffers& buffers_;
 };
@@ -195,6 +299,18 @@ bool JsonScanner::scan(std::string_view text, const Visitor& visit) {
         visit(key, value);
     }
     return true;
+}
+
+Json scan_object(std::string_view text) {
+    Json object = Json::object();
+    bool whole = true;
+    const bool read =
+        JsonScanner().scan(text, [&](std::string_view key, JsonScanner::Value& value) {
+            std::optional<Json> tree = value.tree();
+            whole = whole && tree;
+            if (tree) object[std::string(key)] = *std::move(tree);
+        });
+    return read && whole ? object : Json(nullptr);
 }
 
 }  // namespace platform

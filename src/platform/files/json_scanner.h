@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/files/json.h"
+
 namespace platform {
 
 /// Walks the members of a JSON object without building a tree, and unescapes only the values that
@@ -18,6 +20,8 @@ public:
         virtual std::optional<std::string_view> text() = 0;
         /// When it is a number, or text that holds one.
         virtual std::optional<double> number() = 0;
+        /// Whatever it is, as `parse_json` would read it; none when it is malformed.
+        virtual std::optional<Json> tree() = 0;
 
     protected:
         ~Value() = default;
@@ -36,5 +40,9 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+/// A JSON object read as `parse_json` reads it, but far faster when its members hold long texts;
+/// null when the text is no JSON object.
+Json scan_object(std::string_view text);
 
 }  // namespace platform

@@ -93,4 +93,8 @@ Instance* Instance::touching_at(Kind family, Vec2 place) const {
     return engine_->touched_by(*this, family, place);
 }
 
+std::vector<Instance*> Instance::all_touching(Kind family) const {
+    return engine_->all_touched_by(*this, family);
+}
+
 }  // namespace platform

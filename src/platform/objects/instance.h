@@ -170,6 +170,14 @@ public:
         return static_cast<T*>(touching_at(kind<T>, place));
     }
     Instance* touching_at(Kind family, Vec2 place) const;
+    /// Every one that this instance overlaps where it stands, oldest first.
+    template <class T>
+    std::vector<T*> all_touching() const {
+        std::vector<T*> found;
+        for (Instance* each : all_touching(kind<T>)) found.push_back(static_cast<T*>(each));
+        return found;
+    }
+    std::vector<Instance*> all_touching(Kind family) const;
 
 private:
     friend class Stage;

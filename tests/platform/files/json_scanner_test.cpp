@@ -58,5 +58,30 @@ TEST(JsonScanner, TextsOfManyEscapesComeOutAsTheyWentIn) {
     }
 }
 
+TEST(JsonScanner, AnObjectIsReadAsTheSlowParserReadsIt) {
+    const std::string long_text =
+        nlohmann::json(R"({"0808":-1,"0909":"\\"})" + std::string(80, 'x')).dump();
+    const std::string_view objects[] = {
+        R"({})",
+        R"({"a":1,"b":-2,"c":1.5,"d":"text","e":null,"f":true,"g":[1,"x",[2]],"h":{"i":{}}})",
+        R"({"a":1,"a":2})",
+        R"({"a":18446744073709551615,"b":-9223372036854775808,"d":-0,"e":2.5e-3})",
+        R"({"a":1e400})",
+        R"({"a":18446744073709551616})",
+        R"( {"a" : [ ] , "b":"\u00e9"} )",
+        std::string_view("{\"a\":1}\0trailing", 16),  // A slot ends in a zero byte.
+    };
+    for (const std::string_view text : objects) {
+        EXPECT_EQ(scan_object(text), parse_json(text)) << text;
+        EXPECT_EQ(scan_object(text).dump(), parse_json(text).dump()) << text;
+    }
+    const std::string holding = R"({"table":)" + long_text + "}";
+    EXPECT_EQ(scan_object(holding), parse_json(holding));
+    for (const std::string_view broken :
+         {"", "[1]", "5", "{", R"({"a":})", R"({"a":[1,}})", R"({"a":tru})", R"({"a":"\x"})"}) {
+        EXPECT_TRUE(scan_object(broken).is_null()) << broken;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -156,6 +156,7 @@ TEST_F(Collision, TheGridAnswersAsAPlainScanDoes) {
         return somewhere(150) + Vec2{random.pick({0.0, -2048.0}), random.pick({0.0, 4096.0})};
     };
     int hits = 0;
+    int touched_together = 0;
     for (int round = 0; round < 3000; ++round) {
         while (engine->count<Instance>() < 300) {
             reshape(engine->create(
@@ -185,10 +186,17 @@ TEST_F(Collision, TheGridAnswersAsAPlainScanDoes) {
             scan(family, &asker, [&](const Mask& mask) { return mask.meets_circle(at, radius); }));
         ASSERT_EQ(engine->on_line(family, at, to, &asker),
                   scan(family, &asker, [&](const Mask& mask) { return mask.meets_line(at, to); }));
+        std::vector<Instance*> overlapped;
+        for (Instance* each : engine->everything()) {
+            if (each->is(family) && asker.overlaps(*each)) overlapped.push_back(each);
+        }
+        ASSERT_EQ(asker.all_touching(family), overlapped);
         hits += asker.touching_at(family, at) != nullptr;
+        touched_together += overlapped.size() > 1;
         if (random.one_in(20)) run();
     }
     EXPECT_GT(hits, 300);
+    EXPECT_GT(touched_together, 50);
 }
 
 TEST_F(Collision, AbsurdNumbersNeitherHangNorHideTheRest) {

@@ -998,17 +998,6 @@ std::pair<bool, bool> shaft_fans(Game& game) {
     return running;
 }
 
-/// Onto the fan under that column, then still on its draught until the cat is up in that row.
-Goal ride_the_draught(double column, int row) {
-    constexpr double cell = 16;
-    return {"ride the draught", [=](Pilot& pilot) {
-                const double over_the_fan = (column + 0.5) * cell;
-                while (pilot.player().y > (row + 1) * cell) {
-                    pilot.act(stride(pilot, over_the_fan - pilot.player().x));
-                }
-            }};
-}
-
 TEST(WayOn, TheHubFanShaftTakesTheCatUpTurnedOneWayAndDownTurnedTheOtherAndResetsOnReturn) {
     constexpr std::pair placed{false, true};
     constexpr double duct_foot = 160;
@@ -1212,20 +1201,52 @@ TEST(Routes, TakesNoTankOnTheRoadToThePod) {
     EXPECT_EQ(progress.current_room, *RoomId::parse("1720")) << "at the station before the pod";
 }
 
+/// On foot with only these moves, once every vent of the flues is clear: from there along the
+/// trip, which takes one item, and on along the way home into the next room.
+void takes_an_item_off_the_way_home(const drive::StartPoint& from, int moves, Route trip,
+                                    RoomId next) {
+    Sitting sitting;
+    drive::start_play(sitting.driver, from, [=](Progress& progress) {
+        progress.hassuit = true;
+        progress.vents_cleared = 3;
+        progress.abilities = moves;
+    });
+    sitting.follow(std::move(trip));
+    EXPECT_EQ(sitting.game().progress.items_collected, 1);
+    EXPECT_EQ(sitting.game().progress.current_room, next) << "on along the way home";
+}
+
 TEST(WayOn, DropsTheCatPastTheStillFanToTheCartridgeInThePitAndSpinsOut) {
     constexpr Vec2 where_the_way_home_comes_in{280, 72};
-    Sitting sitting;
-    drive::start_play(sitting.driver, {maps::flues, {13, 12}, where_the_way_home_comes_in},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vents_cleared = 3;
-                          progress.abilities = ability::spin_jump;
-                      });
     Route road = down_to_the_cartridge_in_the_pit();
     road.push_back({maps::flues, "1312", {walk_to(-1, 11)}});
+    takes_an_item_off_the_way_home({maps::flues, {13, 12}, where_the_way_home_comes_in},
+                                   ability::spin_jump, road, {12, 12});
+}
+
+TEST(WayOn, ClimbsTheCatFromTheCrawlerHallUpTheFanShaftToItsHealthAndBackToTheSuit) {
+    constexpr Vec2 past_the_gallerys_terminal{200, 164};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::sorting_hall, {13, 7}, past_the_gallerys_terminal},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets;
+                      });
+    Route road{{maps::sorting_hall, "1307", {walk_to(20, 11)}}};
+    for (Leg& leg : up_the_fan_shaft_to_its_health_and_back()) road.push_back(std::move(leg));
     sitting.follow(road);
-    EXPECT_EQ(sitting.game().progress.items_collected, 1);
-    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{12, 12})) << "on along the way home";
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{15, 7})) << "on toward the curtain";
+    EXPECT_TRUE(sitting.pilot.in_suit());
+}
+
+TEST(WayOn, ClimbsTheCatWithoutTheSpinJumpToTheCartridgeOverTheLastGateAndDropsHome) {
+    constexpr Vec2 where_the_way_home_comes_in{280, 168};
+    Route road = up_to_the_cartridge_over_the_last_gate();
+    road.push_back({maps::flues, "1512", {walk_to(-1, 7)}});
+    takes_an_item_off_the_way_home({maps::flues, {15, 11}, where_the_way_home_comes_in},
+                                   ability::dash, road, {14, 12});
 }
 
 TEST(WayOn, SpinsFromTheKilnsStoresAltarToTheCartridgeOnItsHighShelf) {

@@ -1201,27 +1201,45 @@ TEST(Routes, TakesNoTankOnTheRoadToThePod) {
     EXPECT_EQ(progress.current_room, *RoomId::parse("1720")) << "at the station before the pod";
 }
 
-/// On foot with only these moves, once every vent of the flues is clear: from there along the
-/// trip, which takes one item, and on along the way home into the next room.
-void takes_an_item_off_the_way_home(const drive::StartPoint& from, int moves, Route trip,
-                                    RoomId next) {
-    Sitting sitting;
-    drive::start_play(sitting.driver, from, [=](Progress& progress) {
-        progress.hassuit = true;
-        progress.vents_cleared = 3;
-        progress.abilities = moves;
-    });
-    sitting.follow(std::move(trip));
-    EXPECT_EQ(sitting.game().progress.items_collected, 1);
-    EXPECT_EQ(sitting.game().progress.current_room, next) << "on along the way home";
-}
-
-TEST(WayOn, DropsTheCatPastTheStillFanToTheCartridgeInThePitAndSpinsOut) {
-    constexpr Vec2 where_the_way_home_comes_in{280, 72};
-    Route road = down_to_the_cartridge_in_the_pit();
-    road.push_back({maps::flues, "1312", {walk_to(-1, 11)}});
-    takes_an_item_off_the_way_home({maps::flues, {13, 12}, where_the_way_home_comes_in},
-                                   ability::spin_jump, road, {12, 12});
+TEST(WayOn, TakesEachCartridgeOffTheFluesWayHomeOnFootAndGoesOnHome) {
+    struct Trip {
+        std::string what;
+        Route road;
+        drive::StartPoint from;
+        int moves;
+        RoomId next;
+    };
+    // Where the way home comes into each room.
+    constexpr Vec2 into_the_store{280, 72};
+    constexpr Vec2 into_the_last_gate{280, 168};
+    Route pit = down_to_the_cartridge_in_the_pit();
+    pit.push_back({maps::flues, "1312", {walk_to(-1, 11)}});
+    Route ledge = up_to_the_cartridge_over_the_last_gate();
+    ledge.push_back({maps::flues, "1512", {walk_to(-1, 7)}});
+    const std::vector<Trip> trips{
+        {"down past the still fan to the pit, out by a spin",
+         pit,
+         {maps::flues, {13, 12}, into_the_store},
+         ability::spin_jump,
+         {12, 12}},
+        {"up the wall to the ledge over the last gate, without the spin jump",
+         ledge,
+         {maps::flues, {15, 11}, into_the_last_gate},
+         ability::dash,
+         {14, 12}},
+    };
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.what);
+        Sitting sitting;
+        drive::start_play(sitting.driver, trip.from, [&](Progress& progress) {
+            progress.hassuit = true;
+            progress.vents_cleared = 3;
+            progress.abilities = trip.moves;
+        });
+        sitting.follow(trip.road);
+        EXPECT_EQ(sitting.game().progress.items_collected, 1);
+        EXPECT_EQ(sitting.game().progress.current_room, trip.next) << "on along the way home";
+    }
 }
 
 TEST(WayOn, ClimbsTheCatFromTheCrawlerHallUpTheFanShaftToItsHealthAndBackToTheSuit) {
@@ -1239,14 +1257,6 @@ TEST(WayOn, ClimbsTheCatFromTheCrawlerHallUpTheFanShaftToItsHealthAndBackToTheSu
     EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{15, 7})) << "on toward the curtain";
     EXPECT_TRUE(sitting.pilot.in_suit());
-}
-
-TEST(WayOn, ClimbsTheCatWithoutTheSpinJumpToTheCartridgeOverTheLastGateAndDropsHome) {
-    constexpr Vec2 where_the_way_home_comes_in{280, 168};
-    Route road = up_to_the_cartridge_over_the_last_gate();
-    road.push_back({maps::flues, "1512", {walk_to(-1, 7)}});
-    takes_an_item_off_the_way_home({maps::flues, {15, 11}, where_the_way_home_comes_in},
-                                   ability::dash, road, {14, 12});
 }
 
 TEST(WayOn, SpinsFromTheKilnsStoresAltarToTheCartridgeOnItsHighShelf) {

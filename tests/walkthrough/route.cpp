@@ -746,6 +746,21 @@ Route down_to_the_cartridge_in_the_pit() {
     return {{flues, "1312", {walk_to(12, 9), take_item(), climb_up_the_shaft(12, -1, 7, 5)}}};
 }
 
+Route up_the_fan_shaft_to_its_health_and_back() {
+    // The suit cannot pass under the lower bridge, so it goes over it to wait beyond the stair.
+    return {
+        {sorting_hall, "1407", {jump_to(4, 9), walk_to(12, 11), leave_suit(-1), jump_to(4, 9), jump_to(9, 7), climb_to(1, -1)}},
+        {sorting_hall, "1406", {ride_the_draught(11, 6), walk_to(8, 6), tread_plate(), ride_the_draught(9, 1), climb_to(1, -1)}},
+        {sorting_hall, "1405", {walk_to(6, 11), take_item(), walk_to(9, 18)}},
+        {sorting_hall, "1406", {walk_to(8, 6), tread_plate(), walk_to(11, 11), walk_to(7, 23)}},
+        {sorting_hall, "1407", {board_suit(), walk_to(20, 11)}},
+    };
+}
+
+Route up_to_the_cartridge_over_the_last_gate() {
+    return {{flues, "1511", {walk_to(11.5, 11), climb_to(-1, 3), take_item(), walk_to(12, 11), walk_to(6, 20)}}};
+}
+
 Route up_to_the_stores_high_shelf() {
     return {{kilns, "1508", {walk_to(9, 9), spin_to(14.5, 5), take_item(), walk_to(9, 9), take_item(), walk_to(-2, 10)}}};
 }

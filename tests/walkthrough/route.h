@@ -192,6 +192,13 @@ Route past_the_plate_to_the_tank_and_back();
 /// the ducts' store room, down past its still fan to the cartridge in the pocket under it, and up
 /// out of it by a spin.
 Route down_to_the_cartridge_in_the_pit();
+/// In the suit, off the road through the hub's crawler hall: the cat up its stair of bridges and
+/// the wall of the fan shaft over it, up the shaft by its fans to the health upgrade at its head,
+/// down again to the suit, and on along the road.
+Route up_the_fan_shaft_to_its_health_and_back();
+/// On foot without the spin jump, where the flues' way home comes in over the last gate: up the
+/// wall under the ledge to the cartridge on its altar, and down the drop home.
+Route up_to_the_cartridge_over_the_last_gate();
 /// In the suit with the spin jump, in the kilns' store off their second gate: the cooler on its
 /// altar, from there by a spin to the cartridge on the high shelf, and out to the left.
 Route up_to_the_stores_high_shelf();

@@ -1013,17 +1013,6 @@ std::pair<bool, bool> shaft_fans(Game& game) {
     return running;
 }
 
-/// Onto the fan under that column, then still on its draught until the cat is up in that row.
-Goal ride_the_draught(double column, int row) {
-    constexpr double cell = 16;
-    return {"ride the draught", [=](Pilot& pilot) {
-                const double over_the_fan = (column + 0.5) * cell;
-                while (pilot.player().y > (row + 1) * cell) {
-                    pilot.act(stride(pilot, over_the_fan - pilot.player().x));
-                }
-            }};
-}
-
 TEST(WayOn, TheHubFanShaftTakesTheCatUpTurnedOneWayAndDownTurnedTheOtherAndResetsOnReturn) {
     constexpr std::pair placed{false, true};
     constexpr double duct_foot = 160;
@@ -1227,20 +1216,62 @@ TEST(Routes, TakesNoTankOnTheRoadToThePod) {
     EXPECT_EQ(progress.current_room, *RoomId::parse("1720")) << "at the station before the pod";
 }
 
-TEST(WayOn, DropsTheCatPastTheStillFanToTheCartridgeInThePitAndSpinsOut) {
-    constexpr Vec2 where_the_way_home_comes_in{280, 72};
+TEST(WayOn, TakesEachCartridgeOffTheFluesWayHomeOnFootAndGoesOnHome) {
+    struct Trip {
+        std::string what;
+        Route road;
+        drive::StartPoint from;
+        int moves;
+        RoomId next;
+    };
+    // Where the way home comes into each room.
+    constexpr Vec2 into_the_store{280, 72};
+    constexpr Vec2 into_the_last_gate{280, 168};
+    Route pit = down_to_the_cartridge_in_the_pit();
+    pit.push_back({maps::flues, "1312", {walk_to(-1, 11)}});
+    Route ledge = up_to_the_cartridge_over_the_last_gate();
+    ledge.push_back({maps::flues, "1512", {walk_to(-1, 7)}});
+    const std::vector<Trip> trips{
+        {"down past the still fan to the pit, out by a spin",
+         pit,
+         {maps::flues, {13, 12}, into_the_store},
+         ability::spin_jump,
+         {12, 12}},
+        {"up the wall to the ledge over the last gate, without the spin jump",
+         ledge,
+         {maps::flues, {15, 11}, into_the_last_gate},
+         ability::dash,
+         {14, 12}},
+    };
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.what);
+        Sitting sitting;
+        drive::start_play(sitting.driver, trip.from, [&](Progress& progress) {
+            progress.hassuit = true;
+            progress.vents_cleared = 3;
+            progress.abilities = trip.moves;
+        });
+        sitting.follow(trip.road);
+        EXPECT_EQ(sitting.game().progress.items_collected, 1);
+        EXPECT_EQ(sitting.game().progress.current_room, trip.next) << "on along the way home";
+    }
+}
+
+TEST(WayOn, ClimbsTheCatFromTheCrawlerHallUpTheFanShaftToItsHealthAndBackToTheSuit) {
+    constexpr Vec2 past_the_gallerys_terminal{200, 164};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::flues, {13, 12}, where_the_way_home_comes_in},
+    drive::start_play(sitting.driver, {maps::sorting_hall, {13, 7}, past_the_gallerys_terminal},
                       [](Progress& progress) {
                           progress.hassuit = true;
-                          progress.vents_cleared = 3;
-                          progress.abilities = ability::spin_jump;
+                          progress.vehicle = vehicle_kind::suit;
+                          progress.abilities = ability::rockets;
                       });
-    Route road = down_to_the_cartridge_in_the_pit();
-    road.push_back({maps::flues, "1312", {walk_to(-1, 11)}});
+    Route road{{maps::sorting_hall, "1307", {walk_to(20, 11)}}};
+    for (Leg& leg : up_the_fan_shaft_to_its_health_and_back()) road.push_back(std::move(leg));
     sitting.follow(road);
-    EXPECT_EQ(sitting.game().progress.items_collected, 1);
-    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{12, 12})) << "on along the way home";
+    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{15, 7})) << "on toward the curtain";
+    EXPECT_TRUE(sitting.pilot.in_suit());
 }
 
 TEST(WayOn, SpinsFromTheKilnsStoresAltarToTheCartridgeOnItsHighShelf) {

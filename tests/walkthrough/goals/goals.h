@@ -49,6 +49,8 @@ Goal dash_to(double column, int row);
 Goal rocket_jump_to(double column, int row);
 /// The cat goes up the wall on one side (1 or -1) until it hangs above that row.
 Goal climb_to(int side, int row);
+/// Onto the fan under that column, then still on its draught until the cat is up in that row.
+Goal ride_the_draught(double column, int row);
 /// To a cell of water, not a floor.
 Goal swim_to(double column, int row);
 /// Stands on a rising platform until it is that high.

@@ -195,6 +195,16 @@ Goal climb_to(int side, int row) {
             }};
 }
 
+Goal ride_the_draught(double column, int row) {
+    return {"ride the draught", [=](Pilot& pilot) {
+                const double over_the_fan = (column + 0.5) * cell_size;
+                for (Vec2 at = pilot.measure(pilot.player().position());
+                     at.y > (row + 1) * cell_size; at = pilot.measure(pilot.player().position())) {
+                    pilot.act(stride(pilot, over_the_fan - at.x));
+                }
+            }};
+}
+
 Goal swim_to(double column, int row) {
     return goal_at("swim to", {column, row}, swim);
 }

@@ -53,6 +53,13 @@ struct Sitting {
     Pilot pilot;
 };
 
+/// In the suit with its rockets, the first move the hub asks for.
+void in_the_suit_with_rockets(Progress& progress) {
+    progress.hassuit = true;
+    progress.vehicle = vehicle_kind::suit;
+    progress.abilities = ability::rockets;
+}
+
 std::string output_of(const std::string& command) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
@@ -176,11 +183,7 @@ void stand_by_the_kilns_lift(Sitting& sitting) {
     drive::start_play(
         sitting.driver,
         {.map = maps::sorting_hall, .room = *RoomId::parse("1108"), .position = {152, 160}},
-        [](Progress& progress) {
-            progress.hassuit = true;
-            progress.vehicle = vehicle_kind::suit;
-            progress.abilities = ability::rockets;
-        });
+        in_the_suit_with_rockets);
 }
 
 TEST(Walkthrough, RidesFromTheHubDownToTheKilns) {
@@ -944,11 +947,7 @@ TEST(WayOn, FerriesTheSuitUpToTheHealthBehindTheBlastDoor) {
     constexpr Vec2 on_the_columns_head{200, 168};
     Sitting sitting;
     drive::start_play(sitting.driver, {maps::cisterns, {9, 5}, on_the_columns_head},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.abilities = ability::rockets;
-                      });
+                      in_the_suit_with_rockets);
     sitting.follow(up_the_ferry_and_back());
     const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.items_collected, 1);
@@ -1261,11 +1260,7 @@ TEST(WayOn, ClimbsTheCatFromTheCrawlerHallUpTheFanShaftToItsHealthAndBackToTheSu
     constexpr Vec2 past_the_gallerys_terminal{200, 164};
     Sitting sitting;
     drive::start_play(sitting.driver, {maps::sorting_hall, {13, 7}, past_the_gallerys_terminal},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.abilities = ability::rockets;
-                      });
+                      in_the_suit_with_rockets);
     Route road{{maps::sorting_hall, "1307", {walk_to(20, 11)}}};
     for (Leg& leg : up_the_fan_shaft_to_its_health_and_back()) road.push_back(std::move(leg));
     sitting.follow(road);

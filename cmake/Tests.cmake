@@ -63,7 +63,9 @@ target_link_libraries(walkthrough-route PUBLIC walkthrough-goals)
 add_program(mechtrel-walkthrough tests/walkthrough/main.cpp)
 target_link_libraries(mechtrel-walkthrough PRIVATE walkthrough-route)
 
-add_program(walkthrough-tests tests/walkthrough/walkthrough_test.cpp)
+# Its tests, a file to an area, as the road's stretches are.
+find_sources(walkthrough_tests tests/walkthrough/tests)
+add_program(walkthrough-tests ${walkthrough_tests})
 add_dependencies(walkthrough-tests mechtrel-walkthrough mechtrel-drive)
 target_link_libraries(walkthrough-tests PRIVATE walkthrough-route GTest::gmock GTest::gtest_main)
 target_compile_definitions(walkthrough-tests PRIVATE

@@ -64,6 +64,18 @@ TEST_F(Cisterns, EachPumpDrainsATierAndTheLastBringsTheDryTheme) {
     }
 }
 
+TEST_F(Cisterns, TheDryThemeTakesUpWhereTheFloodedThemeWasLeft) {
+    start_in_suit({walled_room()}, [](Progress& progress) { progress.water_level = 2; });
+    auto& music = the<MUSIC_MANAGER>();
+    const double left_at = game().audio.length(mu_cisterns_drained) / 2;
+    ASSERT_GT(left_at, 1);
+    music.main_track_position = left_at;
+    qu_set(game(), "qu_waterdrain");
+    ASSERT_TRUE(wait_until([&] { return the<obj_controller>().state_step >= 21; }, 3000));
+    EXPECT_EQ(music.current_song_index, mu_cisterns_drained);
+    EXPECT_NEAR(game().audio.position(music.current_song), left_at, 0.1);
+}
+
 TEST_F(Cisterns, APumpBeyondTheLastTierEndsQuietly) {
     start_in_suit({walled_room()}, [](Progress& progress) { progress.water_level = 3; });
     play_scene("qu_waterdrain");

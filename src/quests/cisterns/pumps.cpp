@@ -39,11 +39,11 @@ void open_the_sluice(obj_controller& quest) {
     qu_wait(quest, 1);
 }
 
-/// The drained tiers have a theme of their own, which comes in before anyone speaks.
+/// The drained tiers have a theme of their own, which comes in before anyone speaks, taking up
+/// where the flooded one was left.
 void bring_in_the_dry_theme(Game& game) {
     if (auto* music = game.first<MUSIC_MANAGER>()) music->current_main_theme = mu_cisterns_drained;
-    music_reset_track_position(game);
-    music_xfade(game, mu_cisterns_drained, theme_change_ms);
+    music_return_to_theme(game, theme_change_ms);
     music_duck(game, pump_duck, theme_change_ms);
 }
 

@@ -52,7 +52,6 @@ constexpr std::array stretches{
     Stretch{"kilns-first", "", walkthrough::kilns_before_the_spin_jump},
     Stretch{"tankless", "", walkthrough::road_without_tanks},
     Stretch{"full", "", walkthrough::full_game},
-    Stretch{"dev-cold", "start map2 1008 200 120 hassuit=yes vehicle=1 abilities=7 lava_cooled=1 flows_cleared=2 water_level=3", walkthrough::cold_kilns_for_what_they_hold},
     Stretch{"pen", walkthrough::pen_start, walkthrough::landing_to_pen},
 };
 

@@ -531,7 +531,7 @@ Route round_the_vats_to_the_cartridge() {
 
 Route pen_and_duct_to_the_log() {
     return {
-        {nursery, "1408", {walk_to(-1, 10)}},
+        {nursery, "1408", {walk_to(-2, 10)}},
         {nursery, "1308", {shoot_until_clear(), walk_to(-1, 10)}},
         {nursery, "1208", {walk_to(8, 10), leave_suit(-1), walk_to(-1, 10)}},
         {nursery, "1108", {walk_to(4, 10), climb_to(-1, -5), walk_to(6, -5), walk_into_scene("qu_log_5", 9)}},
@@ -893,7 +893,9 @@ Route console_to_the_trader_for_the_hopper() {
     // Straight to him: the cartridges of his stockroom and its lofts are taken.
     const auto shop = std::ranges::find(road, "1107", &Leg::room);
     road.erase(shop, std::ranges::find(shop + 1, road.end(), "1107", &Leg::room));
-    return road;
+    road = replacing(road, {sorting_hall, "1107", {walk_into_scene("qu_hopper", 8.5), walk_to(17, 5)}});
+    // The console has broken the lid: back down onto the lift beneath it.
+    return replacing(road, {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(9, 11)}});
 }
 
 // clang-format on

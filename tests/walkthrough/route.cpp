@@ -838,6 +838,16 @@ Goal blast_under_the_cold_fall_to(double column, int row) {
             place};
 }
 
+/// Walks toward the trader's column until he has traded the hopper: on a visit with every
+/// cartridge, or at once on one taken up again from the save that the trade made.
+Goal trade_for_the_hopper(double column) {
+    return {"trade for the hopper", [=](Pilot& pilot) {
+                while (!pilot.game().progress.can(ability::hopper)) {
+                    pilot.act(stride(pilot, way_to(pilot, {column, 0}).x));
+                }
+            }};
+}
+
 // clang-format off
 
 /// Once the kilns are cooled, from their foreman's office down to the store off the second gate,
@@ -893,9 +903,9 @@ Route console_to_the_trader_for_the_hopper() {
     // Straight to him: the cartridges of his stockroom and its lofts are taken.
     const auto shop = std::ranges::find(road, "1107", &Leg::room);
     road.erase(shop, std::ranges::find(shop + 1, road.end(), "1107", &Leg::room));
-    road = replacing(road, {sorting_hall, "1107", {walk_into_scene("qu_hopper", 8.5), walk_to(17, 5)}});
-    // The console has broken the lid: back down onto the lift beneath it.
-    return replacing(road, {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(9, 11)}});
+    road = replacing(road, {sorting_hall, "1107", {trade_for_the_hopper(8.5), walk_to(17, 5)}});
+    // The console has broken the lid: back down onto the lift beneath it, and down.
+    return replacing(road, {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(9, 11), ride_elevator_to(nursery)}});
 }
 
 // clang-format on
@@ -929,8 +939,8 @@ Route full_game() {
         // down again to the lab and the end.
         nursery_to_its_well_by_the_crushers(),
         joined({round_the_nursery_well_for_its_items, console_to_the_trader_for_the_hopper,
-                console_to_the_nursery, nursery_to_the_lab, lab_station_to_the_duel,
-                escape_from_the_lab, continue_in_the_cabin}),
+                nursery_to_the_lab, lab_station_to_the_duel, escape_from_the_lab,
+                continue_in_the_cabin}),
     };
     Route road;
     for (const Route& stretch : stretches) road.insert(road.end(), stretch.begin(), stretch.end());

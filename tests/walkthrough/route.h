@@ -225,7 +225,8 @@ Route full_game();
 /// cartridge of the cold lake, and round by the crab's kiln and the old service lift, with the
 /// tank on its rim, to the shaft and up.
 Route cold_kilns_for_what_they_hold();
-/// From the console up to the trader, who trades the hopper for all fourteen cartridges, and back.
+/// From the console up to the trader, who trades the hopper for all fourteen cartridges, and back
+/// down the lift to the nursery.
 Route console_to_the_trader_for_the_hopper();
 
 }  // namespace walkthrough

@@ -866,8 +866,8 @@ Route office_to_the_store_through_the_cold_gate() {
 Route store_to_the_crabs_kiln_by_the_cold_lake() {
     return {
         {kilns, "1408", {jump_to(10, 8), blast_under_the_cold_fall_to(-2, 10)}},
-        {kilns, "1308", {jump_to(14.5, 8), walk_to(2, 10), take_item(), walk_to(11.5, 11), jump_to(13.5, 10), jump_to(14.5, 8), jump_to(17, 6), jump_to(12.5, 4), walk_to(-2, 4)}},
-        {kilns, "1208", {walk_to(11, 10), jump_to(5.5, 8), walk_to(-2, 10)}},
+        {kilns, "1308", {jump_to(14.5, 8), walk_to(2, 10), take_item(), walk_to(11.5, 11), jump_to(13.5, 10), spin_to(14.5, 8), spin_to(17, 6), spin_to(12.5, 4), walk_to(-2, 4)}},
+        {kilns, "1208", {walk_to(11, 10), spin_to(5.5, 8), walk_to(-2, 10)}},
         {kilns, "1108", {use_station(), dash_jump_to(2.5, 10), jump_to(0.5, 8), walk_to(-2, 8)}},
     };
 }
@@ -886,8 +886,9 @@ Route cold_kilns_for_what_they_hold() {
     road.erase(std::ranges::find(road, "1406", &Leg::room) + 1, road.end());
     append(road, {office_to_the_store_through_the_cold_gate, up_to_the_stores_high_shelf,
                   store_to_the_crabs_kiln_by_the_cold_lake});
-    // The crab is beaten. The tank waits on the old lift's second stage, in a nook too low for the
-    // suit: the cat rides up to it from where the suit waits at the lift's foot, and drops back.
+    // The crab is beaten, so its kiln is only passed through. The tank waits on the old lift's
+    // second stage, in a nook too low for the suit: the cat rides up to it from where the suit
+    // waits at the lift's foot, and drops back.
     Route home = with_detour(crab_to_the_hub(), {
         {kilns, "0808", {walk_to(10, 8), leave_suit(-1), jump_to(6.5, 8), rise_to(-1), jump_off_the_top_to(9.5, -2)}},
         {kilns, "0807", {rise_to(5), walk_to(11.5, 4), take_item(), walk_to(6.5, 20)}},

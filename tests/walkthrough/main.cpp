@@ -4,7 +4,8 @@
 // only that area's road, from the hub down and back; with `lab`, the game's end from the nursery's
 // last lift, with `pod` from the station before the last fights, and with `duel` from the station
 // between them; with `pen`, from the cisterns' landing through the
-// submarine's fight; with `kilns-first` or `tankless`, another way through the game from launch.
+// submarine's fight; with `kilns-first`, `tankless` or `full`, another way through the game from
+// launch.
 
 #include <algorithm>
 #include <array>
@@ -50,6 +51,7 @@ constexpr std::array stretches{
     Stretch{"duel", walkthrough::duel_start, walkthrough::duel_road},
     Stretch{"kilns-first", "", walkthrough::kilns_before_the_spin_jump},
     Stretch{"tankless", "", walkthrough::road_without_tanks},
+    Stretch{"full", "", walkthrough::full_game},
     Stretch{"pen", walkthrough::pen_start, walkthrough::landing_to_pen},
 };
 
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
     try {
         const std::string_view usage =
             "usage: mechtrel-walkthrough [--person] [SEED] "
-            "[flues|kilns|pen|lab|pod|duel|kilns-first|tankless]";
+            "[flues|kilns|pen|lab|pod|duel|kilns-first|tankless|full]";
         std::vector<std::string_view> words(argv + 1, argv + argc);
         const bool as_person = !words.empty() && words.front() == "--person";
         if (as_person) words.erase(words.begin());

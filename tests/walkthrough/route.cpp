@@ -9,6 +9,7 @@
 
 #include "player/movement.h"
 #include "walkthrough/goals/reflexes.h"
+#include "world/breakable/rock.h"
 
 namespace walkthrough {
 
@@ -38,6 +39,23 @@ Route with_detour(Route stretch, const Route& detour) {
 
 Route nursery_to_the_lab_by_its_tank() {
     return with_detour(nursery_to_the_lab(), under_the_crushers_and_back());
+}
+
+/// A stretch with its leg in the room where a detour begins put aside for the detour, which comes
+/// back to the road where that leg would have ended.
+Route by_way_of(Route stretch, const Route& detour) {
+    const Leg& first = detour.front();
+    const auto at = std::ranges::find_if(
+        stretch, [&](const Leg& leg) { return leg.map == first.map && leg.room == first.room; });
+    const auto rest = stretch.erase(at);
+    stretch.insert(rest, detour.begin(), detour.end());
+    return stretch;
+}
+
+/// A stretch from its first leg in that map on, past the ride there that another way has taken.
+Route from_arrival_in(int map, Route stretch) {
+    stretch.erase(stretch.begin(), std::ranges::find(stretch, map, &Leg::map));
+    return stretch;
 }
 
 /// A stretch with its last leg in that leg's room put in its place.
@@ -513,7 +531,7 @@ Route round_the_vats_to_the_cartridge() {
 
 Route pen_and_duct_to_the_log() {
     return {
-        {nursery, "1408", {walk_to(-1, 10)}},
+        {nursery, "1408", {walk_to(-2, 10)}},
         {nursery, "1308", {shoot_until_clear(), walk_to(-1, 10)}},
         {nursery, "1208", {walk_to(8, 10), leave_suit(-1), walk_to(-1, 10)}},
         {nursery, "1108", {walk_to(4, 10), climb_to(-1, -5), walk_to(6, -5), walk_into_scene("qu_log_5", 9)}},
@@ -797,6 +815,136 @@ Route road_without_tanks() {
            {console_to_hollow, elevator_to_the_chimney_and_back, elevator_to_well, well_to_wreck,
             through_the_wreck, wreck_to_the_console, console_to_the_nursery, nursery_to_the_lab,
             lab_station_to_the_duel, escape_from_the_lab, continue_in_the_cabin});
+    return road;
+}
+
+namespace {
+
+/// Through a fall of lava that the cold has turned to rock from roof to floor: rockets straight at
+/// its foot, each once the launcher is cool, until the way under it is open.
+Goal blast_under_the_cold_fall_to(double column, int row) {
+    const Place place{column, row};
+    return {fmt::format("blast under the cold fall to column {}, row {}", column, row),
+            [=](Pilot& pilot) {
+                while (!stands_at(pilot, place)) {
+                    Keys keys = stride(pilot, way_to(pilot, place).x);
+                    if (pilot.player().touching<obj_wall2>(keys.side * cell_size, 0)) {
+                        keys = {.side = keys.side,
+                                .rocket = rocket_is_cool(pilot.game()) && pilot.tap()};
+                    }
+                    pilot.act(keys);
+                }
+            },
+            place};
+}
+
+/// Walks toward the trader's column until he has traded the hopper: on a visit with every
+/// cartridge, or at once on one taken up again from the save that the trade made.
+Goal trade_for_the_hopper(double column) {
+    return {"trade for the hopper", [=](Pilot& pilot) {
+                while (!pilot.game().progress.can(ability::hopper)) {
+                    pilot.act(stride(pilot, way_to(pilot, {column, 0}).x));
+                }
+            }};
+}
+
+// clang-format off
+
+/// Once the kilns are cooled, from their foreman's office down to the store off the second gate,
+/// through the rock that the fall of the first gate has left.
+Route office_to_the_store_through_the_cold_gate() {
+    return {
+        {kilns, "1306", {walk_to(15, 23)}},
+        {kilns, "1307", {walk_to(20, 11)}},
+        {kilns, "1407", {blast_under_the_cold_fall_to(11, 11), walk_to(12, 22)}},
+        {kilns, "1408", {walk_to(20, 10)}},
+    };
+}
+
+/// Back from the store through the rock of the second gate's fall, to the cartridge in the corner
+/// of the cold lake, and up to the walkway and on to the crab's kiln.
+Route store_to_the_crabs_kiln_by_the_cold_lake() {
+    return {
+        {kilns, "1408", {jump_to(10, 8), blast_under_the_cold_fall_to(-2, 10)}},
+        {kilns, "1308", {jump_to(14.5, 8), walk_to(2, 10), take_item(), walk_to(11.5, 11), jump_to(13.5, 10), spin_to(14.5, 8), spin_to(17, 6), spin_to(12.5, 4), walk_to(-2, 4)}},
+        {kilns, "1208", {walk_to(11, 10), spin_to(5.5, 8), walk_to(-2, 10)}},
+        {kilns, "1108", {use_station(), dash_jump_to(2.5, 10), jump_to(0.5, 8), walk_to(-2, 8)}},
+    };
+}
+
+/// Through the nursery as far as its well, with the tank under the crushers.
+Route nursery_to_its_well_by_the_crushers() {
+    Route road = with_detour(through_the_nursery(), under_the_crushers_and_back());
+    road.erase(std::ranges::find(road, "1406", &Leg::room), road.end());
+    return road;
+}
+
+}  // namespace
+
+Route cold_kilns_for_what_they_hold() {
+    Route road = kilns_lift_to_the_tank_and_back();
+    road.erase(std::ranges::find(road, "1406", &Leg::room) + 1, road.end());
+    append(road, {office_to_the_store_through_the_cold_gate, up_to_the_stores_high_shelf,
+                  store_to_the_crabs_kiln_by_the_cold_lake});
+    // The crab is beaten, so its kiln is only passed through. The tank waits on the old lift's
+    // second stage, in a nook too low for the suit: the cat rides up to it from where the suit
+    // waits at the lift's foot, and drops back.
+    Route home = with_detour(crab_to_the_hub(), {
+        {kilns, "0808", {walk_to(10, 8), leave_suit(-1), jump_to(6.5, 8), rise_to(-1), jump_off_the_top_to(9.5, -2)}},
+        {kilns, "0807", {rise_to(5), walk_to(11.5, 4), take_item(), walk_to(6.5, 20)}},
+        {kilns, "0808", {board_suit()}},
+    });
+    home.front().goals.erase(home.front().goals.begin());
+    road.insert(road.end(), home.begin(), home.end());
+    return road;
+}
+
+Route console_to_the_trader_for_the_hopper() {
+    Route road = console_to_trader_and_back();
+    // Straight to him: the cartridges of his stockroom and its lofts are taken.
+    const auto shop = std::ranges::find(road, "1107", &Leg::room);
+    road.erase(shop, std::ranges::find(shop + 1, road.end(), "1107", &Leg::room));
+    road = replacing(road, {sorting_hall, "1107", {trade_for_the_hopper(8.5), walk_to(17, 5)}});
+    // The console has broken the lid: back down onto the lift beneath it, and down.
+    return replacing(road, {sorting_hall, "1208", {walk_to(2, 3), walk_to(4.5, 5), walk_to(9, 11), ride_elevator_to(nursery)}});
+}
+
+// clang-format on
+
+Route full_game() {
+    const Route stretches[] = {
+        // The kilns before the spin jump; then the cisterns, with their column and their ferry on
+        // the way back up.
+        kilns_before_the_spin_jump(),
+        kilns_lift_to_the_column(),
+        from_arrival_in(cisterns, console_to_first_pump()),
+        joined({second_pump_to_landing, landing_to_pen, pen_to_den}),
+        by_way_of(den_to_hub(),
+                  joined({down_the_column_and_up_again, up_the_ferry_and_back, ferry_to_the_hub})),
+        // What the cold kilns hold, the fan shaft on the way to the curtain, and the flues with
+        // the tank past their plate, the cartridge in their pit and the one over their last gate.
+        hub_to_kilns(),
+        from_arrival_in(kilns, cold_kilns_for_what_they_hold()),
+        kilns_lift_to_the_cistern_lift(),
+        by_way_of(hub_to_the_curtain(), up_the_fan_shaft_to_its_health_and_back()),
+        curtain_to_the_flues_lift(),
+        with_detour(flues_from_the_shaft(), past_the_plate_to_the_tank_and_back()),
+        second_vent_to_the_boss(),
+        by_way_of(with_detour(third_vent_and_home(), down_to_the_cartridge_in_the_pit()),
+                  up_to_the_cartridge_over_the_last_gate()),
+        // The radio dies, and the decoder lies in the wreck.
+        joined({flues_lift_to_the_suit, suit_to_the_console, console_to_hollow,
+                elevator_to_the_chimney_and_back, elevator_to_well, well_to_wreck,
+                through_the_wreck, wreck_to_the_console, console_to_the_nursery}),
+        // Round the nursery's well for its last cartridge, up to the trader for the hopper, and
+        // down again to the lab and the end.
+        nursery_to_its_well_by_the_crushers(),
+        joined({round_the_nursery_well_for_its_items, console_to_the_trader_for_the_hopper,
+                nursery_to_the_lab, lab_station_to_the_duel, escape_from_the_lab,
+                continue_in_the_cabin}),
+    };
+    Route road;
+    for (const Route& stretch : stretches) road.insert(road.end(), stretch.begin(), stretch.end());
     return road;
 }
 

@@ -216,5 +216,17 @@ Route kilns_before_the_spin_jump();
 /// The main road without its side trips for health tanks, and without the tanks at the blast
 /// doors of the wreck's heart and of the hall.
 Route road_without_tanks();
+/// Every item and every achievement but the one for taking no tank: the kilns before the spin
+/// jump, each side trip on the way, and the trader's second trade before the lab.
+Route full_game();
+
+/// From the foot of the kilns' lift in the hall, down the kilns once they are cooled, with the
+/// spin jump: the tank in the foreman's office, the store with the cooler and its high shelf, the
+/// cartridge of the cold lake, and round by the crab's kiln and the old service lift, with the
+/// tank on its rim, to the shaft and up.
+Route cold_kilns_for_what_they_hold();
+/// From the console up to the trader, who trades the hopper for all fourteen cartridges, and back
+/// down the lift to the nursery.
+Route console_to_the_trader_for_the_hopper();
 
 }  // namespace walkthrough

@@ -1,10 +1,14 @@
 // The other ways through the game from launch.
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "core/achievements.h"
+#include "quests/ending/ending.h"
 #include "walkthrough/route.h"
 #include "walkthrough/tests/sitting.h"
 #include "world/services.h"
@@ -52,6 +56,48 @@ TEST(Routes, TakesNoTankOnTheRoadToThePod) {
     EXPECT_EQ(progress.water_level, 3);
     EXPECT_EQ(current_map(sitting.game()), maps::lab);
     EXPECT_EQ(progress.current_room, *RoomId::parse("1720")) << "at the station before the pod";
+}
+
+TEST(Routes, TakesEveryItemAndBothTradesAndEndsAtAHundredPercentWithinTheHour) {
+    constexpr int every_item = 32;
+    constexpr int an_hour = 3600;  // Seconds.
+    constexpr int tanks = 10;
+    Sitting sitting;
+    std::optional<std::string> completion;
+    sitting.pilot.run_frame = [&](drive::Driver& driver) {
+        driver.wait(1);
+        const auto* text = sitting.game().first<obj_ending_text>();
+        if (!completion && text && text->state == obj_ending_text::State::all_shown) {
+            completion = text->message[1];
+        }
+    };
+    sitting.follow(full_game());
+
+    ASSERT_TRUE(completion) << "the end text never showed all its lines";
+    EXPECT_THAT(*completion, testing::EndsWith(" 100%"));
+    const Progress& progress = sitting.game().progress;
+    EXPECT_EQ(progress.items_collected, every_item);
+    EXPECT_EQ(process_tally_palettes(progress), palette_count - free_palettes);
+    EXPECT_EQ(progress.max_hp, starting_hp + tanks);
+    EXPECT_TRUE(progress.rebba_quest_complete_1 && progress.rebba_quest_complete_2);
+    EXPECT_TRUE(progress.has_cooler());
+    EXPECT_LT(progress.playtime, an_hour);
+    // All but the feat of finishing on the suit's first six points.
+    EXPECT_EQ(
+        std::set<std::string_view>(sitting.store.unlocked.begin(), sitting.store.unlocked.end()),
+        (std::set<std::string_view>{ACH_REPEATER, ACH_HOPPER, ACH_RATS, ACH_WATER, ACH_MOUSTACHE,
+                                    ACH_LAVA, ACH_SEQUENCE, ACH_VENTS, ACH_COMPLETE, ACH_100PCT,
+                                    ACH_SPEEDRUN}));
+    EXPECT_EQ(progress.current_room, *RoomId::parse("2522")) << "on in the sealed cabin";
+}
+
+TEST(Routes, GoesOnToEveryItemFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] = play_from_each_save(full_game);
+    EXPECT_GE(loads, 70);
+    const Progress& progress = sitting->game().progress;
+    EXPECT_TRUE(progress.endgame);
+    EXPECT_EQ(progress.items_collected, 32);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("2522"));
 }
 
 }  // namespace

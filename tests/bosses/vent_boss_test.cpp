@@ -164,6 +164,10 @@ TEST_F(VentBoss, BuildsFourShieldsThenSpinsAndSprays) {
         EXPECT_EQ(phase().shields, shields);
     }
     EXPECT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 10));
+    // The hum follows the spin; the sound setting scales it once, as the effects' own group.
+    game().prefs.SOUND_MASTER_GAIN = 0.5;
+    wait(2);
+    EXPECT_NEAR(game().audio.gain(boss().spin_voice), std::abs(boss().spin_speed) / 40, 0.03);
 
     ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 430));
     std::set<std::uint64_t> bullets;

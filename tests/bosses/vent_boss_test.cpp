@@ -1,8 +1,10 @@
 #include "bosses/vent/vent_boss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "bosses/vent/railgun.h"
 #include "core/music.h"
 #include "core/quest.h"
 #include "enemies/bomb.h"
@@ -361,6 +363,30 @@ TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {
         EXPECT_NEAR(end.x, c.expected.x, 2) << c.end.x << "," << c.end.y;
         EXPECT_NEAR(end.y, c.expected.y, 2) << c.end.x << "," << c.end.y;
     }
+}
+
+using VentRailgun = Play;
+
+TEST_F(VentRailgun, WarnsForASecondThenBurnsThirtyTwoCellsAlongItsRecordsDirection) {
+    start_as_cat();
+    auto& railgun = spawn<obj_boss_vent_railgun>({24, 40});
+    railgun.motion.direction = 270;  // Down the screen.
+    railgun.rotation = 0;            // The picture's turn steers nothing.
+    wait(61);
+    EXPECT_FALSE(game().exists<obj_railgun_bullet>()) << "still warning";
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_railgun_bullet>(); }, 2));
+    EXPECT_FALSE(game().exists<obj_boss_vent_railgun>());
+    EXPECT_EQ(count("obj_railgun_bullet"), 32);
+    double lowest = 0;
+    for (const auto& bolt : game().all<obj_railgun_bullet>()) {
+        EXPECT_NEAR(bolt.x, 24, 1e-9);
+        lowest = std::max<double>(lowest, bolt.y);
+    }
+    EXPECT_NEAR(lowest, 40 + 31 * 16, 1e-9);
+    wait(20);
+    EXPECT_TRUE(game().exists<obj_railgun_bullet>());
+    wait(1);
+    EXPECT_FALSE(game().exists<obj_railgun_bullet>()) << "a bolt burns 21 ticks";
 }
 
 }  // namespace

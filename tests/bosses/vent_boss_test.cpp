@@ -346,6 +346,28 @@ TEST_F(VentBoss, ADeathMidFightStartsItAfresh) {
     begin_fight();
 }
 
+/// Where the player stands when the boss falls, and where the pilot should land.
+class VentBossOutro : public VentBoss,
+                      public testing::WithParamInterface<std::pair<double, double>> {};
+INSTANTIATE_TEST_SUITE_P(Sides, VentBossOutro,
+                         testing::Values(std::pair(240.0, 72.0), std::pair(64.0, 304.0 - 72)));
+
+TEST_P(VentBossOutro, ThrowsThePilotToTheSideAwayFromThePlayerAndTurnsThemFaceToFace) {
+    const auto [player_x, landing_x] = GetParam();
+    begin_fight();
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 200));
+    player().x = player_x;
+    boss().hp = 1;
+    enemy_take_damage(boss(), 1, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return running_quest(game()) == "qu_ventboss_outro"; }, 60));
+    ASSERT_TRUE(wait_until([&] { return the<obj_controller>().state_step >= 2; }, 300));
+    const auto& mouse = the<obj_mouse>();
+    EXPECT_NEAR(mouse.x, landing_x, 8);
+    EXPECT_GT(mouse.y, 100) << "on the floor";
+    EXPECT_EQ(sign(mouse.x_scale), sign(player().x - mouse.x)) << "the pilot faces the player";
+    EXPECT_EQ(sign(player().x_scale), sign(mouse.x - player().x)) << "and the player the pilot";
+}
+
 TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {
     struct Case {
         Vec2 end;

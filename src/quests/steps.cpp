@@ -230,7 +230,7 @@ Finish& Finish::with_save() {
 }
 
 Finish& Finish::with_story_beat() {
-    return then([](obj_controller& quest) { ++quest.game().progress.events_completed; });
+    return then(count_story_beat);
 }
 
 Finish& Finish::with_area_theme(double milliseconds) {
@@ -265,6 +265,10 @@ FightWon& FightWon::healed() {
 FightWon& FightWon::with_room_state(RoomState state) {
     room_state_ = state;
     return *this;
+}
+
+FightWon& FightWon::with_story_beat() {
+    return first(count_story_beat);
 }
 
 FightWon& FightWon::first(Script::Action action) {
@@ -303,7 +307,7 @@ Script::Action once_doors_open(Script::Action action) {
 
 void leave_to_the_doors(obj_controller& quest) {
     qu_reset(quest.game());
-    ++quest.game().progress.events_completed;
+    count_story_beat(quest);
 }
 
 void take_control(obj_controller& quest) {
@@ -312,6 +316,10 @@ void take_control(obj_controller& quest) {
 
 void forget_prompt(obj_controller& quest) {
     quest.show_in_brackets({});
+}
+
+void count_story_beat(obj_controller& quest) {
+    ++quest.game().progress.events_completed;
 }
 
 void hold_scene(obj_controller& quest) {

@@ -168,6 +168,8 @@ public:
     /// The suit back to full hit points first.
     FightWon& healed();
     FightWon& with_room_state(RoomState state);
+    /// Counts a story beat before the save, so that the saved game holds it.
+    FightWon& with_story_beat();
     /// Runs before the save, in the order written.
     FightWon& first(Script::Action action);
     /// Runs after the save, in the order written: what is left of the boss goes here.
@@ -206,6 +208,7 @@ void take_control(obj_controller& quest);
 void forget_prompt(obj_controller& quest);
 /// Takes control and holds the box, unseen, so that the pause menu stays shut.
 void hold_scene(obj_controller& quest);
+void count_story_beat(obj_controller& quest);
 Script::Action set_flag(bool Progress::* flag);
 /// Noise in place of the speaker's portrait, for a step that calls it every tick.
 Script::Action flicker(SpriteId portrait);

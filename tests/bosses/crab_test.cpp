@@ -187,6 +187,7 @@ TEST_F(Crab, DeathDuringTheDrainLeavesNothingBehindAndTheOutroSaves) {
     const int beats = progress().events_completed;
     ASSERT_TRUE(talk_through());
     EXPECT_EQ(progress().events_completed, beats + 1);
+    EXPECT_EQ(saved("events"), std::to_string(beats + 1)) << "the saved game holds the beat";
     EXPECT_TRUE(player().under_manual_control());
 
     spawn<obj_boss3>({152, 152});

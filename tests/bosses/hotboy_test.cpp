@@ -202,8 +202,10 @@ TEST_F(Hotboy, IsBeatenByKeysAndLeavesHisWreckAndAnOpenRoom) {
     wait(2);
     EXPECT_FALSE(game().exists<obj_lavaflow_source>());
     EXPECT_FALSE(boss().c_anim_interrupted) << "a stun's shooting file must not come back";
+    const int beats = progress().events_completed;
     ASSERT_TRUE(talk_through());
     EXPECT_EQ(progress().flows_cleared, 1);
+    EXPECT_EQ(saved("events"), std::to_string(beats + 1)) << "the saved game holds the beat";
     EXPECT_TRUE(boss().visible);
     EXPECT_FALSE(game().exists<obj_custom9>());
     EXPECT_TRUE(doors_open());

@@ -1,8 +1,10 @@
 #include "bosses/vent/vent_boss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "bosses/vent/railgun.h"
 #include "core/music.h"
 #include "core/quest.h"
 #include "enemies/bomb.h"
@@ -164,6 +166,10 @@ TEST_F(VentBoss, BuildsFourShieldsThenSpinsAndSprays) {
         EXPECT_EQ(phase().shields, shields);
     }
     EXPECT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 10));
+    // The hum follows the spin; the sound setting scales it once, as the effects' own group.
+    game().prefs.SOUND_MASTER_GAIN = 0.5;
+    wait(2);
+    EXPECT_NEAR(game().audio.gain(boss().spin_voice), std::abs(boss().spin_speed) / 40, 0.03);
 
     ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spraying; }, 430));
     std::set<std::uint64_t> bullets;
@@ -340,6 +346,28 @@ TEST_F(VentBoss, ADeathMidFightStartsItAfresh) {
     begin_fight();
 }
 
+/// Where the player stands when the boss falls, and where the pilot should land.
+class VentBossOutro : public VentBoss,
+                      public testing::WithParamInterface<std::pair<double, double>> {};
+INSTANTIATE_TEST_SUITE_P(Sides, VentBossOutro,
+                         testing::Values(std::pair(240.0, 72.0), std::pair(64.0, 304.0 - 72)));
+
+TEST_P(VentBossOutro, ThrowsThePilotToTheSideAwayFromThePlayerAndTurnsThemFaceToFace) {
+    const auto [player_x, landing_x] = GetParam();
+    begin_fight();
+    ASSERT_TRUE(watch_until([&] { return phase().move == VentPhase::Move::spinning; }, 200));
+    player().x = player_x;
+    boss().hp = 1;
+    enemy_take_damage(boss(), 1, 0, 0);
+    ASSERT_TRUE(wait_until([&] { return running_quest(game()) == "qu_ventboss_outro"; }, 60));
+    ASSERT_TRUE(wait_until([&] { return the<obj_controller>().state_step >= 2; }, 300));
+    const auto& mouse = the<obj_mouse>();
+    EXPECT_NEAR(mouse.x, landing_x, 8);
+    EXPECT_GT(mouse.y, 100) << "on the floor";
+    EXPECT_EQ(sign(mouse.x_scale), sign(player().x - mouse.x)) << "the pilot faces the player";
+    EXPECT_EQ(sign(player().x_scale), sign(mouse.x - player().x)) << "and the player the pilot";
+}
+
 TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {
     struct Case {
         Vec2 end;
@@ -357,6 +385,30 @@ TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {
         EXPECT_NEAR(end.x, c.expected.x, 2) << c.end.x << "," << c.end.y;
         EXPECT_NEAR(end.y, c.expected.y, 2) << c.end.x << "," << c.end.y;
     }
+}
+
+using VentRailgun = Play;
+
+TEST_F(VentRailgun, WarnsForASecondThenBurnsThirtyTwoCellsAlongItsRecordsDirection) {
+    start_as_cat();
+    auto& railgun = spawn<obj_boss_vent_railgun>({24, 40});
+    railgun.motion.direction = 270;  // Down the screen.
+    railgun.rotation = 0;            // The picture's turn steers nothing.
+    wait(61);
+    EXPECT_FALSE(game().exists<obj_railgun_bullet>()) << "still warning";
+    ASSERT_TRUE(wait_until([&] { return game().exists<obj_railgun_bullet>(); }, 2));
+    EXPECT_FALSE(game().exists<obj_boss_vent_railgun>());
+    EXPECT_EQ(count("obj_railgun_bullet"), 32);
+    double lowest = 0;
+    for (const auto& bolt : game().all<obj_railgun_bullet>()) {
+        EXPECT_NEAR(bolt.x, 24, 1e-9);
+        lowest = std::max<double>(lowest, bolt.y);
+    }
+    EXPECT_NEAR(lowest, 40 + 31 * 16, 1e-9);
+    wait(20);
+    EXPECT_TRUE(game().exists<obj_railgun_bullet>());
+    wait(1);
+    EXPECT_FALSE(game().exists<obj_railgun_bullet>()) << "a bolt burns 21 ticks";
 }
 
 }  // namespace

@@ -77,6 +77,20 @@ TEST_F(FluesRoom, EachVentCountsOnceAndTheThirdClearsTheAir) {
     }
 }
 
+TEST_F(FluesRoom, TheLastVentsPlateClearsAllThreeWhateverTheCount) {
+    start_as_cat({fan_room("qu_042")}, [](Progress& progress) { progress.vents_cleared = 1; });
+    wait(30);
+    ASSERT_EQ(running_quest(game()), "qu_042");
+    EXPECT_EQ(progress().vents_cleared, 1) << "nothing before the press";
+    EXPECT_TRUE(player().under_manual_control());
+    land_on_plate();
+    wait(2);
+    EXPECT_EQ(progress().vents_cleared, 3);
+    EXPECT_EQ(get_room_state(game()), RoomState::visited);
+    EXPECT_EQ(fans(game()), std::pair(false, true));
+    EXPECT_EQ(running_quest(game()), "qu_032");
+}
+
 TEST_F(FluesRoom, TheFanSetUpsFollowTheCountOfClearVents) {
     for (const auto& [quest, flipped] :
          {std::pair{"qu_021", true}, std::pair{"qu_022", true}, std::pair{"qu_023", false}}) {

@@ -50,6 +50,16 @@ TEST_F(FoundSuit, TheSeedGunsLineShowsTheShootKeyAfterTheEjectLesson) {
 
 // A hand-made slot may bring the suit to the pool before the cat: the lesson steers it as it would
 // the cat, but no further than the area's edge, past which it would fall for ever.
+TEST_F(ScenePlay, TheHullsHookStandsThePlayerUnderItsChimney) {
+    TestRoom hull = walled_room();
+    hull.record["quest"] = "qu_041";
+    start_as_cat({hull});
+    wait(2);
+    EXPECT_EQ(player().x, 176);
+    EXPECT_FALSE(running_quest(game()));
+    EXPECT_TRUE(player().under_manual_control());
+}
+
 TEST_F(ScenePlay, TheWaterLessonSteersASuitNoFurtherThanTheAreasEdge) {
     TestRoom pool{{"...................", "...............@...", "###################"}};
     pool.record["quest"] = "qu_004";

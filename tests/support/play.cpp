@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
+#include "core/data_files.h"
 #include "core/quest.h"
 
 Play::Play() : driver(make_game, {.data = platform::find_data_folder()}) {
@@ -35,6 +37,14 @@ void Play::hold_for(Key key, int frames) {
     hold(key);
     wait(frames);
     release(key);
+}
+
+std::string Play::saved(std::string_view key) {
+    const std::string slot = std::string(platform::Files::request_folder) + game().saving.save_cur;
+    const platform::Json record = data_manager_load_json(game(), slot);
+    const auto value = record.find(key);
+    if (value == record.end()) return {};
+    return value->is_string() ? value->get<std::string>() : value->dump();
 }
 
 bool Play::talk_through() {

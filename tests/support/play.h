@@ -58,6 +58,8 @@ protected:
     void press(Key key) { driver.press(key); }
     /// Confirms through the running quest. False if it does not end.
     [[nodiscard]] bool talk_through();
+    /// A key of the slot in play as it was last written: empty when there is none.
+    std::string saved(std::string_view key);
     void shot(const std::string& path) { driver.shot(path); }
 
     drive::Driver driver;

@@ -101,16 +101,18 @@ bool wall_at(const obj_boss3& crab, double dx) {
     return crab.touching<obj_wall>(dx, 0) != nullptr;
 }
 
-/// Rises in lava, sinks out of it; `slowdown` 1 is its fighting pace.
-void float_step(obj_boss3& crab, double depth, double slowdown = 1) {
+/// Rises in lava, sinks out of it; `slowdown` 1 is its fighting pace. True if it was under the
+/// lava, rising.
+bool float_step(obj_boss3& crab, double depth, double slowdown = 1) {
     if (submerged(crab, depth)) {
         crab.vspd = approach(crab.vspd, -crab.floatspeed / slowdown, crab.floatacc);
         crab.y += crab.vspd / slowdown;
-        return;
+        return true;
     }
     crab.vspd = approach(crab.vspd, crab.fallspeed / slowdown, crab.grav);
     crab.y += crab.vspd / slowdown;
     if (submerged(crab, depth)) crab.spawn<obj_lavasplash>();
+    return false;
 }
 
 template <class T>
@@ -386,8 +388,8 @@ void crab_state_submerged_dequip(obj_boss3& crab) {
 
 void crab_state_submerged_changepool(obj_boss3& crab) {
     animate_custom(crab);
-    float_step(crab, probe_changepool);
-    if (submerged(crab, probe_changepool)) {
+    // It gathers speed only while it swims deep.
+    if (float_step(crab, probe_changepool)) {
         crab.hspd = approach(crab.hspd, changepool_top, changepool_acc);
     }
     if (std::abs(crab.x - crab.target_x) > arrive_within) {

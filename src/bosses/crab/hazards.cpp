@@ -208,10 +208,11 @@ void obj_hotlava_flow_beam_v::draw() {
 }
 
 void obj_hotlava_flow_beam_v::on_remove() {
-    auto& audio = game().audio;
-    if (audio.playing(flowsound)) {
-        audio.stop(flowsound);
-        audio.stop(snd_lavaflow_hi);
+    // The beam that started the low loop stops both; with two beams, the other's removal leaves
+    // them playing.
+    if (flowsound) {
+        game().audio.stop(flowsound);
+        game().audio.stop(snd_lavaflow_hi);
     }
     obj_enemy::on_remove();
 }

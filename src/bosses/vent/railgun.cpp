@@ -16,7 +16,7 @@ void obj_boss_vent_railgun::tick() {
     game().play_sound(snd_railgun_fire, 100, {0.95, 1.05});
     for (int index = 0; index < bolts; ++index) {
         auto& bolt = game().create<obj_railgun_bullet>(point(index));
-        bolt.rotation = rotation;
+        bolt.rotation = motion.direction;
     }
     remove();
 }
@@ -27,7 +27,7 @@ void obj_boss_vent_railgun::draw() {
 }
 
 Vec2 obj_boss_vent_railgun::point(int index) const {
-    return position() + along(rotation, tile_dist * index);
+    return position() + along(motion.direction, tile_dist * index);
 }
 
 void obj_railgun_bullet::create() {

@@ -2,8 +2,8 @@
 
 #include "enemies/enemy.h"
 
-/// A trap that a room may hold: warning marks light up along its line, and after a second a bolt
-/// runs the whole line at once.
+/// A trap that a room may hold: warning marks light up along its line, the direction its map
+/// record gives, and after a second a bolt runs the whole line at once.
 struct obj_boss_vent_railgun : ACTOR {
     static constexpr int bolts = 32;
     static constexpr double tile_dist = 16;

@@ -118,7 +118,7 @@ void shield_step(Boss& boss) {
     // Left-handed, the spin runs below 0: the hum follows how fast it turns, either way.
     const double speed = std::abs(boss.spin_speed);
     game.audio.set_pitch(boss.spin_voice, speed * spin_pitch_per + spin_pitch_base);
-    game.audio.fade(boss.spin_voice, speed * spin_gain_per * game.prefs.SOUND_MASTER_GAIN, 1);
+    game.audio.fade(boss.spin_voice, speed * spin_gain_per, 1);
 }
 
 /// Keeps the angle a whole number of degrees within a turn.
@@ -599,7 +599,7 @@ void obj_boss_vent_bullet::on_remove() {
     Game& owner = game();
     if (owner.exists<obj_shakesmall2>()) spawn<obj_shakesmall2>();
     const Voice blast = owner.play_sound(GrenadeBlowup, 100, {0.8, 1});
-    owner.audio.fade(blast, random().real(0.5, 0.6) * owner.prefs.SOUND_MASTER_GAIN, 3);
+    owner.audio.fade(blast, random().real(0.5, 0.6), 3);
 }
 
 void add_vent_boss(Catalogue& catalogue) {

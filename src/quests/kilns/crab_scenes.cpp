@@ -100,8 +100,8 @@ const Script qu_boss3_ending{
         {5, say(224, gary(0))},
         {6, say(225, gary(2))},
         {7, say(512, cat(1)).shake(small_shake)},
-        {8, fight_won()},
-        {9, finish().at_once().with_story_beat().then(music_to_full)},
+        {8, fight_won().with_story_beat()},
+        {9, finish().at_once().then(music_to_full)},
     },
     {{0, 9, take_control}},
 };

@@ -191,8 +191,8 @@ const Script qu_035{
         {9, say(195, hotboy(4)).then(talk_idle())},
         {10, on_confirm(in_turn({wreck(1), [](obj_controller& quest) { qu_wait(quest, 1); }}))},
         {11, once_doors_open(opening(511, cat(0)))},
-        {12, fight_won()},
-        {13, finish().at_once().with_area_theme(theme_return_ms).with_story_beat()},
+        {12, fight_won().with_story_beat()},
+        {13, finish().at_once().with_area_theme(theme_return_ms)},
     },
     {{1, 13, take_control}},
 };
@@ -210,8 +210,8 @@ const Script qu_031{
         {8, once_doors_open(say(511, gary(5)))},
         {9, say(511, cat(0))},
         {10, say(209, gary(0))},
-        {11, fight_won().then(unlock_moustache)},
-        {12, finish().at_once().with_area_theme(theme_return_ms).with_story_beat()},
+        {11, fight_won().with_story_beat().then(unlock_moustache)},
+        {12, finish().at_once().with_area_theme(theme_return_ms)},
     },
     {{1, 12, take_control}},
 };

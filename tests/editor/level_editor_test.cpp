@@ -297,7 +297,7 @@ TEST_F(LevelEditor, TheSpawnChosenWithTheMouseIsWhereTheNextTestPlayStarts) {
     EXPECT_EQ(game().first<obj_player>()->position(), (Vec2{56, 88}));
 }
 
-TEST_F(LevelEditor, ThePalettesHoldTheCompanionsTankThePodAndTheBreakableBricks) {
+TEST_F(LevelEditor, ThePalettesHoldTheSpikesTheHoverPadTheBreakableBricksTheTankAndThePod) {
     open_editor();
     struct Placed {
         char mode;
@@ -307,15 +307,18 @@ TEST_F(LevelEditor, ThePalettesHoldTheCompanionsTankThePodAndTheBreakableBricks)
     for (const Placed& placed :
          {Placed{'7', {13, 2}, "obj_barkley_in_tube"},
           Placed{'7', {6, 4}, "obj_boss_gary_pod_weak"}, Placed{'4', {14, 3}, "obj_dwall3"},
-          Placed{'4', {0, 4}, "obj_dwall5"}}) {
+          Placed{'4', {0, 4}, "obj_dwall5"}, Placed{'6', {4, 0}, "obj_spike_1"},
+          Placed{'6', {14, 4}, "obj_moving2"}, Placed{'6', {0, 0}, "obj_spike_2"}}) {
         SCOPED_TRACE(placed.obj);
         pick_from_palette(placed.mode, placed.cell.i, placed.cell.j);
         const ObjectRow* picked = object_row(editor().palette_obj_selected);
         ASSERT_NE(picked, nullptr);
         EXPECT_EQ(picked->name, placed.obj);
     }
+    EXPECT_EQ(editor().c_text, loc_read_line(game(), object_row("obj_spike_2")->text));
     // Bricks that drillers bore through share the rock's line.
-    EXPECT_EQ(editor().c_text, object_get_description(game(), object_row("obj_wall2")->number));
+    EXPECT_EQ(object_get_description(game(), object_row("obj_dwall3")->number),
+              object_get_description(game(), object_row("obj_wall2")->number));
 }
 
 TEST_F(LevelEditor, AnElevatorCarriesTheTargetItsChoosersSet) {

@@ -48,6 +48,18 @@ bool scr_views_dialog_return(Game& game) {
     return false;
 }
 
+bool scr_views_dialog_center(Game& game) {
+    constexpr double centred_x = -22;
+    platform::View& play = game.display.views[0];
+    play.width = play.port.width = both_views_width;
+    if (play.x <= centred_x) {
+        play.x = centred_x;
+        return true;
+    }
+    play.x -= 1;
+    return false;
+}
+
 void scr_views_dialog_slideout(obj_controller& quest) {
     constexpr double out_of_sight = 480;
     constexpr double goal = 490;

@@ -24,7 +24,11 @@ constexpr int grace_frames = 60;
 constexpr std::string_view summary_file = "map.ini";
 constexpr std::string_view default_map_name = "demo map";
 constexpr Color edge_open_tint{0, 128, 0};
-constexpr double tab_depth = 1;
+/// Just behind the editor's panels: tabs 1 to 4 each nearer than the one above it, and tabs 5 to 7
+/// as far back as tab 1.
+constexpr double nearest_tab_depth = 1;
+constexpr int front_tab_slot = 3;
+constexpr int first_lower_tab_slot = 24;
 constexpr std::string_view test_play_slot = "default/save9.ini";
 
 struct ButtonPlan {
@@ -71,8 +75,11 @@ void make_buttons(obj_editor& editor) {
     for (const ButtonPlan& plan : button_plans()) {
         std::string label = plan.label ? loc_read_line(editor.game(), plan.label) : std::string();
         auto& button = make_editor_button(editor, plan.at, plan.image, plan.key, std::move(label));
-        if (plan.slot <= 3 || plan.slot >= 24)
-            button.depth = tab_depth + (plan.slot >= 24 ? 4 : plan.slot);
+        if (plan.slot <= front_tab_slot) {
+            button.depth = nearest_tab_depth + (front_tab_slot - plan.slot);
+        } else if (plan.slot >= first_lower_tab_slot) {
+            button.depth = nearest_tab_depth + front_tab_slot;
+        }
         editor.button[static_cast<std::size_t>(plan.slot)] = button;
     }
 }

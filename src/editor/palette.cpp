@@ -135,6 +135,26 @@ double palette_fit(Vec2 size, Vec2 room) {
     return std::min({1.0, room.x / size.x, room.y / size.y});
 }
 
+std::optional<int> get_palette_sprite(int obj) {
+    struct Icon {
+        int obj;
+        int sprite;
+    };
+    static constexpr std::array<Icon, 10> icons{{{267, 285},
+                                                 {266, 289},
+                                                 {249, 286},
+                                                 {248, 284},
+                                                 {2, 161},
+                                                 {174, 163},
+                                                 {181, 366},
+                                                 {183, 371},
+                                                 {186, 213},
+                                                 {128, 192}}};
+    const auto* const found = std::ranges::find(icons, obj, &Icon::obj);
+    if (found == icons.end()) return std::nullopt;
+    return found->sprite;
+}
+
 bool foreground_on_pick(int obj) {
     return obj == 155 || obj == 156 || obj == 237 || obj == 75 || obj == 245;
 }

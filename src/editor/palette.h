@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,10 @@ PaletteCell palette_owner(const PaletteCells& cells, PaletteCell cell);
 PaletteCell palette_span(const PaletteCells& cells, PaletteCell owner);
 /// The scale that fits a picture of `size` pixels into `room` pixels, never enlarging it.
 double palette_fit(Vec2 size, Vec2 room);
+
+/// The number of a separate palette icon drawn for a few objects, or nothing. The palette draws
+/// each object's own sprite instead.
+std::optional<int> get_palette_sprite(int obj);
 
 /// The objects that go on the foreground layer when picked from the palette, drawn or filled.
 bool foreground_on_pick(int obj);

@@ -38,13 +38,15 @@ TEST_F(ObjectTable, KeepsTheNumbersThatTheEditorsPalettesUse) {
                                                          {"obj_wall12", 184},
                                                          {"obj_spikeball", 420},
                                                          {"obj_vacant_sub", 24},
-                                                         {"obj_demo_end_elevator_big", 104}};
+                                                         {"obj_demo_end_elevator_big", 104},
+                                                         {"obj_barkley_in_tube", 441},
+                                                         {"obj_boss_gary_pod_weak", 442}};
     for (const auto& [name, number] : numbered) {
         ASSERT_NE(object_row(name), nullptr) << name;
         EXPECT_EQ(object_row(name)->number, number) << name;
     }
     // Types the editor never numbers stay out of its range.
-    EXPECT_GE(object_row("obj_spike_1")->number, 1000);
+    EXPECT_GE(object_row("obj_hivefly")->number, 1000);
     EXPECT_GE(object_row("GAME_MANAGER")->number, 1000);
 }
 

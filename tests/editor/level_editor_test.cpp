@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
+#include "core/object_table.h"
 #include "core/scenes.h"
 #include "core/text.h"
 #include "drive/driver.h"
@@ -15,6 +16,8 @@
 #include "editor/editor_text.h"
 #include "editor/level_editor.h"
 #include "editor/map_document.h"
+#include "editor/widgets/button.h"
+#include "platform/files/ini.h"
 #include "platform/files/json.h"
 #include "player/player.h"
 
@@ -189,6 +192,133 @@ TEST_F(LevelEditor, AFanKeepsEachChoiceInItsOwnSlot) {
     EXPECT_EQ(fan["method0"], "set_boxfan_default_on");
     EXPECT_EQ(fan["method1"], "scr_none");
     EXPECT_EQ(fan["method2"], "set_boxfan_no_wall");
+}
+
+/// A corner of the world that no map uses, so the screen starts empty.
+constexpr RoomId empty_room{0, 0};
+
+TEST_F(LevelEditor, TurningAndMirroringActAsSeenOnScreenOnTheCursorOrTheSelectedCell) {
+    open_editor(0, empty_room);
+    pick_from_palette('4', 0, 0);  // obj_wall, with the drawing tool
+    std::vector<int> turns;
+    for (int press = 0; press < 4; ++press) {
+        driver.press('W');
+        turns.push_back(editor().cursor_rotation);
+    }
+    EXPECT_EQ(turns, (std::vector{270, 180, 90, 0}));
+    driver.press('Q');  // Turned a quarter, left-right on screen is the picture's up-down.
+    driver.press('E');
+    EXPECT_EQ(editor().cursor_xscale, 1);
+    EXPECT_EQ(editor().cursor_yscale, -1);
+
+    draw_at({4, 4});
+    driver.press('A');  // The wall drawn is the selected cell.
+    driver.press('Q');
+    driver.press('R');  // Half turned, up-down on screen is the picture's own: it flips back.
+    const EditorCell& wall = editor().cell(Layer::player, {4, 4});
+    EXPECT_EQ(wall.rotation, 180);
+    EXPECT_EQ(wall.xscale, 1);
+    EXPECT_EQ(wall.yscale, 1);
+    EXPECT_EQ(editor().cursor_rotation, 90);
+}
+
+TEST_F(LevelEditor, AnEdgeOpensSidewaysOrUpAndDownUnlessShiftIsHeld) {
+    open_editor(0, empty_room);
+    const RoomFlags& flags = editor().room.flags;
+    driver.press('U');
+    driver.press('T');
+    EXPECT_TRUE(flags.leftopen);
+    EXPECT_FALSE(flags.upopen);
+    driver.hold(keys::shift);
+    driver.press('U');
+    driver.release(keys::shift);
+    EXPECT_TRUE(flags.leftopen && flags.upopen);
+    EXPECT_NE(editor().button[editor_slot::up_edge]->tint, colors::white);
+    driver.press('U');
+    EXPECT_EQ(editor().button[editor_slot::up_edge]->tint, colors::white);
+}
+
+TEST_F(LevelEditor, AFillFromAnEmptyCellCoversTheLayerSpreadingFirstToTheRight) {
+    open_editor(0, empty_room);
+    pick_from_palette('4', 0, 0);
+    driver.press('D');
+    const Uid first = editor().uid_current;
+    draw_at({0, 0});
+    EXPECT_EQ(editor().uid_current, first + grid_columns * grid_rows);
+    EXPECT_EQ(editor().cell(Layer::player, {0, 0}).uid, first);
+    EXPECT_EQ(editor().cell(Layer::player, {1, 0}).uid, first + 1);
+    EXPECT_EQ(editor().cell(Layer::player, {18, 11}).obj, object_row("obj_wall")->number);
+}
+
+TEST_F(LevelEditor, TheDropperTakesThePlayerLayerFirstAndGoesBackToTheToolBefore) {
+    open_editor(0, empty_room);
+    pick_from_palette('6', 2, 1);  // obj_hotlava, which goes on the foreground
+    draw_at({2, 2});
+    pick_from_palette('4', 0, 0);
+    draw_at({2, 2});
+    pick_from_palette('4', 1, 0);  // obj_wall2
+    driver.press('F');
+    draw_at({2, 2});
+    EXPECT_EQ(editor().palette_obj_selected, object_row("obj_wall")->number);
+    EXPECT_EQ(editor().edit_tool, EditTool::arrow);
+}
+
+TEST_F(LevelEditor, ArrowsSaveOnlyAScreenThatHoldsSomethingAndShiftDeleteRemovesIt) {
+    open_editor(0, empty_room);
+    driver.press(keys::right);
+    driver.press(keys::left);
+    EXPECT_FALSE(MapDocument::read(game(), "map0").room(empty_room));
+    pick_from_palette('4', 0, 0);
+    draw_at({3, 3});
+    driver.press(keys::left);  // Column 00 is the world's edge: the same screen again.
+    EXPECT_EQ(editor().current_room, empty_room);
+    EXPECT_TRUE(MapDocument::read(game(), "map0").room(empty_room));
+    EXPECT_FALSE(editor().cell(Layer::player, {3, 3}).empty());
+
+    driver.press(keys::del);
+    EXPECT_TRUE(MapDocument::read(game(), "map0").room(empty_room));
+    driver.hold(keys::shift);
+    driver.press(keys::del);
+    driver.release(keys::shift);
+    EXPECT_FALSE(MapDocument::read(game(), "map0").room(empty_room));
+    EXPECT_TRUE(editor().room.grids.is_empty());
+}
+
+TEST_F(LevelEditor, TheSpawnChosenWithTheMouseIsWhereTheNextTestPlayStarts) {
+    open_editor(0, empty_room);
+    driver.press('G');
+    draw_at({3, 5});
+    driver.press(keys::enter);
+    const platform::Ini prefs(game().files.read("editorprefs.ini").bytes);
+    EXPECT_EQ(prefs.number("editor", "editor_spawn_x"), 56);
+    EXPECT_EQ(prefs.number("editor", "editor_spawn_y"), 88);
+    EXPECT_EQ(prefs.text("editor", "editor_room"), "0000");
+    ASSERT_TRUE(driver.wait_until([&] { return game().exists<obj_player>(); }, 60));
+    EXPECT_EQ(game().first<obj_player>()->position(), (Vec2{56, 88}));
+}
+
+TEST_F(LevelEditor, ThePalettesHoldTheSpikesTheHoverPadTheBreakableBricksTheTankAndThePod) {
+    open_editor();
+    struct Placed {
+        char mode;
+        PaletteCell cell;
+        std::string_view obj;
+    };
+    for (const Placed& placed :
+         {Placed{'7', {13, 2}, "obj_barkley_in_tube"},
+          Placed{'7', {6, 4}, "obj_boss_gary_pod_weak"}, Placed{'4', {14, 3}, "obj_dwall3"},
+          Placed{'4', {0, 4}, "obj_dwall5"}, Placed{'6', {4, 0}, "obj_spike_1"},
+          Placed{'6', {14, 4}, "obj_moving2"}, Placed{'6', {0, 0}, "obj_spike_2"}}) {
+        SCOPED_TRACE(placed.obj);
+        pick_from_palette(placed.mode, placed.cell.i, placed.cell.j);
+        const ObjectRow* picked = object_row(editor().palette_obj_selected);
+        ASSERT_NE(picked, nullptr);
+        EXPECT_EQ(picked->name, placed.obj);
+    }
+    EXPECT_EQ(editor().c_text, loc_read_line(game(), object_row("obj_spike_2")->text));
+    // Bricks that drillers bore through share the rock's line.
+    EXPECT_EQ(object_get_description(game(), object_row("obj_dwall3")->number),
+              object_get_description(game(), object_row("obj_wall2")->number));
 }
 
 TEST_F(LevelEditor, AnElevatorCarriesTheTargetItsChoosersSet) {

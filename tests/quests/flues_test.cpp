@@ -194,6 +194,12 @@ TEST_F(Flues, AnUnwonChaseWakesTheWallAndItsRoarAndTremorGrowAsItGains) {
         600));
     EXPECT_GT(roar(), 2 * near_roar) << "louder by 6 dB and more over its last hundred pixels";
     EXPECT_GT(near_tremor, 1);
+
+    // At half the sound setting it roars as loud within the effects, which the setting scales.
+    const double full_roar = roar();
+    game().prefs.SOUND_MASTER_GAIN = 0.5;
+    wait(2);
+    EXPECT_NEAR(roar(), full_roar, 0.05);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void sound_crumble(const obj_spikewall& wall) {
     const auto* camera = game.first<obj_camera>();
     const double behind = camera ? camera->x + screen_width / 2.0 - wall.x : 0;
     const double gain = clamp(1 - behind / screen_width, faintest_crumble, 1);
-    game.audio.fade(game.play_sound(rock_crumble, 100), gain * game.prefs.SOUND_MASTER_GAIN);
+    game.audio.fade(game.play_sound(rock_crumble, 100), gain);
 }
 
 void end_chase(obj_spikewall& wall) {
@@ -125,7 +125,8 @@ void bear_down(const obj_spikewall& wall) {
     const auto* player = game.first<obj_player>();
     if (!player) return;
     const double gap = std::max(0.0, player->x - wall.x);
-    game.audio.fade(wall.rumble, roar_gain(gap) * game.prefs.SOUND_MASTER_GAIN);
+    // The sound setting is the effects group's gain: it is not applied again here.
+    game.audio.fade(wall.rumble, roar_gain(gap));
     if (gap < felt_within && !game.exists<obj_shake>()) {
         shake_screen(game, 1 + static_cast<int>(most_tremor * (1 - gap / felt_within)));
     }

@@ -9,6 +9,7 @@
 
 #include "bosses/walker/projectiles.h"
 #include "walkthrough/goals/reflexes.h"
+#include "world/services.h"
 
 namespace walkthrough {
 
@@ -186,10 +187,14 @@ Keys hop_and_fire(const Pilot& pilot, const WalkerSight& walker) {
 }
 
 void fight_walker(Pilot& pilot) {
-    // In from the door until the doors shut and its scene wakes it; the scene leaves the suit
-    // where the fight begins.
+    // In from the door until it shuts and the walker wakes; its scene leaves the suit where the
+    // fight begins.
     constexpr Place inside{2, 11};
-    while (!pilot.game().run.boss_hud_active) pilot.act(stride(pilot, way_to(pilot, inside).x));
+    const auto asleep = [&] {
+        return !pilot.game().run.boss_hud_active &&
+               get_room_state(pilot.game()) != RoomState::cleared;
+    };
+    while (asleep()) pilot.act(stride(pilot, way_to(pilot, inside).x));
     while (const auto* boss = pilot.game().first<obj_boss1>()) {
         const WalkerSight walker = pilot.seen(sight_of(pilot, *boss));
         const bool riding = walker.phase.move == WalkerPhase::Move::riding;

@@ -134,7 +134,7 @@ Keys to_the_gap(const Pilot& pilot, double gap) {
             .dash = far && player.on_ground() && player.dashing == 0 && pilot.tap()};
 }
 
-/// Whether a frog comes down on the suit: out from under it first, and then the rest.
+/// Whether a frog comes down on the suit: out from under it first, before any shot is met.
 bool frog_overhead(const Pilot& pilot, const Falling& seen) {
     const obj_player& player = pilot.player();
     return std::ranges::any_of(seen.frogs, [&](Vec2 frog) {
@@ -145,9 +145,8 @@ bool frog_overhead(const Pilot& pilot, const Falling& seen) {
 void move_on_the_lift(Pilot& pilot) {
     const Falling seen = pilot.seen(falling_things(pilot.game()));
     const auto gap = gap_in_the_row(pilot, seen);
-    if (gap && frog_overhead(pilot, seen)) {
-        pilot.act(to_the_gap(pilot, *gap));
-    } else if (const obj_enemy* shot = shot_coming_in(pilot)) {
+    const bool frog_first = gap && frog_overhead(pilot, seen);
+    if (const obj_enemy* shot = frog_first ? nullptr : shot_coming_in(pilot)) {
         pilot.act(*aim_at(pilot, *shot));
     } else if (gap) {
         pilot.act(to_the_gap(pilot, *gap));

@@ -10,8 +10,6 @@
 namespace walkthrough {
 namespace {
 
-using testing::ElementsAre;
-
 TEST(Routes, TakesTheKilnsFromLaunchBeforeTheSpinJumpAndEarnsTheirAchievements) {
     Sitting sitting;
     sitting.follow(kilns_before_the_spin_jump());

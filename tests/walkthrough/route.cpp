@@ -125,7 +125,7 @@ Route road_to_the_console() {
         {hollow, "1012", {walk_to(9.5, 3), walk_to(12.5, 9), walk_to(16, 11)}},
         {hollow, "1112", {shoot_through_to(16, 11)}},
         {hollow, "1212", {walk_to(3, 11), use_station(), shoot_through_to(18, 11)}},
-        {hollow, "1312", {walk_to(2, 11), beat_walker()}},
+        {hollow, "1312", {beat_walker()}},
         {hollow, "1412", {walk_to(1, 11), ride_elevator_to(sorting_hall)}},
 
         // The console.

@@ -92,7 +92,11 @@ std::optional<Keys> aim_at(const Pilot& pilot, const obj_enemy& enemy) {
 }
 
 bool defend(Pilot& pilot) {
-    if (!pilot.in_suit() || !pilot.player().on_ground()) return false;
+    // A boss is fought by its own goal: a walk that stood to trade shots with it would stand in
+    // its fire.
+    if (!pilot.in_suit() || !pilot.player().on_ground() || pilot.game().run.boss_hud_active) {
+        return false;
+    }
     const obj_enemy* foe = nearest_foe(pilot);
     const auto keys = foe ? aim_at(pilot, *foe) : std::nullopt;
     if (keys) pilot.act(*keys);

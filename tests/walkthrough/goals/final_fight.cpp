@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace {
 
 constexpr double room_left = 16;
 constexpr double room_right = 288;
+constexpr double room_middle = 152;
+constexpr double left_end = room_left + 9;  // Where the suit stands against a wall.
+constexpr double right_end = room_right - 9;
 constexpr double suit_half_width = 7;
 constexpr double dash_reach = 99;
 constexpr int dash_rest = 30;  // Frames between dashes: the suit's own pause, and one to turn.
@@ -91,17 +95,65 @@ int away_from_falling_shots(const obj_player& player, const FallingShots& shots)
     return away;
 }
 
+/// What the suit's pilot sees of the pod, and when.
+struct PodSight {
+    std::int64_t frame = 0;
+    PodPhase phase;
+    FallingShots shots;
+};
+
+/// The pod's hull as it flies: where it is and how it moves.
+struct Flight {
+    Vec2 at;
+    Vec2 speed;  ///< Over a tick.
+};
+
+/// Where a pod seen late is by now: a bouncing fall goes on under its gravity, off the floor and
+/// the walls; any other move, straight on.
+Flight reckon(PodPhase::Move move, Flight seen, int ticks) {
+    constexpr double gravity = 0.2;
+    constexpr double bounce = 0.95;
+    constexpr double resting_y = 154;
+    constexpr double leftmost = 38;  // Where the hull meets the walls.
+    constexpr double rightmost = 266;
+    Flight flight = seen;
+    for (int tick = 0; tick < ticks; ++tick) {
+        if (move == PodPhase::Move::falling) flight.speed.y += gravity;
+        flight.at = flight.at + flight.speed;
+        if (move == PodPhase::Move::falling && flight.at.y > resting_y) {
+            flight.at.y = resting_y;
+            flight.speed.y *= -bounce;
+        }
+        if (flight.at.x < leftmost || flight.at.x > rightmost) {
+            flight.at.x = std::clamp(flight.at.x, leftmost, rightmost);
+            flight.speed.x = -flight.speed.x;
+        }
+    }
+    return flight;
+}
+
 class PodFighter {
 public:
     explicit PodFighter(Pilot& pilot) : pilot_(pilot) {}
 
-    Keys step(const PodPhase& now) {
+    Keys step(const PodSight& sight) {
         const obj_player& player = pilot_.player();
-        const FallingShots shots = pilot_.seen(falling_shots(pilot_.game()));
-        const bool rising = now.pod.y < last_pod_y_;
-        const double drift = frame_ > 0 ? now.pod.x - last_pod_x_ : 0;
-        last_pod_y_ = now.pod.y;
-        last_pod_x_ = now.pod.x;
+        // How it moved between the last two sights, and where that has taken it since.
+        const bool moving_on = last_move_ == sight.phase.move && sight.frame > last_frame_;
+        const Vec2 speed =
+            moving_on ? (sight.phase.pod - last_pod_) * (1.0 / double(sight.frame - last_frame_))
+                      : Vec2{};
+        last_move_ = sight.phase.move;
+        last_pod_ = sight.phase.pod;
+        last_frame_ = sight.frame;
+        const auto late = static_cast<int>(pilot_.now() - sight.frame);
+        const Flight flight = reckon(sight.phase.move, {sight.phase.pod, speed}, late);
+        PodPhase now = sight.phase;
+        now.pod = flight.at;
+        now.volley_in = std::max(0, now.volley_in - late);
+        const bool rising = flight.speed.y < 0;
+        const double drift = flight.speed.x;
+        const FallingShots& shots = sight.shots;
         ++since_dash_;
         if (!dash_.running() && leap_.frame < 0 && since_dash_ > dash_rest) {
             if (const auto way = dash_way(now, rising, drift)) {
@@ -143,9 +195,11 @@ private:
             case hovering:
                 // Where the hatch will be: the pod outruns a suit that chases it.
                 return now.volley_in > quiet_for ? now.pod.x + (drift * 16) : far_left ? 32 : 272;
+            // The floor gun turns short of the walls, and the crusher drops only over the suit
+            // from a sweep that never reaches them: the ends of the room are out of reach.
             case sweeping:
-            case returning: return far_left ? 40 : 264;
-            case crushing: return now.crusher_x + (now.crusher_x > 152 ? -64 : 64);
+            case crushing: return player.x < room_middle ? left_end : right_end;
+            case returning: return player.x < now.pod.x ? left_end : right_end;
             case falling:
                 if (std::abs(gap) >= 72) return far_left ? 32 : 272;
                 return now.pod.y < 126 && rising ? now.pod.x + (sign(gap) * 72)
@@ -195,8 +249,10 @@ private:
     Move dash_;
     int since_dash_ = dash_rest;
     int frame_ = 0;
-    double last_pod_y_ = 0;
-    double last_pod_x_ = 0;
+    // The sight before this one.
+    PodPhase::Move last_move_ = PodPhase::Move::waiting;
+    Vec2 last_pod_;
+    std::int64_t last_frame_ = 0;
 };
 
 /// Through the outro, and the doors that open behind it.
@@ -215,8 +271,10 @@ void fight_pod(Pilot& pilot) {
     PodFighter fighter{pilot};
     while (const auto* target = pilot.game().first<obj_boss_gary_pod_weak>()) {
         if (pod_phase(*target).move == PodPhase::Move::wrecked) break;
-        const PodPhase now = pilot.seen(pod_phase(*target));
-        pilot.act(now.move == PodPhase::Move::waiting ? Keys{} : fighter.step(now));
+        const Game& game = pilot.game();
+        const PodSight sight =
+            pilot.seen(PodSight{pilot.now(), pod_phase(*target), falling_shots(game)});
+        pilot.act(sight.phase.move == PodPhase::Move::waiting ? Keys{} : fighter.step(sight));
     }
     sit_out_the_end(pilot);
 }

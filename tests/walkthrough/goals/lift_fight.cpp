@@ -49,36 +49,46 @@ Falling falling_things(const Game& game) {
     return falling;
 }
 
+/// The spot on the deck nearest to `x` that lies clear of all those places.
+std::optional<double> nearest_clear(const std::vector<double>& places, double x) {
+    std::optional<double> nearest;
+    for (double spot = deck_left; spot <= deck_right; spot += search_step) {
+        const bool clear = std::ranges::all_of(
+            places, [&](double place) { return std::abs(place - spot) >= clearance; });
+        if (clear && (!nearest || std::abs(spot - x) < std::abs(*nearest - x))) nearest = spot;
+    }
+    return nearest;
+}
+
 /// Shots and frogs come down in rows with one place left out. While any fall, this is the nearest
 /// spot on the deck that none of them will land on.
-std::optional<double> gap_in_the_row(Pilot& pilot) {
+std::optional<double> gap_in_the_row(const Pilot& pilot, const Falling& seen) {
     const obj_player& player = pilot.player();
-    const Falling seen = pilot.seen(falling_things(pilot.game()));
     std::vector<Vec2> all_falling;
     for (const Vec2 shot : seen.shots) {
         if (shot.y < player.y) all_falling.push_back(shot);
     }
+    std::vector<double> frogs;
     for (const Vec2 frog : seen.frogs) {
-        if (frog.y < player.y - cell_size) all_falling.push_back(frog);
+        if (frog.y < player.y - cell_size) {
+            all_falling.push_back(frog);
+            frogs.push_back(frog.x);
+        }
     }
     if (all_falling.empty()) return std::nullopt;
 
-    // Only the lowest row matters yet: the next has time enough to be met.
+    // Only the lowest row matters yet: the next has time enough to be met. A frog falls faster
+    // than shots and may land first: it is kept clear of too, where the row leaves room.
     const double lowest = std::ranges::max(all_falling, {}, &Vec2::y).y;
     std::vector<double> falling;
     for (const Vec2 thing : all_falling) {
         if (thing.y >= lowest - row_depth) falling.push_back(thing.x);
     }
-
-    std::optional<double> nearest;
-    for (double x = deck_left; x <= deck_right; x += search_step) {
-        const bool clear = std::ranges::all_of(
-            falling, [&](double thing) { return std::abs(thing - x) >= clearance; });
-        if (clear && (!nearest || std::abs(x - player.x) < std::abs(*nearest - player.x))) {
-            nearest = x;
-        }
-    }
-    return nearest;
+    const double x = player.x;
+    const auto row_gap = nearest_clear(falling, x);
+    falling.insert(falling.end(), frogs.begin(), frogs.end());
+    const auto gap = nearest_clear(falling, x);
+    return gap ? gap : row_gap;
 }
 
 /// The nearest shot flying sideways at the suit that the gun can meet.
@@ -124,10 +134,21 @@ Keys to_the_gap(const Pilot& pilot, double gap) {
             .dash = far && player.on_ground() && player.dashing == 0 && pilot.tap()};
 }
 
+/// Whether a frog comes down on the suit: out from under it first, before any shot is met.
+bool frog_overhead(const Pilot& pilot, const Falling& seen) {
+    const obj_player& player = pilot.player();
+    return std::ranges::any_of(seen.frogs, [&](Vec2 frog) {
+        return frog.y < player.y - cell_size && std::abs(frog.x - player.x) < clearance;
+    });
+}
+
 void move_on_the_lift(Pilot& pilot) {
-    if (const obj_enemy* shot = shot_coming_in(pilot)) {
+    const Falling seen = pilot.seen(falling_things(pilot.game()));
+    const auto gap = gap_in_the_row(pilot, seen);
+    const bool frog_first = gap && frog_overhead(pilot, seen);
+    if (const obj_enemy* shot = frog_first ? nullptr : shot_coming_in(pilot)) {
         pilot.act(*aim_at(pilot, *shot));
-    } else if (const auto gap = gap_in_the_row(pilot)) {
+    } else if (gap) {
         pilot.act(to_the_gap(pilot, *gap));
     } else if (const obj_enemy* foe = nearest_foe(pilot)) {
         pilot.act(aim_at(pilot, *foe).value_or(close_in(pilot, *foe)));

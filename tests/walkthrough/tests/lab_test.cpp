@@ -1,5 +1,6 @@
 // The nursery, the lab's waves, the last fights and the escape.
 
+#include <algorithm>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -14,6 +15,8 @@ namespace walkthrough {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr int main_road_hp_at_the_pod = 12;  // Six tanks taken by then.
 
 /// In the suit at the console, with the three areas set right and the decoder in hand.
 void stand_at_the_console_with_the_decoder(Sitting& sitting) {
@@ -90,6 +93,27 @@ TEST(Walkthrough, BeatsThePodAndTheCopyOnFootAndEscapesToTheCabin) {
                 testing::IsSupersetOf({"qu_finalboss1_outro", "qu_finalboss2_outro"}));
     EXPECT_TRUE(sitting.game().progress.endgame);
     EXPECT_EQ(sitting.game().progress.current_room, *RoomId::parse("2522"));
+}
+
+TEST(WayOn, APersonBeatsThePodInAFewTries) {
+    constexpr int most_tries = 5;
+    constexpr int seed = 6;
+    Sitting sitting(seed);
+    sitting.pilot.fight_like_a_person({.lag = 12, .miss_one_in = 10}, seed);
+    drive::start_play(sitting.driver,
+                      {.map = maps::lab, .room = *RoomId::parse("1720"), .position = {104, 160}},
+                      [](Progress& progress) {
+                          ready_for_the_nursery(progress);
+                          progress.max_hp = main_road_hp_at_the_pod;
+                      });
+    Route road = lab_station_to_the_duel();
+    road.erase(std::ranges::find(road, "1920", &Leg::room), road.end());
+    sitting.follow(road);
+    ASSERT_EQ(sitting.pilot.fights().size(), 1U);
+    const FightRecord& fight = sitting.pilot.fights().front();
+    EXPECT_EQ(fight.boss, "obj_boss_gary_pod_weak");
+    EXPECT_TRUE(fight.won);
+    EXPECT_LE(fight.tries, most_tries);
 }
 
 TEST(Walkthrough, GoesOnToTheLabFromEachSaveLoadedAtTheTitle) {

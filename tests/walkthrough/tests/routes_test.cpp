@@ -1,6 +1,5 @@
 // The other ways through the game from launch.
 
-#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -37,25 +36,26 @@ TEST(Routes, GoesOnBeforeTheSpinJumpFromEachSaveLoadedAtTheTitle) {
     EXPECT_EQ(current_map(sitting->game()), maps::sorting_hall);
 }
 
-/// The road without tanks as far as the bot can go on six points: to the station before the pod.
-/// It is close to the bot's limit: on this seed the walker takes it nine tries, and on seeds 2 and
-/// 3 it gives up there; past the walker every fight to the lab's lift is won at the first try.
-Route tankless_road_to_the_pod() {
-    Route road = road_without_tanks();
-    // The leg before the pod's room walks into it.
-    road.erase(std::ranges::find(road, "1820", &Leg::room) - 1, road.end());
-    return road;
-}
-
-TEST(Routes, TakesNoTankOnTheRoadToThePod) {
+/// On the suit's first six points all the way: the ending then tells the store that no tank was
+/// taken.
+TEST(Routes, FinishesTheGameWithNoTankAndEarnsItsAchievement) {
     Sitting sitting;
-    sitting.follow(tankless_road_to_the_pod());
+    sitting.follow(road_without_tanks());
     const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.max_hp, starting_hp);
-    EXPECT_TRUE(progress.decoder_complete && progress.lava_cooled && progress.vents_cleared == 3);
-    EXPECT_EQ(progress.water_level, 3);
+    EXPECT_TRUE(progress.endgame && progress.gary_defeated);
+    EXPECT_THAT(sitting.store.unlocked, testing::IsSupersetOf({ACH_COMPLETE, ACH_DANGER}));
     EXPECT_EQ(current_map(sitting.game()), maps::lab);
-    EXPECT_EQ(progress.current_room, *RoomId::parse("1720")) << "at the station before the pod";
+    EXPECT_EQ(progress.current_room, *RoomId::parse("2522")) << "on in the cabin";
+}
+
+TEST(Routes, GoesOnWithNoTankFromEachSaveLoadedAtTheTitle) {
+    const auto [sitting, loads] = play_from_each_save(road_without_tanks);
+    EXPECT_GE(loads, 30);
+    const Progress& progress = sitting->game().progress;
+    EXPECT_EQ(progress.max_hp, starting_hp);
+    EXPECT_TRUE(progress.endgame);
+    EXPECT_EQ(progress.current_room, *RoomId::parse("2522"));
 }
 
 TEST(Routes, TakesEveryItemAndBothTradesAndEndsAtAHundredPercentWithinTheHour) {

@@ -37,7 +37,13 @@ add_program(random-play ${random_play_sources})
 target_link_libraries(random-play PRIVATE fuzz_targets)
 add_test(NAME random_play.shipped COMMAND random-play shipped 150 0 0)
 add_test(NAME random_play.generated COMMAND random-play generated 300 0 0)
-set_tests_properties(random_play.shipped random_play.generated PROPERTIES LABELS slow)
+# Once found faults, played again: turrets that sank into the floor they were made on.
+add_test(NAME random_play.turret_on_a_floor_1 COMMAND random-play shipped 500 1 1 163)
+add_test(NAME random_play.turret_on_a_floor_2 COMMAND random-play shipped 500 4 4 85)
+add_test(NAME random_play.turret_on_a_floor_3 COMMAND random-play shipped 500 8 8 161)
+set_tests_properties(random_play.shipped random_play.generated
+  random_play.turret_on_a_floor_1 random_play.turret_on_a_floor_2 random_play.turret_on_a_floor_3
+  PROPERTIES LABELS slow)
 
 # tests/tools/NAME/test_*.py try the Python modules of tools/NAME/.
 file(GLOB tool_tests CONFIGURE_DEPENDS tests/tools/*/test_*.py)

@@ -27,6 +27,12 @@ Vec2 pivot(const obj_player& player) {
     return player.position() + Vec2{player.x_scale, -player.y_scale} * pivot_offset;
 }
 
+/// A turret is bolted to its mount: what would push the player (a fan's draught, a hazard's
+/// knock) is taken away before the collision routine can move it.
+void hold_still(obj_player& player) {
+    player.hspd = player.vspd = 0;
+}
+
 // ---- Inside ----
 
 void charge(obj_player& player) {
@@ -85,6 +91,7 @@ void start_leaving(obj_player& player, Routine exit_state) {
 }
 
 void climb_out(obj_player& player, bool damaged) {
+    hold_still(player);
     player.frame_speed = 1;
     if (!animation_done(player)) return;
 
@@ -127,6 +134,7 @@ void obj_vacant_turret::tick() {
 }
 
 void state_turret_enter(obj_player& player) {
+    hold_still(player);
     player.frame_speed = 1;
     if (!animation_done(player)) return;
     player.move_state = state_turret_idle;
@@ -137,6 +145,7 @@ void state_turret_enter(obj_player& player) {
 }
 
 void state_turret_idle(obj_player& player) {
+    hold_still(player);
     if (player.key_dismount) {
         player_exit_turret(player);
     } else if (player.frame_speed == 0) {

@@ -1,3 +1,4 @@
+#include "player/damage.h"
 #include "player/movement.h"
 #include "player/player_test.h"
 #include "player/turret.h"
@@ -113,6 +114,21 @@ TEST_F(Turret, OnlyAFullChargeFiresAndItsBlastLeavesTheTurretInPlace) {
     wait(30);
     EXPECT_FALSE(rock);
     EXPECT_EQ(player().position(), mount);
+}
+
+// A fan blows on whatever the player drives, and a hazard's hit throws the player aside; a turret
+// is bolted to its mount all the same.
+TEST_F(Turret, NoPushMovesItOffItsMount) {
+    for (int tick = 0; tick < 20; ++tick) {
+        player().hspd += 0.5;
+        player().vspd -= 0.5;
+        wait(1);
+    }
+    EXPECT_EQ(player().position(), mount);
+
+    player_take_hazard_damage(player(), 45);
+    ASSERT_TRUE(wait_until([&] { return player().vehicle == vehicle_kind::cat; }, 30));
+    EXPECT_EQ(the<obj_vacant_turret>().position(), mount);
 }
 
 TEST_F(Turret, TheCatMustStepOffBeforeItBoardsAgain) {

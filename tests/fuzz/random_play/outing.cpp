@@ -54,13 +54,25 @@ void skip_scenes_left_behind(Game& game) {
     }
 }
 
+/// A turret's box is a pixel larger on each side than the cat's, so one made where the cat stands
+/// would sink into its floor. It goes up a pixel, or aside, to where it is clear and the cat still
+/// climbs in. Where there is no room, none is made and the cat plays on foot.
+void mount_turret(drive::Driver& driver, const obj_player& cat) {
+    auto* turret = driver.spawn("obj_vacant_turret", cat.position()).as<GameObject>();
+    for (const Vec2 nudge : {Vec2{0, 0}, {0, -1}, {-1, -1}, {1, -1}, {-1, 0}, {1, 0}}) {
+        turret->move_to(cat.position() + nudge);
+        if (!turret->blocked()) return;
+    }
+    turret->remove();
+}
+
 void change_body(drive::Driver& driver, obj_player& player, Body body) {
     if (body == Body::submarine) player_start_in_sub(player);
     if (body == Body::cat || body == Body::turret) {
         player_cat_only(player);
         UI_exitmech(player.game());
     }
-    if (body == Body::turret) driver.spawn("obj_vacant_turret", player.position());
+    if (body == Body::turret) mount_turret(driver, player);
 }
 
 obj_player* controlled_player(const Game& game) {
@@ -78,13 +90,18 @@ public:
         const auto* player = game.first<obj_player>();
         if (pause_menu_is_open(game)) return;
         count(outside_, player && outside_area(game, player->position()), "outside the area");
-        count(walled_in_, controlled_player(game) && player->blocked(), "inside a wall");
+        // A turret cannot move out of a wall, so for one it is a fault at once.
+        const auto* steered = controlled_player(game);
+        const bool in_turret = steered && steered->vehicle == vehicle_kind::turret;
+        count(walled_in_, steered && steered->blocked(), "inside a wall",
+              in_turret ? 0 : longest_mishap);
     }
 
 private:
-    static void count(int& frames, bool still_so, const std::string& plight) {
+    static void count(int& frames, bool still_so, const std::string& plight,
+                      int longest = longest_mishap) {
         frames = still_so ? frames + 1 : 0;
-        if (frames > longest_mishap) throw std::runtime_error("the player is left " + plight);
+        if (frames > longest) throw std::runtime_error("the player is left " + plight);
     }
 
     int outside_ = 0;

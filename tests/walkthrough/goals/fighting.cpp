@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string_view>
 
 #include "walkthrough/goals/reflexes.h"
 #include "world/doors/lock_door.h"
@@ -13,10 +14,12 @@ constexpr double rocket_range = 176;
 constexpr double shot_radius = 6;
 constexpr double fighting_distance = 56;
 
-/// Shots only crack a rockswimmer, as one or two of them show: it is left to swim.
+/// Shots only crack a rockswimmer, as one or two of them show: it is left to swim. Nor does
+/// anything but its owner's fall break the punchbot's glove: the shots are for the owner.
 bool can_be_killed(const obj_enemy& enemy) {
+    const std::string_view type = enemy.type().name;
     return enemy.visible && !enemy.e_null && enemy.stun_state != enemy_state_stun_invul &&
-           enemy.type().name != "obj_rockswimmer";
+           type != "obj_rockswimmer" && type != "obj_punchbot_fist";
 }
 
 bool in_plain_sight(const obj_player& player, Vec2 point) {

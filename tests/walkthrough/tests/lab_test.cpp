@@ -155,12 +155,21 @@ TEST(WayOn, GoesRoundTheNurserysVatsToItsCartridgeAndBackDownTheWellToTheStation
     EXPECT_TRUE(progress.palette_unlocked[15]);
 }
 
-TEST(WayOn, FightsThroughTheNurserysPenAndTakesTheCatUpTheDuctToItsLog) {
+/// Only the full game comes this way, by then with the cooler and 15 points or more. The cheap
+/// rockets once went into the punchbot's armour while the gun chipped at its glove.
+TEST(WayOn, FightsThroughTheNurserysPenWithoutADeathAndTakesTheCatUpTheDuctToItsLog) {
     constexpr Vec2 at_the_wells_left_door{56, 152};
+    constexpr int hp_for_the_pen = 15;
     Sitting sitting;
     drive::start_play(sitting.driver, {maps::nursery, {14, 8}, at_the_wells_left_door},
-                      ready_for_the_nursery);
-    sitting.follow(pen_and_duct_to_the_log());
+                      [](Progress& progress) {
+                          ready_for_the_nursery(progress);
+                          progress.max_hp = hp_for_the_pen;
+                          progress.rocket_cost = rocket_cost_cooled;
+                      });
+    Journey road(sitting.pilot, pen_and_duct_to_the_log());
+    road.follow();
+    EXPECT_EQ(road.deaths(), 0);
     EXPECT_TRUE(sitting.pilot.has_seen("qu_log_5"));
     EXPECT_TRUE(sitting.pilot.in_suit());
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{12, 8}));

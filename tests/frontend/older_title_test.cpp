@@ -54,4 +54,17 @@ TEST(ScenarioPicker, PlaysANewGameInTheScratchSlotAndOpensBothEditors) {
         editors.wait_until([&] { return drive::game_of(editors).in_scene(r_anim_editor); }, 5));
 }
 
+TEST(ScenarioPicker, AScenarioChosenInTheFrameOfAnEditorKeyIsPlayed) {
+    const platform::TemporaryFolder saves;
+    drive::Driver driver = tools("", saves.path());
+    ASSERT_TRUE(driver.wait_until([&] { return drive::game_of(driver).in_scene(r_loadout); }, 600));
+    driver.hold(keys::enter);
+    driver.wait(1);
+    driver.release(keys::enter);  // Chosen as the level editor's key goes down.
+    driver.hold(keys::function(12));
+    driver.wait(1);
+    driver.release(keys::function(12));
+    EXPECT_TRUE(driver.wait_until([&] { return drive::game_of(driver).in_scene(r_cutscene); }, 60));
+}
+
 }  // namespace

@@ -274,6 +274,9 @@ struct obj_nameinput : GameObject, Menu {
     static constexpr int confirm_shake = 20;
     static constexpr int accept_shake = 25;
     static constexpr Vec2 idle_cat_at{224, 96};
+    static constexpr Vec2 first_letter{16, 32};
+    /// The cursor shows for 20 frames and hides for 20.
+    static constexpr double blink_speed = 0.05;
 
     std::string name;
     int curh = 0;
@@ -282,8 +285,10 @@ struct obj_nameinput : GameObject, Menu {
     int state = 0;  ///< 0 entering, 1 confirming, 2 accepted, 3 leaving.
     bool endcur = false;
     bool backtotitle = false;
+    double cursor_blink = 0;
 
     void step() override {
+        cursor_blink += blink_speed;
         if (state == 0) {
             step_entering();
         } else if (state == 1) {
@@ -320,9 +325,10 @@ struct obj_nameinput : GameObject, Menu {
             frame_answer(question, position() + Vec2{16, 24});
             return;
         }
-        scr_draw_text_pos1(graphics, position() + Vec2{16, 32}, case_offset);
-        // In the gap to the left of the chosen letter, level with it.
-        graphics.sprite(spr_cat_cur, 0, position() + Vec2{6.0 + 24 * curh, 36.0 + 24 * curv});
+        scr_draw_text_pos1(graphics, position() + first_letter, case_offset);
+        const int blink = static_cast<int>(std::floor(cursor_blink)) % 2;
+        graphics.sprite(spr_naming_cur, blink,
+                        position() + first_letter + Vec2{24.0 * curh, 24.0 * curv});
     }
 
 private:

@@ -23,7 +23,7 @@ constexpr int sound_priority = 10;
 constexpr double label_above_bottom = 18;
 constexpr double keys_above_bottom = 40;
 constexpr Size picker_window{852, 480};
-/// What the picker sets before a scenario's own save, or a new game, gives the real figure.
+/// The suit's health while the picker is up; a scenario's save or a new game sets its own.
 constexpr int picker_max_hp = 5;
 constexpr Vec2 parlo_at{112, 64};
 constexpr Vec2 mechtrel_at{288, 64};

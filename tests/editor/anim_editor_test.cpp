@@ -42,3 +42,26 @@ TEST(AnimEditor, OpensAnAnimationOfTheGamePosesItAndSavesItWhereTheGameReadsIt) 
 }
 
 }  // namespace
+
+TEST(AnimEditor, NeverWritesOverOrDeletesAWorkingFileItIsNotShowing) {
+    drive::Driver driver([](platform::Host& host) { return make_tools(host, r_anim_editor); },
+                         {.data = platform::find_data_folder()});
+    platform::Files& files = driver.host().files;
+    const std::string damaged = "{\"layer0\":";
+    ASSERT_TRUE(files.write("anim0", damaged));
+    ASSERT_TRUE(files.write("anim/index", R"(["anim/anim_figure"])"));
+    const AnimationFile figure{
+        .layers = {{.asset = 7, .name = "front", .frames = std::vector<PartPose>(2)}},
+        .sound = {-1, -1},
+        .effect = {-1, -1}};
+    ASSERT_TRUE(files.write("anim/anim_figure", write_animation(figure, true, true)));
+    driver.wait(40);
+    EXPECT_EQ(files.read("anim0").bytes, damaged);  // Entering only shows the template.
+
+    driver.press(keys::end);  // One of the game's own is on show.
+    driver.hold(keys::shift);
+    driver.press(keys::del);
+    driver.release(keys::shift);
+    driver.wait(1);
+    EXPECT_EQ(files.read("anim0").bytes, damaged);
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game_factory.h"
 #include "core/scenes.h"
 #include "drive/driver.h"
@@ -52,6 +54,41 @@ TEST(ScenarioPicker, PlaysANewGameInTheScratchSlotAndOpensBothEditors) {
     editors.press(keys::function(8));
     EXPECT_TRUE(
         editors.wait_until([&] { return drive::game_of(editors).in_scene(r_anim_editor); }, 5));
+}
+
+TEST(ScenarioPicker, AScenarioChosenInTheFrameOfAnEditorKeyIsPlayed) {
+    const platform::TemporaryFolder saves;
+    drive::Driver driver = tools("", saves.path());
+    ASSERT_TRUE(driver.wait_until([&] { return drive::game_of(driver).in_scene(r_loadout); }, 600));
+    driver.hold(keys::enter);
+    driver.wait(1);
+    driver.release(keys::enter);  // Chosen as the level editor's key goes down.
+    driver.hold(keys::function(12));
+    driver.wait(1);
+    driver.release(keys::function(12));
+    EXPECT_TRUE(driver.wait_until([&] { return drive::game_of(driver).in_scene(r_cutscene); }, 60));
+}
+
+TEST(OlderTitle, TheNameEntryTakesThePadAsTheKeysAndIsLeftFromAnEmptyName) {
+    const platform::TemporaryFolder saves;
+    drive::Driver driver = tools("r_title_menu", saves.path());
+    driver.wait(40);
+    driver.press(keys::enter);
+    driver.wait(60);
+    driver.spawn("obj_nameinput", {90, 50});
+    auto& pad = driver.host().input.pad.buttons;
+    const auto tap = [&](platform::PadButton button) {
+        pad.set(button, true);
+        driver.wait(1);
+        pad.set(button, false);
+        driver.wait(1);
+    };
+    const auto entries = [&] { return driver.state()["counts"].value("obj_nameinput", 0); };
+    tap(platform::PadButton::a);  // A letter.
+    tap(platform::PadButton::x);  // Taken back.
+    EXPECT_EQ(entries(), 1);
+    tap(platform::PadButton::x);  // Nothing left to take back: the entry is left.
+    EXPECT_EQ(entries(), 0);
 }
 
 }  // namespace

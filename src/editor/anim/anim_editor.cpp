@@ -111,11 +111,12 @@ struct obj_anim_editor : GameObject, Menu, EditorConsole {
         make_transport();
         anim_editor_reset_all(timeline);
         timeline.anim_cur = 0;
-        if (here.files.exists(working_file(0))) {
-            anim_editor_load_animation(here, timeline, working_file(0));
-        }
-        if (timeline.file.layers.empty())
+        if (!here.files.exists(working_file(0))) {
             anim_editor_create_animation(here, timeline, working_file(0));
+        } else if (!anim_editor_load_animation(here, timeline, working_file(0))) {
+            // A working file that cannot be read is left as it is; the template is only shown.
+            anim_editor_make_template(timeline);
+        }
         scr_cout(loc_read_line(here, editor_line::anim_welcome));
     }
 
@@ -300,12 +301,15 @@ private:
 
     void delete_working_file() {
         Game& here = game();
+        // Only the working file on show is ever deleted; one of the game's own is not.
+        if (!timeline.shipped_name.empty()) return;
         const std::string name = working_file(timeline.anim_cur);
         if (here.files.exists(name)) (void)here.files.remove(name);
         if (browse(-1) || browse(1)) return;
         if (!anim_editor_create_anim_from_copy(here, timeline, copy_source_name())) {
-            anim_editor_create_animation(here, timeline, working_file(0));
-            timeline.anim_cur = 0;
+            // Beyond the twenty numbers searched a file may still stand; it is not written over.
+            timeline.anim_cur = anim_editor_lowest_free_number(here);
+            anim_editor_create_animation(here, timeline, working_file(timeline.anim_cur));
         }
     }
 

@@ -14,7 +14,7 @@ constexpr int copy_asset = 10;
 /// The numbered files are looked for this far.
 constexpr int most_working_files = 1000;
 
-void make_template(AnimTimeline& timeline, std::initializer_list<int> assets) {
+void fill_template(AnimTimeline& timeline, std::initializer_list<int> assets) {
     anim_editor_reset_all(timeline);
     AnimationFile& file = timeline.file;
     for (const int asset : assets) {
@@ -26,12 +26,6 @@ void make_template(AnimTimeline& timeline, std::initializer_list<int> assets) {
     file.effect.assign(template_frames, no_track_entry);
 }
 
-int lowest_free_number(const Game& game) {
-    int number = 0;
-    while (number < most_working_files && game.files.exists(working_file(number))) ++number;
-    return number;
-}
-
 /// Over the save area's file, so that the write replaces it whole.
 bool write(Game& game, std::string_view name, std::string text) {
     if (!text.empty() && text.back() == '\0') text.pop_back();
@@ -39,6 +33,12 @@ bool write(Game& game, std::string_view name, std::string text) {
 }
 
 }  // namespace
+
+int anim_editor_lowest_free_number(const Game& game) {
+    int number = 0;
+    while (number < most_working_files && game.files.exists(working_file(number))) ++number;
+    return number;
+}
 
 std::string working_file(int number) {
     return fmt::format("anim{}", number);
@@ -132,7 +132,7 @@ bool anim_editor_save_animation(Game& game, const AnimTimeline& timeline, std::s
 }
 
 bool anim_editor_save_animation_to_new(Game& game, AnimTimeline& timeline) {
-    timeline.anim_cur = lowest_free_number(game);
+    timeline.anim_cur = anim_editor_lowest_free_number(game);
     return write(game, working_file(timeline.anim_cur),
                  write_animation(timeline.file, /*flat_tracks=*/true, /*event_tracks=*/false));
 }
@@ -143,13 +143,17 @@ bool anim_editor_create_anim_from_copy(Game& game, AnimTimeline& timeline, std::
     return anim_editor_save_animation_to_new(game, timeline);
 }
 
+void anim_editor_make_template(AnimTimeline& timeline) {
+    fill_template(timeline, {0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6});
+}
+
 bool anim_editor_create_animation(Game& game, AnimTimeline& timeline, std::string_view name) {
-    make_template(timeline, {0, 1, 1, 2, 2, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6});
+    anim_editor_make_template(timeline);
     return anim_editor_save_animation(game, timeline, name);
 }
 
 bool anim_editor_create_animation_guardian2(Game& game, AnimTimeline& timeline,
                                             std::string_view name) {
-    make_template(timeline, {8, 8, 9, 7, 7});
+    fill_template(timeline, {8, 8, 9, 7, 7});
     return anim_editor_save_animation(game, timeline, name);
 }

@@ -31,6 +31,8 @@ struct AnimTimeline {
 };
 
 std::string working_file(int number);
+/// The lowest N from 0 for which no working file "animN" exists.
+int anim_editor_lowest_free_number(const Game& game);
 /// The game's own animations, as the data lists them.
 std::vector<std::string> shipped_animations(const Game& game);
 
@@ -56,7 +58,9 @@ bool anim_editor_save_animation(Game& game, const AnimTimeline& timeline, std::s
 bool anim_editor_save_animation_to_new(Game& game, AnimTimeline& timeline);
 /// Loads a file, adds a layer of asset 10 and saves that to the lowest free number.
 bool anim_editor_create_anim_from_copy(Game& game, AnimTimeline& timeline, std::string_view name);
-/// The crab's nineteen parts, neutral on sixteen frames, saved at once.
+/// The crab's nineteen parts, neutral on sixteen frames, and nothing saved.
+void anim_editor_make_template(AnimTimeline& timeline);
+/// The same, saved at once.
 bool anim_editor_create_animation(Game& game, AnimTimeline& timeline, std::string_view name);
 /// The hot boy's five parts, likewise.
 bool anim_editor_create_animation_guardian2(Game& game, AnimTimeline& timeline,

@@ -23,6 +23,8 @@ constexpr int sound_priority = 10;
 constexpr double label_above_bottom = 18;
 constexpr double keys_above_bottom = 40;
 constexpr Size picker_window{852, 480};
+/// The suit's health while the picker is up; a scenario's save or a new game sets its own.
+constexpr int picker_max_hp = 5;
 constexpr Vec2 parlo_at{112, 64};
 constexpr Vec2 mechtrel_at{288, 64};
 /// The tools' own slot, so that nothing of a player's is touched.
@@ -73,6 +75,7 @@ struct obj_title_demo : GameObject, Menu {
         ensure_music_manager(here);
         music_play(here, mu_title);
         here.run.shake = 0;
+        here.progress.max_hp = picker_max_hp;
         here.display.window_size = picker_window;
         here.display.draws_canvas = true;
         here.progress.current_room = here.progress.start_room = default_start_room;
@@ -80,25 +83,28 @@ struct obj_title_demo : GameObject, Menu {
         (void)process_scenario_1;
     }
 
-    void key_pressed(Key key) override {
-        if (!active) return;
-        if (key == keys::function(12)) leave_for(r_editor);
-        if (key == keys::function(8)) leave_for(r_anim_editor);
-    }
-
     void key_released(Key key) override {
         if (!active) return;
-        const int count = static_cast<int>(scenarios.size());
-        if (key == keys::left) macro_cur = (macro_cur + count - 1) % count;
-        if (key == keys::right) macro_cur = (macro_cur + 1) % count;
+        if (key == keys::left) step_scenario(-1);
+        if (key == keys::right) step_scenario(1);
         if (key == keys::enter || key == 'Z') choose();
     }
 
     void step() override {
+        using platform::PadButton;
         const auto& pad = game().input.pad.buttons;
-        if (active &&
-            (pad.released(platform::PadButton::start) || pad.released(platform::PadButton::a))) {
-            choose();
+        if (!active) return;
+        if (pad.released(PadButton::left)) step_scenario(-1);
+        if (pad.released(PadButton::right)) step_scenario(1);
+        if (pad.released(PadButton::start) || pad.released(PadButton::a)) choose();
+        // After the confirm, which the key events of this frame have already seen: a scenario
+        // chosen in the same frame wins over an editor.
+        const auto& keyboard = game().input.keyboard;
+        if (!active) return;
+        if (keyboard.pressed(keys::function(12))) {
+            leave_for(r_editor);
+        } else if (keyboard.pressed(keys::function(8))) {
+            leave_for(r_anim_editor);
         }
     }
 
@@ -141,6 +147,11 @@ struct obj_title_demo : GameObject, Menu {
     }
 
 private:
+    void step_scenario(int by) {
+        const int count = static_cast<int>(scenarios.size());
+        macro_cur = (macro_cur + by + count) % count;
+    }
+
     void leave_for(std::string_view scene) {
         active = false;
         game().go_to(scene);

@@ -270,6 +270,13 @@ struct obj_nameinput : GameObject, Menu {
     static constexpr int longest = 5;
     /// The capitals' pictures come 33 frames after the small letters' in the letter font.
     static constexpr int upper_case = 33;
+    static constexpr int move_shake = 2;
+    static constexpr int confirm_shake = 20;
+    static constexpr int accept_shake = 25;
+    static constexpr Vec2 idle_cat_at{224, 96};
+    static constexpr Vec2 first_letter{16, 32};
+    /// The cursor shows for 20 frames and hides for 20.
+    static constexpr double blink_speed = 0.05;
 
     std::string name;
     int curh = 0;
@@ -278,8 +285,10 @@ struct obj_nameinput : GameObject, Menu {
     int state = 0;  ///< 0 entering, 1 confirming, 2 accepted, 3 leaving.
     bool endcur = false;
     bool backtotitle = false;
+    double cursor_blink = 0;
 
     void step() override {
+        cursor_blink += blink_speed;
         if (state == 0) {
             step_entering();
         } else if (state == 1) {
@@ -307,16 +316,19 @@ struct obj_nameinput : GameObject, Menu {
         process_define_font_settings(here);
         draw_frame4_blackinner(graphics, position(), position() + Vec2{240, 120});
         scr_draw_text_pos(here, name, position() + Vec2{16, 8});
+        // The cat waits beside the letters, facing them.
+        graphics.sprite(spr_cat_idle, 0, position() + idle_cat_at, {.x_scale = -1});
+        scr_draw_text_pos(here, loc_read_line(here, change_case_line), position() + Vec2{16, 104});
         if (state == 1) {
             const std::string question = name + loc_read_line(here, confirm_name_line);
             scr_draw_text_pos(here, question, position() + Vec2{16, 24});
             frame_answer(question, position() + Vec2{16, 24});
             return;
         }
-        scr_draw_text_pos1(graphics, position() + Vec2{16, 32}, case_offset);
-        // In the gap to the left of the chosen letter, level with it.
-        graphics.sprite(spr_cat_cur, 0, position() + Vec2{6.0 + 24 * curh, 36.0 + 24 * curv});
-        scr_draw_text_pos(here, loc_read_line(here, change_case_line), position() + Vec2{16, 104});
+        scr_draw_text_pos1(graphics, position() + first_letter, case_offset);
+        const int blink = static_cast<int>(std::floor(cursor_blink)) % 2;
+        graphics.sprite(spr_naming_cur, blink,
+                        position() + first_letter + Vec2{24.0 * curh, 24.0 * curv});
     }
 
 private:
@@ -340,39 +352,61 @@ private:
         draw_frame4(here.graphics, top_left, top_left + Vec2{width + 8, row_height + 4});
     }
 
+    /// A key, or one of the pad's buttons, went down in this frame.
+    bool pressed(std::initializer_list<Key> keys_down,
+                 std::initializer_list<platform::PadButton> buttons) const {
+        const Game& here = game();
+        return std::ranges::any_of(keys_down,
+                                   [&](Key key) { return here.input.keyboard.pressed(key); }) ||
+               std::ranges::any_of(buttons, [&](platform::PadButton button) {
+                   return here.input.pad.buttons.pressed(button);
+               });
+    }
+
+    void moved() {
+        game().play_sound(UImove, sound_priority, {0.85, 0.99});
+        shake_screen(game(), move_shake);
+    }
+
     void step_entering() {
+        using platform::PadButton;
         Game& here = game();
-        const auto& keyboard = here.input.keyboard;
-        if (keyboard.pressed(keys::down) || keyboard.pressed(keys::up)) {
-            curv = (curv + (keyboard.pressed(keys::down) ? 1 : glyph_rows - 1)) % glyph_rows;
-            here.play_sound(UImove, sound_priority, {0.85, 0.99});
-        } else if (keyboard.pressed(keys::left) || keyboard.pressed(keys::right)) {
-            curh = (curh + (keyboard.pressed(keys::right) ? 1 : columns - 1)) % columns;
-            here.play_sound(UImove, sound_priority, {0.85, 0.99});
-        } else if (keyboard.pressed('Z') || keyboard.pressed('X')) {
+        const bool down = pressed({keys::down}, {PadButton::down});
+        const bool right = pressed({keys::right}, {PadButton::right});
+        if (down || pressed({keys::up}, {PadButton::up})) {
+            curv = (curv + (down ? 1 : glyph_rows - 1)) % glyph_rows;
+            moved();
+        } else if (right || pressed({keys::left}, {PadButton::left})) {
+            curh = (curh + (right ? 1 : columns - 1)) % columns;
+            moved();
+        } else if (pressed({'Z', 'X'}, {PadButton::a, PadButton::b})) {
             type_glyph();
-        } else if (keyboard.pressed(keys::shift)) {
+        } else if (pressed({keys::shift}, {PadButton::x, PadButton::y})) {
             erase();
-        } else if (keyboard.pressed(keys::enter) && !name.empty()) {
+        } else if (pressed({keys::enter}, {PadButton::start})) {
+            if (name.empty()) return;
             state = 1;
             here.play_sound(UIconfirm, sound_priority, 0.75);
-        } else if (keyboard.pressed(keys::tab)) {
+            shake_screen(here, confirm_shake);
+        } else if (pressed({keys::tab}, {PadButton::select})) {
             case_offset = case_offset == upper_case ? 0 : upper_case;
             here.play_sound(UIback, sound_priority, 0.75);
+            shake_screen(here, confirm_shake);
         }
     }
 
     void step_confirming() {
-        const auto& keyboard = game().input.keyboard;
-        if (keyboard.pressed(keys::left) || keyboard.pressed(keys::right) ||
-            keyboard.pressed(keys::up) || keyboard.pressed(keys::down)) {
+        using platform::PadButton;
+        if (pressed({keys::left, keys::right, keys::up, keys::down},
+                    {PadButton::left, PadButton::right, PadButton::up, PadButton::down})) {
             endcur = !endcur;
-        } else if (keyboard.pressed(keys::space) || keyboard.pressed('Z')) {
+        } else if (pressed({keys::space, 'Z'}, {PadButton::a, PadButton::b})) {
             state = endcur ? 0 : 2;
-        } else if (keyboard.pressed(keys::shift)) {
+        } else if (pressed({keys::shift}, {PadButton::x, PadButton::y})) {
             state = 0;
-        } else if (keyboard.pressed(keys::enter)) {
+        } else if (pressed({keys::enter}, {PadButton::start})) {
             state = 2;
+            shake_screen(game(), accept_shake);
         }
     }
 

@@ -141,15 +141,13 @@ void gary_drops(obj_controller& quest) {
         quest.state_step = 56;
         return;
     }
+    gary->y += gary->vspd;
+    gary->vspd += gary_gravity;
     gary->x = approach(gary->x, pilot_stops_at, gary_drift);
     const bool landed = gary->y > landed_below && gary->blocked();
     // Without a floor he stops at the bottom of the area.
     const bool at_bottom = leaving_area(gary->game(), {gary->x, gary->y + gary->vspd}, {0, 1});
-    if (!landed && !at_bottom) {
-        gary->y += gary->vspd;
-        gary->vspd += gary_gravity;
-        return;
-    }
+    if (!landed && !at_bottom) return;
     gary->show(spr_gary_hurt_panting, 0.1);
     if (landed) {
         gary->y += landing_sink;

@@ -224,6 +224,10 @@ TEST_F(DuelFight, TheBeamCostsAPointAContactNeverTheLastAndEndsTheFightOnceItsTi
         time_left = laser.stopped_timer;
         wait(1);
         if (!game().exists<obj_gary_lazer_fx>()) break;
+        // He blinks out only on the tick his count runs out and starts again from full.
+        if (!gary().visible) {
+            ASSERT_EQ(laser.flashtimer, laser.flashtimer_max) << tick;
+        }
         if (!was_touching && laser.hitlast) {
             ++contacts;
             EXPECT_EQ(game().run.cur_hp, std::max(1, hp - 1)) << "contact " << contacts;

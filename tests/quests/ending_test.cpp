@@ -124,6 +124,18 @@ TEST_F(Ending, HoldingJumpThroughTheRevealGoesOnOnceAllIsShown) {
     EXPECT_TRUE(wait_until([&] { return cutscene().current_step == 2; }, 20));
 }
 
+TEST_F(Ending, TheIrisClosesAndStaysBlackForHalfASecondBeforeTheGameStartsOver) {
+    go_to(r_credits);
+    game().create<obj_circle_fade>({});
+    // The game that starts over has no iris of its own.
+    int frames = 0;
+    while (game().exists<obj_circle_fade>() && frames < 200) {
+        wait(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, (125 / 5) + 30 - 1) << "the frame that closes it is the first of the 30";
+}
+
 TEST_F(Ending, TheCreditsRollFasterWhileAButtonIsHeldAndEndAtTheTitle) {
     go_to(r_credits);
     auto& roll = the<obj_credits_roll>();

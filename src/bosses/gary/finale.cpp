@@ -91,14 +91,14 @@ void end_the_beam(obj_gary_lazer_fx& laser, obj_player& player, Gary* gary) {
     laser.remove();
 }
 
+/// He blinks ever faster as the beam speeds up: the tick his count runs out, he is not drawn.
 void blink(obj_gary_lazer_fx& laser, Gary* gary) {
     if (!gary) return;
-    if (!gary->visible) gary->visible = true;
-    if (laser.flashtimer <= 0) {
-        laser.flashtimer = laser.flashtimer_max;
-        gary->visible = false;
-    }
+    gary->visible = true;
     laser.flashtimer -= blink_base + (blink_base * laser.bullet_hell_speed);
+    if (laser.flashtimer > 0) return;
+    laser.flashtimer = laser.flashtimer_max;
+    gary->visible = false;
 }
 
 void aim_beams(obj_gary_lazer_fx& laser) {

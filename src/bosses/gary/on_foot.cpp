@@ -195,8 +195,10 @@ void pursue(Gary& gary, const Pursuit& rules, Routine self, Routine when_done, i
         gary.state = when_done;
     }
 
+    // Asked again: he has moved since the countdown looked.
     const bool winding_up = gary.burst_timer >= 1 && gary.burst_timer <= wind_up_from;
-    if (winding_up && (in_line || !rules.needs_line_of_fire) && gary.state == self) {
+    const bool aimed = !rules.needs_line_of_fire || player_in_line_of_fire(gary);
+    if (winding_up && aimed && gary.state == self) {
         gary.hspd = approach(gary.hspd, 0, wind_up_brake);
         if (gary.sprite == spr_gary_run || gary.sprite == spr_gary_idle) {
             gary.sprite = spr_gary_gun_prep;
@@ -319,8 +321,7 @@ void gary_state_grenade(Gary& gary) {
         gary.has_thrown = true;
     }
     if (!thrown_out) return;
-    gary.pursuit_state = gary_state_pursuit;
-    gary.state = gary_state_pursuit_alt;
+    gary.pursuit_state = gary.state = gary_state_pursuit_alt;
     gary.has_thrown = false;
     gary.next_special = gary_state_shootdown;
 }

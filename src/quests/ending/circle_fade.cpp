@@ -21,7 +21,7 @@ void obj_circle_fade::step() {
     wid = std::max(0.0, wid - closing_speed);
     x_scale = y_scale = wid / full_width;
     if (wid > 0) return;
-    if (timer-- <= 0) game().restart();
+    if (--timer <= 0) game().restart();  // Black for its 30 frames, then the game starts over.
 }
 
 void obj_circle_fade::draw() {

@@ -40,6 +40,9 @@ public:
     const Sprite& operator[](SpriteId id) const;
     /// The frames, stacked downward. Throws DataError.
     const Image& picture(SpriteId id) const;
+    /// Lets go of the pictures read from files that have not been asked for since the last call.
+    /// Each is read again when next needed, so what is left behind holds no memory for long.
+    void release_unasked();
 
     /// "None" when there is no such sprite.
     SpriteId named(std::string_view name) const;

@@ -23,6 +23,7 @@ struct Entry {
     Image picture;
     bool read = false;   ///< Whether the file's picture is in memory.
     bool asked = false;  ///< For its picture since the last sweep.
+    bool kept = false;   ///< Through every sweep.
 };
 
 /// Finds entries by id. Every instance asks every frame, so this is an open table, at most a
@@ -185,12 +186,16 @@ SpriteId Sprites::cut(std::string_view name, const Image& source, Rect area, Vec
 
 void Sprites::release_unasked() {
     for (Entry& entry : state_->table.entries()) {
-        if (entry.read && !entry.asked) {
+        if (entry.read && !entry.asked && !entry.kept) {
             entry.picture = {};
             entry.read = false;
         }
         entry.asked = false;
     }
+}
+
+void Sprites::keep(SpriteId id) {
+    if (Entry* entry = state_->table.find(id)) entry->kept = true;
 }
 
 void Sprites::remove(SpriteId id) {

@@ -51,6 +51,12 @@ TEST_F(ShippedSprites, OnlyThoseAskedForSinceTheLastSweepStayInMemory) {
     sprites.release_unasked();
     EXPECT_EQ(sketch_of(sprites.picture(lamp)), "g./kw");
     EXPECT_EQ(sketch_of(sprites.picture(cut)), "r");
+
+    sprites.keep(lamp);
+    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
+    sprites.release_unasked();
+    sprites.release_unasked();
+    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "g./kw");
 }
 
 TEST_F(ShippedSprites, ABrokenFileIsNamed) {

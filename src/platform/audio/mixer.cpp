@@ -15,9 +15,9 @@ namespace {
 /// Well within what a stream has queued.
 constexpr std::size_t samples_between_feeds = 2048;
 
-/// What the decoded effects may take together, beside those that play: some 24 seconds of sound.
+/// What the decoded effects may take together, beside those that play: some six seconds of sound.
 /// An effect let go is decoded again when it is next played, which takes a moment of this thread.
-constexpr std::size_t effect_budget_bytes = std::size_t{4} << 20;
+constexpr std::size_t effect_budget_bytes = std::size_t{1} << 20;
 
 /// A song's decoder and buffers come and go with every crossfade, and what they leave free is
 /// scattered through this thread's heap: kept, its pages would add up to a slow growth.

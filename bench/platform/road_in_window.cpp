@@ -66,14 +66,10 @@ void print_row(std::string_view work, std::string_view measured, std::string_vie
     fmt::print("{:<50}{:<28}{:<22}{}\n", work, measured, target, met ? "ok" : "MISSED");
 }
 
-/// What the game costs from the end of the warm-up on.
+/// The memory from the end of the warm-up on.
 struct Watch {
     double began = 0;
-    double process_before = 0;
-    double bot_before = 0;
-    double bot = 0;  ///< Of the main thread, the time spent outside the game's frames.
     std::vector<double> sizes;
-    double last_sample = 0;
 };
 
 }  // namespace
@@ -93,7 +89,10 @@ int main() {
         const double launched = now();
         platform::FramePacer pacer(launched);
         std::optional<Watch> watch;
+        double most = 0;  // Of the memory, from the launch.
+        double last_sample = 0;
         double game_thread = 0;  // Of the main thread, inside the game's frames.
+        const double bot_before = thread_seconds();
         pilot.run_frame = [&](drive::Driver&) {
             const double entered = thread_seconds();
             std::this_thread::sleep_for(Seconds(pacer.time_to_next(now())));
@@ -106,14 +105,12 @@ int main() {
             game_thread += thread_seconds() - entered;
 
             const double time = now();
-            if (!watch && time - launched >= warm_up_seconds) {
-                watch.emplace(Watch{.began = time,
-                                    .process_before = process_seconds(),
-                                    .bot_before = thread_seconds() - game_thread});
-            }
-            if (watch && time - watch->last_sample >= 1) {
-                watch->sizes.push_back(resident_mebibytes());
-                watch->last_sample = time;
+            if (!watch && time - launched >= warm_up_seconds) watch.emplace(Watch{.began = time});
+            if (time - last_sample >= 1) {
+                const double size = resident_mebibytes();
+                most = std::max(most, size);
+                if (watch) watch->sizes.push_back(size);
+                last_sample = time;
             }
         };
         walkthrough::Journey(pilot, walkthrough::main_road()).follow();
@@ -122,12 +119,12 @@ int main() {
             fmt::print(stderr, "road-in-window: the road ended within its warm-up\n");
             return EXIT_FAILURE;
         }
-        const double watched = now() - watch->began;
-        const double bot = thread_seconds() - game_thread - watch->bot_before;
-        const double share = 100 * (process_seconds() - watch->process_before - bot) / watched;
-        const double most = *std::ranges::max_element(watch->sizes);
+        const double played = now() - launched;
+        const double bot = thread_seconds() - game_thread - bot_before;
+        const double share = 100 * (process_seconds() - bot) / played;
         const double growth = watch->sizes.back() - watch->sizes.front();
-        fmt::print("The main road in a window, played for {:.0f} s\n", now() - launched);
+        const double watched = now() - watch->began;
+        fmt::print("The main road in a window, played for {:.0f} s\n", played);
         print_row("  share of a core", fmt::format("{:.1f} %", share),
                   fmt::format("under {} %", core_share_target), share < core_share_target);
         print_row("  memory", fmt::format("{:.1f} MiB", most),

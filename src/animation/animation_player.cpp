@@ -194,6 +194,10 @@ bool c_anim_load_anim(AnimationOwner& owner, std::string_view name,
     return true;
 }
 
+void c_anim_read_ahead(Game& game, std::string_view name) {
+    read_file(game, name, TrackLayout::events);
+}
+
 void animate_custom(AnimationOwner& owner) {
     owner.c_anim_loopflag = false;
     if (owner.c_anim_length == 0) return;  // Nothing was ever read.

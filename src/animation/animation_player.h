@@ -72,6 +72,8 @@ bool c_anim_load_anim(AnimationOwner& owner, std::string_view name,
 /// One step: moves the frame on; on a new frame plays its sound, makes its effect and poses the
 /// parts; on a wrap resumes what a stun interrupted or starts the queued animation.
 void animate_custom(AnimationOwner& owner);
+/// Reads a file that `c_anim_load_anim` will load later, so that loading it then costs little.
+void c_anim_read_ahead(Game& game, std::string_view name);
 void c_anim_reposition_all(AnimationOwner& owner);
 void c_anim_reset_all(AnimationOwner& owner);
 

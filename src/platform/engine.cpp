@@ -230,6 +230,8 @@ void Engine::leave_scene() {
 }
 
 void Engine::enter_scene(std::size_t index) {
+    // The title's and the story's pictures are large, and are not needed again for a long time.
+    sprites.release_unasked();
     scene_ = index;
     const Scene& entered = scene();
     const Size view_size = entered.view_size == Size{} ? entered.size : entered.view_size;

@@ -1,6 +1,7 @@
 #include "bosses/crab/crab.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "bosses/crab/hazards.h"
@@ -92,6 +93,11 @@ const char* const anim_poised_idle = "anim_crab_ground_poised_idle";
 const char* const anim_dash_prepare = "anim_crab_ground_dash_prepare";
 const char* const anim_dash = "anim_crab_ground_dash";
 const char* const anim_prepare_handsup = "anim_crab_ground_prepare_handsup";
+const std::array fight_animations{anim_submerged_idle, anim_equip_claws,    anim_handsup_idle,
+                                  anim_shoot_left,     anim_retract_arms,   anim_charging,
+                                  anim_lavaspray,      anim_ground_handsup, anim_ground_walk,
+                                  anim_prepare_poised, anim_poised_idle,    anim_dash_prepare,
+                                  anim_dash,           anim_prepare_handsup};
 
 bool submerged(const obj_boss3& crab, double depth) {
     return crab.touching<obj_hotlava>(0, -depth) != nullptr;
@@ -276,6 +282,10 @@ obj_custom0* obj_boss3::body() const {
 
 void crab_wait(obj_boss3& crab) {
     Game& game = crab.game();
+    // Reading an animation costs as much as a crowded frame: each is read here, one a frame.
+    if (crab.animations_read < fight_animations.size()) {
+        c_anim_read_ahead(game, fight_animations[crab.animations_read++]);
+    }
     animate_custom(crab);
     float_step(crab, probe_idle, waiting_slowdown);
     if (crab.state_timer > 0) {

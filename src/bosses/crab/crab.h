@@ -6,6 +6,7 @@
 // twice at most, crosses the pool with a flamethrower held up at the platforms, then sprays lava
 // upward until the pool drains, and fights on the pool's floor from then on.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct obj_boss3 : AnimationOwner {
     Routine state;
     int state_timer = 180;
     int state_timer_o = 180;
-    int state_count = 2;  ///< Claw-shooting attacks left for the whole fight.
-    int shoot_count = 3;  ///< Shots left in the running one.
+    int state_count = 2;              ///< Claw-shooting attacks left for the whole fight.
+    int shoot_count = 3;              ///< Shots left in the running one.
+    std::size_t animations_read = 0;  ///< Of those of the fight, ahead of it.
     double hspd = 0;
     double vspd = 0;
     double floatspeed = 0.5;

@@ -60,6 +60,8 @@ void obj_boss1::create() {
     leg_height = first_height;
     scr_boss1_body_move(*this, {xbegin, y - first_height});
     phase_timer.arm(phase_ticks);
+    // Its pieces are read now, while little is on screen, and not on the crowded frame it bursts.
+    game().sprites.picture(spr_boss1_gibs);
 }
 
 void obj_boss1::wake() {

@@ -111,6 +111,12 @@ struct obj_title_scenery : GameObject {
     void create() override {
         depth = scenery_depth + 1;
         frame_speed = 0;
+        // The title returns after the credits, and reading its pictures again would take several
+        // frames' time at once.
+        for (const SpriteId picture : {spr_title_stars, spr_title_land, spr_title_ground,
+                                       spr_title_hero, spr_title_parlo, spr_title_mechtrel}) {
+            game().sprites.keep(picture);
+        }
     }
 
     void step() override {

@@ -18,11 +18,12 @@ double entry_point(const Cue& cue) {
 
 void SampleBuffer::fill(SoundFile& file, sf_count_t frames) {
     const auto samples = file.read(frames);
+    bytes_ = samples.size() * sizeof(std::int16_t);
     alBufferData(id_, AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), file.rate());
 }
 
-Channel::Channel(const SampleBuffer& effect, bool loop) {
+Channel::Channel(const SampleBuffer& effect, bool loop) : effect_(&effect) {
     open_source();
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(effect.id()));
     alSourcei(source_, AL_LOOPING, loop);

@@ -21,9 +21,12 @@ public:
     ALuint id() const { return id_; }
     /// Takes the file's next frames.
     void fill(SoundFile& file, sf_count_t frames);
+    /// Of what it last took.
+    std::size_t bytes() const { return bytes_; }
 
 private:
     ALuint id_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 /// One voice on an OpenAL source. It is silent until it follows its first cue.
@@ -38,6 +41,7 @@ public:
     Channel& operator=(const Channel&) = delete;
 
     void follow(const Cue& cue);
+    bool plays(const SampleBuffer& effect) const { return effect_ == &effect; }
     /// Keeps a stream's queue full.
     void feed();
     bool finished() const;
@@ -65,6 +69,7 @@ private:
     void fill_queue();
     ALint query(ALenum property) const;
 
+    const SampleBuffer* effect_ = nullptr;
     std::optional<Stream> stream_;
     ALuint source_ = 0;
     std::optional<int> seeks_followed_;

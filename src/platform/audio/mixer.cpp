@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -13,6 +14,10 @@ namespace {
 
 /// Well within what a stream has queued.
 constexpr std::size_t samples_between_feeds = 2048;
+
+/// What the decoded effects may take together, beside those that play: some six seconds of sound.
+/// An effect let go is decoded again when it is next played, which takes a moment of this thread.
+constexpr std::size_t effect_budget_bytes = std::size_t{1} << 20;
 
 /// A song's decoder and buffers come and go with every crossfade, and what they leave free is
 /// scattered through this thread's heap: kept, its pages would add up to a slow growth.
@@ -30,7 +35,9 @@ Function extension(const char* name) {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open_speakers() {
-    return open(alcOpenDevice(nullptr), nullptr);
+    // Every voice keeps room for the effect sends that it may have, and the game uses none.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return open(alcOpenDevice(nullptr), attributes);
 }
 
 std::unique_ptr<Mixer> Mixer::open_loopback(int rate) {
@@ -41,6 +48,7 @@ std::unique_ptr<Mixer> Mixer::open_loopback(int rate) {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
         ALC_FREQUENCY, rate,
+        ALC_MAX_AUXILIARY_SENDS, 0,
         0};
     // clang-format on
     return open(open_device(nullptr), attributes);
@@ -99,11 +107,40 @@ void Mixer::start(std::uint32_t serial, const Cue& cue) {
 
 const SampleBuffer& Mixer::effect(const SoundInfo& sound) {
     const auto [entry, is_new] = effects_.try_emplace(&sound);
+    Effect& effect = entry->second;
     if (is_new) {
-        SoundFile file(sound);
-        entry->second.fill(file, file.frames());
+        try {
+            SoundFile file(sound);
+            effect.samples.fill(file, file.frames());
+        } catch (...) {
+            effects_.erase(entry);
+            throw;
+        }
+        effect_bytes_ += effect.samples.bytes();
+        make_room_beside(sound);
     }
-    return entry->second;
+    effect.last_started = newest_serial_;
+    return effect.samples;
+}
+
+void Mixer::make_room_beside(const SoundInfo& kept) {
+    while (effect_bytes_ > effect_budget_bytes) {
+        const auto idle = [&](const auto& entry) {
+            return entry.first != &kept &&
+                   std::ranges::none_of(channels_, [&](const auto& channel) {
+                       return channel.second.plays(entry.second.samples);
+                   });
+        };
+        auto oldest = effects_.end();
+        for (auto each = effects_.begin(); each != effects_.end(); ++each) {
+            const bool older =
+                oldest == effects_.end() || each->second.last_started < oldest->second.last_started;
+            if (older && idle(*each)) oldest = each;
+        }
+        if (oldest == effects_.end()) return;
+        effect_bytes_ -= oldest->second.samples.bytes();
+        effects_.erase(oldest);
+    }
 }
 
 void Mixer::feed() {

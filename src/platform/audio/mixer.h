@@ -38,11 +38,20 @@ private:
     /// Whether it was a song.
     bool close(std::uint32_t serial);
     const SampleBuffer& effect(const SoundInfo& sound);
+    /// Lets go of the effects played longest ago, but not `kept` or those that play, until the
+    /// rest fit in the budget.
+    void make_room_beside(const SoundInfo& kept);
+
+    struct Effect {
+        SampleBuffer samples;
+        std::uint32_t last_started = 0;  ///< The serial of its newest voice.
+    };
 
     // Each of these needs the ones above it while it is being destroyed.
     std::unique_ptr<ALCdevice, Close> device_;
     std::unique_ptr<ALCcontext, Close> context_;
-    std::unordered_map<const SoundInfo*, SampleBuffer> effects_;
+    std::unordered_map<const SoundInfo*, Effect> effects_;
+    std::size_t effect_bytes_ = 0;
     std::map<std::uint32_t, Channel> channels_;
     std::uint32_t newest_serial_ = 0;
 };

@@ -84,6 +84,45 @@ void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const
     }
 }
 
+/// The smallest part of a stamp's area that holds every pixel of it that shows, in the area's own
+/// pixels; of no size when none does.
+Rect shown_part(const Stamp& stamp) {
+    const int width = stamp.area.width;
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < stamp.area.height; ++y) {
+        const Color* row = row_of(stamp, y);
+        int first = 0;
+        while (first < width && row[first].alpha == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (row[last].alpha == 0) --last;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return top < 0 ? Rect{} : Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+/// The pixels of a row whose centres may fall on the picture from `low` up to `high` along one of
+/// its axes, where the place at pixel x is `start + slope * x`. A pixel is added at each end for
+/// rounding: each pixel is then sampled on its own.
+Span reaching(double start, double slope, double low, double high, Span row) {
+    if (slope == 0) return start >= low && start < high ? row : Span{};
+    double first = (low - start) / slope;
+    double last = (high - start) / slope;
+    if (first > last) std::swap(first, last);
+    if (!(first <= last)) return row;  // Not a number.
+    const auto within = [&](double x) {
+        return static_cast<int>(std::clamp<double>(x, row.begin, row.end));
+    };
+    return {within(std::floor(first) - 1), within(std::ceil(last) + 2)};
+}
+
+Span intersection(Span one, Span other) {
+    return {std::max(one.begin, other.begin), std::min(one.end, other.end)};
+}
+
 void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, Color tint) {
     const Vec2 right = along(std::fmod(look.rotation, 360));
     const Vec2 below{-right.y, right.x};
@@ -110,11 +149,25 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
         return inside ? row_of(stamp, static_cast<int>(v))[static_cast<int>(u)]
                       : colors::transparent;
     };
+    // A turned picture covers half of its bounds or less, and many are mostly clear: what lies
+    // beside the part that shows would only be sampled as clear and blended as nothing.
+    const Rect shown = shown_part(stamp);
+    if (shown.width == 0) return;
     std::vector<Color> sampled(static_cast<std::size_t>(columns.length()));
     for (int y = rows.begin; y < rows.end; ++y) {
-        for (int x = columns.begin; Color & pixel : sampled) pixel = sample(x++, y);
-        tint_row(sampled, tint);
-        blend_row(row_in(target, y, columns), sampled.data());
+        const double row_offset = y + pixel_center - at.y;
+        const double u_start =
+            stamp.origin.x + row_offset * u_per_pixel.y + (pixel_center - at.x) * u_per_pixel.x;
+        const double v_start =
+            stamp.origin.y + row_offset * v_per_pixel.y + (pixel_center - at.x) * v_per_pixel.x;
+        const Span covered = intersection(
+            reaching(u_start, u_per_pixel.x, shown.x, shown.x + shown.width, columns),
+            reaching(v_start, v_per_pixel.x, shown.y, shown.y + shown.height, columns));
+        if (covered.empty()) continue;
+        const Row part(sampled.data(), static_cast<std::size_t>(covered.length()));
+        for (int x = covered.begin; Color & pixel : part) pixel = sample(x++, y);
+        tint_row(part, tint);
+        blend_row(row_in(target, y, covered), part.data());
     }
 }
 

@@ -19,8 +19,11 @@ constexpr int longest_side = 1 << 15;
 
 struct Entry {
     Sprite sprite;
-    std::string unread_file;  ///< Empty once the picture is in memory.
+    std::string file;  ///< Empty for a sprite made while playing, whose picture is always held.
     Image picture;
+    bool read = false;   ///< Whether the file's picture is in memory.
+    bool asked = false;  ///< For its picture since the last sweep.
+    bool kept = false;   ///< Through every sweep.
 };
 
 /// Finds entries by id. Every instance asks every frame, so this is an open table, at most a
@@ -39,6 +42,7 @@ public:
     }
 
     const std::deque<Entry>& entries() const { return entries_; }
+    std::deque<Entry>& entries() { return entries_; }
 
 private:
     struct Slot {
@@ -116,12 +120,12 @@ Sprites::Sprites() : state_(std::make_unique<State>()) {}
 
 Sprites::Sprites(const std::string& data_folder) : Sprites() {
     if (data_folder.empty()) return;
-    read_asset_index(
-        data_folder + "/sprites.json", [&](const std::string& name, const Json& fields) {
-            Entry& entry = state_->table.find_or_add(SpriteId(name));
-            entry.sprite = sprite_from(name, fields);
-            entry.unread_file = data_folder + "/" + fields.at("file").get<std::string>();
-        });
+    read_asset_index(data_folder + "/sprites.json",
+                     [&](const std::string& name, const Json& fields) {
+                         Entry& entry = state_->table.find_or_add(SpriteId(name));
+                         entry.sprite = sprite_from(name, fields);
+                         entry.file = data_folder + "/" + fields.at("file").get<std::string>();
+                     });
 }
 
 Sprites::~Sprites() = default;
@@ -132,12 +136,14 @@ const Sprite& Sprites::operator[](SpriteId id) const {
 
 const Image& Sprites::picture(SpriteId id) const {
     Entry& entry = (*state_)[id];
-    if (!entry.unread_file.empty()) {
-        entry.picture = Image::load_png(entry.unread_file);
+    entry.asked = true;
+    if (!entry.file.empty() && !entry.read) {
+        entry.picture = Image::load_png(entry.file);
         if (!holds_frames(entry.picture, entry.sprite)) {
-            throw DataError(entry.unread_file, "it is not of the size that sprites.json gives");
+            entry.picture = {};
+            throw DataError(entry.file, "it is not of the size that sprites.json gives");
         }
-        entry.unread_file.clear();
+        entry.read = true;
     }
     return entry.picture;
 }
@@ -176,6 +182,20 @@ SpriteId Sprites::cut(std::string_view name, const Image& source, Rect area, Vec
     sprite.shape = MaskShape::box;
     sprite.box = {0, 0, frame.width() - 1, frame.height() - 1};
     return add(std::move(sprite), std::move(frame));
+}
+
+void Sprites::release_unasked() {
+    for (Entry& entry : state_->table.entries()) {
+        if (entry.read && !entry.asked && !entry.kept) {
+            entry.picture = {};
+            entry.read = false;
+        }
+        entry.asked = false;
+    }
+}
+
+void Sprites::keep(SpriteId id) {
+    if (Entry* entry = state_->table.find(id)) entry->kept = true;
 }
 
 void Sprites::remove(SpriteId id) {

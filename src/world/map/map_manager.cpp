@@ -17,6 +17,8 @@ std::shared_ptr<MapFile> read_map(Game& game, int map_num) {
 }
 
 void hold_map(MAP_MANAGER& manager, int map_num, std::shared_ptr<MapFile> map) {
+    // The pictures of a map left behind are let go once a second map has been played without them.
+    if (map_num != manager.map_num) manager.game().sprites.release_unasked();
     manager.map_num = map_num;
     manager.map_loaded = std::move(map);
     manager.map_ahead = nullptr;

@@ -106,7 +106,7 @@ TEST_F(SilentAudio, TheOldestOfTheLowestPriorityGivesWay) {
 }
 
 TEST_F(SilentAudio, FindsSoundsByNameAndNumber) {
-    EXPECT_EQ(audio.sounds(), (std::vector{beep, song}));
+    EXPECT_EQ(audio.sounds(), (std::vector{beep, hum, song}));
     EXPECT_EQ(audio.named("beep"), beep);
     EXPECT_EQ(audio.numbered(0), song);
     EXPECT_EQ(audio.number(beep), std::nullopt);

@@ -116,5 +116,31 @@ TEST_F(MixedAudio, ASoundIsHeardWholeAndOnceWhetherTheGameRunsAheadOrBehind) {
     }
 }
 
+TEST_F(MixedAudio, AnEffectLetGoToMakeRoomSoundsAsBeforeWhenPlayedAgain) {
+    const auto beep_alone = [&] {
+        audio.play(beep);
+        audio.advance(audio.length(beep));
+        return audio.render(audio.length(beep));
+    };
+    const std::vector<float> first = beep_alone();
+    ASSERT_NEAR(measure(first).level, 1, 0.03);
+    audio.play(hum);  // Too long to be kept beside the beep, which has ended.
+    listen(0.2);
+    audio.stop_all();
+    listen(0.1);
+    EXPECT_EQ(beep_alone(), first);
+}
+
+TEST_F(MixedAudio, AnEffectThatPlaysIsKeptThoughOthersCrowdIn) {
+    audio.play(beep, {.loop = true});
+    audio.play(hum);
+    listen(0.2);
+    audio.stop(hum);
+    settle();
+    const Heard heard = listen(0.5);
+    EXPECT_NEAR(heard.level, 1, 0.03);
+    EXPECT_NEAR(heard.hertz, 440, 5);
+}
+
 }  // namespace
 }  // namespace platform

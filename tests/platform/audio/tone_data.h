@@ -15,6 +15,8 @@ namespace platform {
 
 inline constexpr SoundId beep{"beep"};  ///< Half a second at 440 Hz, in mono.
 inline constexpr SoundId song{"song"};  ///< Streamed: a second at 300 Hz, then one at 600 Hz.
+/// Thirty seconds at 220 Hz, more than the mixer keeps of effects that are not playing.
+inline constexpr SoundId hum{"hum"};
 inline constexpr double tone_peak = 0.5;
 
 /// A data folder that holds `beep` and `song`.
@@ -22,8 +24,10 @@ struct ToneData : TemporaryFolder {
     ToneData() {
         write_tones("beep.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, {440});
         write_tones("song.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, {300, 300, 600, 600});
+        write_tones("hum.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, std::vector<double>(60, 220));
         std::ofstream(*this / "sounds.json") << R"({
             "song": {"file": "song.ogg", "seconds": 2, "group": 1, "streamed": true, "number": 0},
+            "hum": {"file": "hum.wav", "seconds": 30, "group": 0, "streamed": false},
             "beep": {"file": "beep.wav", "seconds": 0.5, "group": 0, "streamed": false}})";
     }
 

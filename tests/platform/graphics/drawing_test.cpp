@@ -50,6 +50,14 @@ TEST_F(Drawing, ASpriteIsMirroredScaledAndTurnedAboutItsOrigin) {
     });
 }
 
+TEST_F(Drawing, ATurnedSpriteThatIsMostlyClearShowsItsFewPixels) {
+    const SpriteId dot = add("dot", "...../...../....r");
+    expect({
+        {"...r/....", [&] { graphics.sprite(dot, 0, {1, 5}, {.rotation = 90}); }},
+        {"..../r...", [&] { graphics.sprite(dot, 0, {5, 4}, {.rotation = 180}); }},
+    });
+}
+
 TEST_F(Drawing, FramesWrapPartsKeepTheirPlaceAndTilesFillTheTarget) {
     const SpriteId frames = add("frames", "rg/bw/kk/kw", 2, {1, 1});
     expect({

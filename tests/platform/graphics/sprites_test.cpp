@@ -37,6 +37,28 @@ TEST_F(ShippedSprites, AreKnownAtOnceAndReadWhenNeeded) {
     EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
 }
 
+TEST_F(ShippedSprites, OnlyThoseAskedForSinceTheLastSweepStayInMemory) {
+    Sprites sprites(data.path());
+    const SpriteId cut = sprites.cut("cut", sketched("r"), {0, 0, 1, 1});
+    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
+    ASSERT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
+
+    // The file changes under it: what is held shows until the picture is let go.
+    ASSERT_TRUE(sketched("g./kw").save_png(data / "lamp.png"));
+    sprites.release_unasked();
+    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
+    sprites.release_unasked();
+    sprites.release_unasked();
+    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "g./kw");
+    EXPECT_EQ(sketch_of(sprites.picture(cut)), "r");
+
+    sprites.keep(lamp);
+    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
+    sprites.release_unasked();
+    sprites.release_unasked();
+    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "g./kw");
+}
+
 TEST_F(ShippedSprites, ABrokenFileIsNamed) {
     const Sprites sprites(data.path());
     const auto read_picture = [&] { sprites.picture(lamp); };

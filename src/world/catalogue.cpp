@@ -18,6 +18,7 @@ void add_lavafall(Catalogue& catalogue);
 void add_liquid(Catalogue& catalogue);
 void add_lock_door(Catalogue& catalogue);
 void add_map_manager(Catalogue& catalogue);
+void add_masonry(Catalogue& catalogue);
 void add_mine(Catalogue& catalogue);
 void add_older_doors(Catalogue& catalogue);
 void add_pickups(Catalogue& catalogue);
@@ -61,6 +62,7 @@ void add_world(Catalogue& catalogue) {
     add_liquid(catalogue);
     add_lock_door(catalogue);
     add_map_manager(catalogue);
+    add_masonry(catalogue);
     add_mine(catalogue);
     add_older_doors(catalogue);
     add_pickups(catalogue);

@@ -31,6 +31,7 @@ void add_scenery(Catalogue& catalogue);
 void add_screen_change(Catalogue& catalogue);
 void add_shard(Catalogue& catalogue);
 void add_spike_ball(Catalogue& catalogue);
+void add_spike_pieces(Catalogue& catalogue);
 void add_spike_wall(Catalogue& catalogue);
 void add_spikes(Catalogue& catalogue);
 void add_switch_strip(Catalogue& catalogue);
@@ -75,6 +76,7 @@ void add_world(Catalogue& catalogue) {
     add_screen_change(catalogue);
     add_shard(catalogue);
     add_spike_ball(catalogue);
+    add_spike_pieces(catalogue);
     add_spike_wall(catalogue);
     add_spikes(catalogue);
     add_switch_strip(catalogue);

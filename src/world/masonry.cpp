@@ -4,7 +4,6 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
 #include "sprites/world/breakable.h"
 #include "world/breakable/rock.h"
@@ -16,6 +15,9 @@ using namespace std::string_view_literals;
 
 /// Scenery lies behind the player and the walls it hangs on.
 constexpr double scenery_depth = 10;
+
+/// None of them draws outside its sprite.
+constexpr bool culled = true;
 
 constexpr std::array plain_walls{
     "obj_bricks"sv,        "obj_bricks_top_left"sv,
@@ -67,21 +69,10 @@ struct Scenery : ACTOR {
     void create() override { depth = scenery_depth; }
 };
 
-template <template <std::size_t> class Piece, class Parent, std::size_t Count, std::size_t... Index>
-void add_pieces(Catalogue& catalogue, const std::array<std::string_view, Count>& names,
-                std::index_sequence<Index...> /*pieces*/) {
-    ((catalogue.object<Piece<Index>, Parent>(names[Index]).culled = true), ...);
-}
-
-template <template <std::size_t> class Piece, class Parent, std::size_t Count>
-void add_pieces(Catalogue& catalogue, const std::array<std::string_view, Count>& names) {
-    add_pieces<Piece, Parent>(catalogue, names, std::make_index_sequence<Count>{});
-}
-
 }  // namespace
 
 void add_masonry(Catalogue& catalogue) {
-    add_pieces<PlainWall, obj_wall>(catalogue, plain_walls);
-    add_pieces<CrackedWall, obj_wall2>(catalogue, cracked_walls);
-    add_pieces<Scenery, ACTOR>(catalogue, scenery);
+    catalogue.pieces<PlainWall, obj_wall>(plain_walls, culled);
+    catalogue.pieces<CrackedWall, obj_wall2>(cracked_walls, culled);
+    catalogue.pieces<Scenery, ACTOR>(scenery, culled);
 }

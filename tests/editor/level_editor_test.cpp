@@ -370,6 +370,39 @@ TEST_F(LevelEditor, EveryPieceOfTheWallPaletteIsATypeThatDrawsAndIsDescribed) {
     EXPECT_EQ(shown, 76 - 5);
 }
 
+TEST_F(LevelEditor, TheNewThornsAndSteelSpikesDrawAndHoldToTheirWallsAsTheFirstOnesDo) {
+    open_editor(0, empty_room);
+    for (const int number : {137, 138, 139, 140, 141, 142, 143, 144, 146, 147}) {
+        SCOPED_TRACE(number);
+        const ObjectRow* row = object_row(number);
+        ASSERT_NE(row, nullptr);
+        const platform::Sprite& sprite = game().sprites[row->default_sprite()];
+        EXPECT_EQ(sprite.height, 16);
+        EXPECT_GT(sprite.box.bottom, sprite.box.top);
+    }
+    struct Placed {
+        char mode;
+        PaletteCell cell;
+        CellSpot spot;
+    };
+    for (const Placed& piece : {Placed{'4', {2, 0}, {5, 8}}, Placed{'4', {2, 0}, {6, 8}},
+                                Placed{'6', {8, 0}, {5, 7}},       // A thorn on the floor,
+                                Placed{'6', {11, 0}, {6, 7}},      // steel teeth on it too,
+                                Placed{'6', {12, 0}, {11, 4}}}) {  // and a steel spike on nothing.
+        pick_from_palette(piece.mode, piece.cell.i, piece.cell.j);
+        draw_at(piece.spot);
+    }
+    driver.press(keys::enter);
+    ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_play); }, 30));
+    driver.wait(5);
+    const auto count = [&](std::string_view name) {
+        return game().count(game().types().named(name)->kind);
+    };
+    EXPECT_EQ(count("obj_thorn"), 1);
+    EXPECT_EQ(count("obj_steel_teeth"), 1);
+    EXPECT_EQ(count("obj_steel_spike"), 0);
+}
+
 TEST_F(LevelEditor, BricksAHalfWallAndAPipeAreSavedAndStandInATestPlayAsTheyLook) {
     open_editor(0, empty_room);
     struct Placed {

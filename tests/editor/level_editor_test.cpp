@@ -372,12 +372,12 @@ TEST_F(LevelEditor, EveryPieceOfTheWallPaletteIsATypeThatDrawsAndIsDescribed) {
 
 TEST_F(LevelEditor, TheNewThornsAndSteelSpikesDrawAndHoldToTheirWallsAsTheFirstOnesDo) {
     open_editor(0, empty_room);
-    for (const int number : {137, 138, 139, 140, 141, 142, 143, 144, 146, 147}) {
+    for (const int number : {134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 146, 147}) {
         SCOPED_TRACE(number);
         const ObjectRow* row = object_row(number);
         ASSERT_NE(row, nullptr);
         const platform::Sprite& sprite = game().sprites[row->default_sprite()];
-        EXPECT_EQ(sprite.height, 16);
+        EXPECT_EQ(sprite.height, number <= 136 ? 32 : 16);  // The first three are tall.
         EXPECT_GT(sprite.box.bottom, sprite.box.top);
     }
     struct Placed {
@@ -385,10 +385,12 @@ TEST_F(LevelEditor, TheNewThornsAndSteelSpikesDrawAndHoldToTheirWallsAsTheFirstO
         PaletteCell cell;
         CellSpot spot;
     };
-    for (const Placed& piece : {Placed{'4', {2, 0}, {5, 8}}, Placed{'4', {2, 0}, {6, 8}},
-                                Placed{'6', {8, 0}, {5, 7}},       // A thorn on the floor,
-                                Placed{'6', {11, 0}, {6, 7}},      // steel teeth on it too,
-                                Placed{'6', {12, 0}, {11, 4}}}) {  // and a steel spike on nothing.
+    for (const Placed& piece :
+         {Placed{'4', {2, 0}, {5, 8}}, Placed{'4', {2, 0}, {6, 8}},
+          Placed{'6', {8, 0}, {5, 7}},                               // A thorn on the floor,
+          Placed{'6', {11, 0}, {6, 7}},                              // steel teeth on it too,
+          Placed{'4', {2, 0}, {8, 8}}, Placed{'6', {0, 2}, {8, 6}},  // a tall pike,
+          Placed{'6', {12, 0}, {11, 4}}}) {  // and a steel spike on nothing.
         pick_from_palette(piece.mode, piece.cell.i, piece.cell.j);
         draw_at(piece.spot);
     }
@@ -400,6 +402,7 @@ TEST_F(LevelEditor, TheNewThornsAndSteelSpikesDrawAndHoldToTheirWallsAsTheFirstO
     };
     EXPECT_EQ(count("obj_thorn"), 1);
     EXPECT_EQ(count("obj_steel_teeth"), 1);
+    EXPECT_EQ(count("obj_steel_pike"), 1);
     EXPECT_EQ(count("obj_steel_spike"), 0);
 }
 

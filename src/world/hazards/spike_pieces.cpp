@@ -17,7 +17,8 @@ constexpr std::array thorns{
 
 constexpr std::array steel_spikes{
     "obj_steel_spike"sv,       "obj_steel_teeth"sv,        "obj_steel_needle"sv,
-    "obj_steel_spikes_left"sv, "obj_steel_spikes_right"sv,
+    "obj_steel_spikes_left"sv, "obj_steel_spikes_right"sv, "obj_steel_pike"sv,
+    "obj_steel_pikes"sv,       "obj_thorn_stalk"sv,
 };
 
 template <std::size_t Piece>

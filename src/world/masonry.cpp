@@ -36,8 +36,10 @@ constexpr std::array plain_walls{
     "obj_plates_right"sv,  "obj_plates_bottom_left"sv,
     "obj_plates_bottom"sv, "obj_plates_bottom_right"sv,
     "obj_bricks_ledge"sv,  "obj_bricks_reversed"sv,
-    "obj_half_wall"sv,     "obj_moss_top"sv,
-    "obj_earth"sv,         "obj_roots"sv,
+    "obj_blocks_pillar"sv, "obj_plates_grille"sv,
+    "obj_drain_grate"sv,   "obj_half_wall"sv,
+    "obj_moss_top"sv,      "obj_earth"sv,
+    "obj_roots"sv,
 };
 
 constexpr std::array cracked_walls{
@@ -47,8 +49,10 @@ constexpr std::array cracked_walls{
 };
 
 constexpr std::array scenery{
-    "obj_drainpipe"sv, "obj_drainpipe_top"sv, "obj_drainpipe_bend"sv, "obj_drainpipe_spout"sv,
-    "obj_cat_totem"sv, "obj_fungus"sv,        "obj_moss_under"sv,     "obj_vines"sv,
+    "obj_drainpipe"sv,       "obj_drainpipe_top"sv,    "obj_drainpipe_bend"sv,
+    "obj_drainpipe_spout"sv, "obj_drainpipe_across"sv, "obj_drainpipe_joint"sv,
+    "obj_cat_totem"sv,       "obj_fungus"sv,           "obj_moss_under"sv,
+    "obj_vines"sv,
 };
 
 /// One piece of plain wall. Its sprite, from the table, gives its look and its shape.

@@ -24,6 +24,7 @@
 #include "platform/files/json.h"
 #include "player/player.h"
 #include "world/breakable/rock.h"
+#include "world/liquids/water.h"
 
 namespace {
 
@@ -332,15 +333,35 @@ TEST_F(LevelEditor, EveryPieceOfTheWallPaletteIsATypeThatDrawsAndIsDescribed) {
         int number;
         std::string_view shares_line_with;
     };
-    const std::vector<Piece> pieces{{181, "obj_bricks"}, {188, "obj_bricks"}, {190, "obj_bricks"},
-                                    {196, "obj_bricks"}, {200, "obj_bricks"}, {201, "obj_bricks"},
-                                    {207, "obj_bricks"}, {213, "obj_bricks"}, {219, "obj_bricks"},
-                                    {223, "obj_bricks"}, {225, "obj_bricks"}, {187, "obj_earth"},
-                                    {195, "obj_earth"},  {206, "obj_earth"},  {212, "obj_earth"},
-                                    {218, "obj_earth"},  {224, "obj_earth"},  {229, "obj_wall2"},
-                                    {230, "obj_wall2"},  {231, "obj_wall2"},  {173, ""},
-                                    {175, ""},           {176, ""},           {177, ""},
-                                    {179, ""},           {183, ""},           {186, ""}};
+    const std::vector<Piece> pieces{{181, "obj_bricks"},
+                                    {188, "obj_bricks"},
+                                    {190, "obj_bricks"},
+                                    {196, "obj_bricks"},
+                                    {200, "obj_bricks"},
+                                    {201, "obj_bricks"},
+                                    {207, "obj_bricks"},
+                                    {213, "obj_bricks"},
+                                    {219, "obj_bricks"},
+                                    {223, "obj_bricks"},
+                                    {225, "obj_bricks"},
+                                    {187, "obj_earth"},
+                                    {195, "obj_earth"},
+                                    {206, "obj_earth"},
+                                    {212, "obj_earth"},
+                                    {218, "obj_earth"},
+                                    {224, "obj_earth"},
+                                    {229, "obj_wall2"},
+                                    {230, "obj_wall2"},
+                                    {231, "obj_wall2"},
+                                    {173, ""},
+                                    {175, ""},
+                                    {176, ""},
+                                    {177, ""},
+                                    {179, ""},
+                                    {183, ""},
+                                    {186, ""},
+                                    {163, ""},
+                                    {164, ""}};
     std::set<std::string> own_lines;
     for (const Piece& piece : pieces) {
         SCOPED_TRACE(piece.number);
@@ -352,6 +373,10 @@ TEST_F(LevelEditor, EveryPieceOfTheWallPaletteIsATypeThatDrawsAndIsDescribed) {
             EXPECT_EQ(line,
                       object_get_description(game(), object_row(piece.shares_line_with)->number));
         }
+    }
+    // A pool's ends are its surface, and drain with it.
+    for (const std::string_view edge : {"obj_pool_edge_left", "obj_pool_edge_right"}) {
+        EXPECT_TRUE(game().types().belongs_to(game().types().named(edge)->kind, kind<obj_lavacen>));
     }
     // Every entry of the palette is a type, and its sprite shows something in the first frame.
     const std::vector<int> table = palette_table(game(), EditMode::wall, 0);

@@ -52,7 +52,8 @@ constexpr std::array scenery{
     "obj_drainpipe"sv,       "obj_drainpipe_top"sv,    "obj_drainpipe_bend"sv,
     "obj_drainpipe_spout"sv, "obj_drainpipe_across"sv, "obj_drainpipe_joint"sv,
     "obj_cat_totem"sv,       "obj_fungus"sv,           "obj_moss_under"sv,
-    "obj_vines"sv,
+    "obj_vines"sv,           "obj_lab_monitor"sv,      "obj_lab_canister"sv,
+    "obj_lab_flasks"sv,      "obj_lab_cables"sv,
 };
 
 /// One piece of plain wall. Its sprite, from the table, gives its look and its shape.

@@ -76,6 +76,16 @@ struct LevelEditor : testing::Test {
         return nullptr;
     }
 
+    /// In the sprite's first frame.
+    int opaque_pixels(SpriteId sprite) {
+        const platform::Image& picture = game().sprites.picture(sprite);
+        int opaque = 0;
+        for (int y = 0; y < game().sprites[sprite].height; ++y) {
+            for (int x = 0; x < picture.size().width; ++x) opaque += picture.at(x, y).alpha > 0;
+        }
+        return opaque;
+    }
+
     drive::Driver driver;
 };
 
@@ -387,16 +397,16 @@ TEST_F(LevelEditor, EveryPieceOfTheWallPaletteIsATypeThatDrawsAndIsDescribed) {
             if (code <= 0) continue;
             SCOPED_TRACE(code);
             ++shown;
-            const SpriteId sprite = object_row(code)->default_sprite();
-            const platform::Image& picture = game().sprites.picture(sprite);
-            int opaque = 0;
-            for (int y = 0; y < game().sprites[sprite].height; ++y) {
-                for (int x = 0; x < picture.size().width; ++x) opaque += picture.at(x, y).alpha > 0;
-            }
-            EXPECT_GT(opaque, 16);
+            EXPECT_GT(opaque_pixels(object_row(code)->default_sprite()), 16);
         }
     }
     EXPECT_EQ(shown, std::ssize(table));
+    // So are the laboratory's props.
+    for (const int code : {426, 439, 449, 450}) {
+        SCOPED_TRACE(code);
+        ASSERT_NE(object_row(code), nullptr);
+        EXPECT_GT(opaque_pixels(object_row(code)->default_sprite()), 16);
+    }
 }
 
 TEST_F(LevelEditor, TheNewThornsAndSteelSpikesDrawAndHoldToTheirWallsAsTheFirstOnesDo) {

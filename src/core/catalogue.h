@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/base.h"
 #include "core/object_table.h"
@@ -35,6 +37,15 @@ struct Catalogue {
     template <class T, class Parent>
     platform::ObjectType& object(std::string_view name) {
         return types.add<T, Parent>(name, table_row(name).default_sprite());
+    }
+
+    /// Enters one type for each name: pieces of one kind that differ only in the sprites their rows
+    /// give, told apart by their place in the list.
+    template <template <std::size_t> class Piece, class Parent, std::size_t Count>
+    void pieces(const std::array<std::string_view, Count>& names, bool culled = false) {
+        [&]<std::size_t... Index>(std::index_sequence<Index...> /*places*/) {
+            ((object<Piece<Index>, Parent>(names[Index]).culled = culled), ...);
+        }(std::make_index_sequence<Count>{});
     }
 
     /// Throws std::logic_error unless every type is registered under the parent its row names, and

@@ -1,6 +1,8 @@
 // The level editor, worked with the mouse and the keys as its user would.
 
+#include <algorithm>
 #include <csignal>
+#include <set>
 
 #include <sys/resource.h>
 
@@ -16,10 +18,13 @@
 #include "editor/editor_text.h"
 #include "editor/level_editor.h"
 #include "editor/map_document.h"
+#include "editor/palette.h"
 #include "editor/widgets/button.h"
 #include "platform/files/ini.h"
 #include "platform/files/json.h"
 #include "player/player.h"
+#include "world/breakable/rock.h"
+#include "world/liquids/water.h"
 
 namespace {
 
@@ -69,6 +74,16 @@ struct LevelEditor : testing::Test {
             if (record["obj"] == obj) return record;
         }
         return nullptr;
+    }
+
+    /// In the sprite's first frame.
+    int opaque_pixels(SpriteId sprite) {
+        const platform::Image& picture = game().sprites.picture(sprite);
+        int opaque = 0;
+        for (int y = 0; y < game().sprites[sprite].height; ++y) {
+            for (int x = 0; x < picture.size().width; ++x) opaque += picture.at(x, y).alpha > 0;
+        }
+        return opaque;
     }
 
     drive::Driver driver;
@@ -319,6 +334,153 @@ TEST_F(LevelEditor, ThePalettesHoldTheSpikesTheHoverPadTheBreakableBricksTheTank
     // Bricks that drillers bore through share the rock's line.
     EXPECT_EQ(object_get_description(game(), object_row("obj_dwall3")->number),
               object_get_description(game(), object_row("obj_wall2")->number));
+}
+
+TEST_F(LevelEditor, EveryPieceOfTheWallPaletteIsATypeThatDrawsAndIsDescribed) {
+    open_editor();
+    // By the line that describes them: plain walls, growth, rock, and the pieces with their own.
+    struct Piece {
+        int number;
+        std::string_view shares_line_with;
+    };
+    const std::vector<Piece> pieces{{181, "obj_bricks"},
+                                    {188, "obj_bricks"},
+                                    {190, "obj_bricks"},
+                                    {196, "obj_bricks"},
+                                    {200, "obj_bricks"},
+                                    {201, "obj_bricks"},
+                                    {207, "obj_bricks"},
+                                    {213, "obj_bricks"},
+                                    {219, "obj_bricks"},
+                                    {223, "obj_bricks"},
+                                    {225, "obj_bricks"},
+                                    {187, "obj_earth"},
+                                    {195, "obj_earth"},
+                                    {206, "obj_earth"},
+                                    {212, "obj_earth"},
+                                    {218, "obj_earth"},
+                                    {224, "obj_earth"},
+                                    {229, "obj_wall2"},
+                                    {230, "obj_wall2"},
+                                    {231, "obj_wall2"},
+                                    {173, ""},
+                                    {175, ""},
+                                    {176, ""},
+                                    {177, ""},
+                                    {179, ""},
+                                    {183, ""},
+                                    {186, ""},
+                                    {163, ""},
+                                    {164, ""}};
+    std::set<std::string> own_lines;
+    for (const Piece& piece : pieces) {
+        SCOPED_TRACE(piece.number);
+        const std::string line = object_get_description(game(), piece.number);
+        EXPECT_FALSE(line.empty());
+        if (piece.shares_line_with.empty()) {
+            EXPECT_TRUE(own_lines.insert(line).second);
+        } else {
+            EXPECT_EQ(line,
+                      object_get_description(game(), object_row(piece.shares_line_with)->number));
+        }
+    }
+    // A pool's ends are its surface, and drain with it.
+    for (const std::string_view edge : {"obj_pool_edge_left", "obj_pool_edge_right"}) {
+        EXPECT_TRUE(game().types().belongs_to(game().types().named(edge)->kind, kind<obj_lavacen>));
+    }
+    // Every entry of the palette is a type, and its sprite shows something in the first frame.
+    const std::vector<int> table = palette_table(game(), EditMode::wall, 0);
+    const PaletteCells cells = fill_palette(table);
+    int shown = 0;
+    for (const auto& column : cells) {
+        for (const int code : column) {
+            if (code <= 0) continue;
+            SCOPED_TRACE(code);
+            ++shown;
+            EXPECT_GT(opaque_pixels(object_row(code)->default_sprite()), 16);
+        }
+    }
+    EXPECT_EQ(shown, std::ssize(table));
+    // So are the laboratory's props.
+    for (const int code : {426, 439, 449, 450}) {
+        SCOPED_TRACE(code);
+        ASSERT_NE(object_row(code), nullptr);
+        EXPECT_GT(opaque_pixels(object_row(code)->default_sprite()), 16);
+    }
+}
+
+TEST_F(LevelEditor, TheNewThornsAndSteelSpikesDrawAndHoldToTheirWallsAsTheFirstOnesDo) {
+    open_editor(0, empty_room);
+    for (const int number : {134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 146, 147}) {
+        SCOPED_TRACE(number);
+        const ObjectRow* row = object_row(number);
+        ASSERT_NE(row, nullptr);
+        const platform::Sprite& sprite = game().sprites[row->default_sprite()];
+        EXPECT_EQ(sprite.height, number <= 136 ? 32 : 16);  // The first three are tall.
+        EXPECT_GT(sprite.box.bottom, sprite.box.top);
+    }
+    struct Placed {
+        char mode;
+        PaletteCell cell;
+        CellSpot spot;
+    };
+    for (const Placed& piece :
+         {Placed{'4', {2, 0}, {5, 8}}, Placed{'4', {2, 0}, {6, 8}},
+          Placed{'6', {8, 0}, {5, 7}},                               // A thorn on the floor,
+          Placed{'6', {11, 0}, {6, 7}},                              // steel teeth on it too,
+          Placed{'4', {2, 0}, {8, 8}}, Placed{'6', {0, 2}, {8, 6}},  // a tall pike,
+          Placed{'6', {12, 0}, {11, 4}}}) {  // and a steel spike on nothing.
+        pick_from_palette(piece.mode, piece.cell.i, piece.cell.j);
+        draw_at(piece.spot);
+    }
+    driver.press(keys::enter);
+    ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_play); }, 30));
+    driver.wait(5);
+    const auto count = [&](std::string_view name) {
+        return game().count(game().types().named(name)->kind);
+    };
+    EXPECT_EQ(count("obj_thorn"), 1);
+    EXPECT_EQ(count("obj_steel_teeth"), 1);
+    EXPECT_EQ(count("obj_steel_pike"), 1);
+    EXPECT_EQ(count("obj_steel_spike"), 0);
+}
+
+TEST_F(LevelEditor, BricksAHalfWallAndAPipeAreSavedAndStandInATestPlayAsTheyLook) {
+    open_editor(0, empty_room);
+    struct Placed {
+        PaletteCell cell;
+        CellSpot spot;
+        std::string_view obj;
+    };
+    const std::vector<Placed> placed{{{2, 0}, {6, 5}, "obj_bricks"},
+                                     {{2, 1}, {9, 5}, "obj_half_wall"},
+                                     {{1, 4}, {12, 5}, "obj_bricks_cracked"},
+                                     {{7, 0}, {15, 5}, "obj_drainpipe"}};
+    for (const Placed& piece : placed) {
+        pick_from_palette('4', piece.cell.i, piece.cell.j);
+        draw_at(piece.spot);
+    }
+    driver.press(keys::enter);
+    ASSERT_TRUE(driver.wait_until([&] { return game().in_scene(r_play); }, 30));
+    driver.wait(5);
+    const auto at = [](CellSpot spot, double dy = 0) {
+        return Vec2{16.0 * spot.i + 8, 16.0 * spot.j + 8 + dy};
+    };
+    EXPECT_NE(game().at_point<obj_wall>(at(placed[0].spot)), nullptr);
+    EXPECT_EQ(game().at_point<obj_wall>(at(placed[1].spot, -4)), nullptr);
+    EXPECT_NE(game().at_point<obj_wall>(at(placed[1].spot, 4)), nullptr);
+    EXPECT_NE(game().at_point<obj_wall2>(at(placed[2].spot)), nullptr);
+    EXPECT_EQ(game().at_point<obj_wall>(at(placed[3].spot)), nullptr);
+    EXPECT_EQ(game().count(game().types().named("obj_drainpipe")->kind), 1);
+
+    driver.press(keys::escape);
+    ASSERT_TRUE(driver.wait_until([&] { return the_editor(game()) != nullptr; }, 60));
+    const nlohmann::json saved = saved_room(0, empty_room);
+    for (const Placed& piece : placed) {
+        SCOPED_TRACE(piece.obj);
+        EXPECT_EQ(instance(saved, piece.obj)["i"], std::to_string(piece.spot.i));
+        EXPECT_EQ(editor().cell(Layer::player, piece.spot).obj, object_row(piece.obj)->number);
+    }
 }
 
 TEST_F(LevelEditor, AnElevatorCarriesTheTargetItsChoosersSet) {

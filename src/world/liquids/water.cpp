@@ -82,6 +82,8 @@ void process_drain_water_segmented(Game& game) {
 void add_water(Catalogue& catalogue) {
     catalogue.object<obj_lavacen, obj_lavatop>("obj_lavacen").culled = true;
     catalogue.object<obj_lavadeep, obj_lavatop>("obj_lavadeep").culled = true;
+    catalogue.object<obj_pool_edge_left, obj_lavacen>("obj_pool_edge_left").culled = true;
+    catalogue.object<obj_pool_edge_right, obj_lavacen>("obj_pool_edge_right").culled = true;
     catalogue.object<obj_water_lv1, obj_lavatop>("obj_water_lv1").culled = true;
     catalogue.object<obj_water_lv2, obj_lavatop>("obj_water_lv2").culled = true;
 }

@@ -103,11 +103,13 @@ struct obj_movingback : GameObject {
     void draw() override {
         if (!deck) return;
         const Size leg{sprite_info().width, sprite_info().height};
-        const double left = deck->bounds().left;
         const double foot = y + cell_size / 2.0;
-        for (double top = deck->y; top < foot; top += leg.height) {
-            const int shown = static_cast<int>(clamp(foot - top, 0, leg.height));
-            graphics().sprite_part(sprite, 0, {0, 0, leg.width, shown}, {left, top});
+        // A deck wider than the legs stands on a pair of them for each width.
+        for (double left = deck->bounds().left; left < deck->bounds().right; left += leg.width) {
+            for (double top = deck->y; top < foot; top += leg.height) {
+                const int shown = static_cast<int>(clamp(foot - top, 0, leg.height));
+                graphics().sprite_part(sprite, 0, {0, 0, leg.width, shown}, {left, top});
+            }
         }
     }
 };
@@ -147,6 +149,9 @@ void obj_moving::on_remove() {
     if (backer) backer->remove();
 }
 
+/// A scissor lift twice as wide, for the suit and what walks beside it.
+struct obj_moving_wide : obj_moving {};
+
 /// A hovering pad: silent, and slow to start.
 struct obj_moving2 : RisingPlatform {
     void create() override {
@@ -171,6 +176,7 @@ void add_rising_platform(Catalogue& catalogue) {
     catalogue.object<RisingPlatform, obj_wall>("RisingPlatform");
     catalogue.object<obj_moving, RisingPlatform>("obj_moving");
     catalogue.object<obj_moving2, RisingPlatform>("obj_moving2");
+    catalogue.object<obj_moving_wide, obj_moving>("obj_moving_wide");
     catalogue.object<obj_movingback, GameObject>("obj_movingback");
 
     catalogue.method("movingplat_setminy", rise_off_screen);

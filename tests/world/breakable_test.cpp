@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "enemies/frog.h"
 #include "player/services.h"
 #include "sounds/effects.h"

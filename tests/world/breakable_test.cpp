@@ -107,7 +107,7 @@ TEST_F(Wreck, FallsOnceAndThrowsTheCatClearOnlyWhenItHasLanded) {
     EXPECT_EQ(count("obj_wreckage_rubble"), 0);
 }
 
-TEST_F(Wreck, ItsHundredPiecesOfRubbleClatterOnlyAFewAtATime) {
+TEST_F(Wreck, ItsHundredPiecesOfRubbleClatterOneAtATime) {
     const std::array impacts{snd_debris1, snd_debris2, snd_debris3, snd_debris4,
                              snd_debris5, snd_debris6, snd_debris7, snd_debris8};
     start();
@@ -120,7 +120,7 @@ TEST_F(Wreck, ItsHundredPiecesOfRubbleClatterOnlyAFewAtATime) {
         most = std::max(most, static_cast<int>(heard));
         frames_heard += heard > 0 ? 1 : 0;
     }
-    EXPECT_LE(most, 2);
+    EXPECT_EQ(most, 1);
     EXPECT_GT(frames_heard, 30) << "the pieces are still heard landing";
 }
 

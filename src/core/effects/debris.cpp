@@ -30,7 +30,6 @@ constexpr double gravity = 0.35;
 constexpr double rock_drag = 0.001;
 constexpr double audible_speed = 1;
 constexpr int debris_life = 120;
-constexpr int most_impacts_heard = 2;
 constexpr double lowest_impact_pitch = 0.8;
 constexpr double highest_impact_pitch = 1.3;
 constexpr int blink_below = 40;
@@ -76,11 +75,10 @@ constexpr std::array impact_sounds{snd_debris1, snd_debris2, snd_debris3, snd_de
                                    snd_debris5, snd_debris6, snd_debris7, snd_debris8};
 
 /// A wreck breaking apart throws a hundred pieces that land together: heard all at once they
-/// would drown the scene in noise, so a few impacts at a time stand for the rest.
-bool clattering_enough(const Game& game) {
-    return std::ranges::count_if(impact_sounds, [&](SoundId sound) {
-               return game.audio.playing(sound);
-           }) >= most_impacts_heard;
+/// would drown the scene in noise, so one short impact at a time stands for the rest.
+bool clattering(const Game& game) {
+    return std::ranges::any_of(impact_sounds,
+                               [&](SoundId sound) { return game.audio.playing(sound); });
 }
 
 void clatter(Debris& piece) {
@@ -89,7 +87,7 @@ void clatter(Debris& piece) {
     const SoundId sound = impact_sounds.at(static_cast<std::size_t>(piece.random().whole(0, last)));
     const double pitch = piece.random().real(lowest_impact_pitch, highest_impact_pitch);
     Game& game = piece.game();
-    if (!clattering_enough(game)) game.audio.play(sound, {.priority = 1, .pitch = pitch});
+    if (!clattering(game)) game.audio.play(sound, {.priority = 1, .pitch = pitch});
 }
 
 void settle(Debris& piece, double drag) {

@@ -422,7 +422,7 @@ Route flues_from_the_shaft() {
         {flues, "1408", {walk_to(20, 11)}},
         {flues, "1508", {walk_to(20, 11)}},
         {flues, "1608", {walk_to(20, 11)}},
-        {flues, "1708", {use_station()}},
+        {flues, "1708", {board_turret(), leave_turret(), use_station()}},
     };
 }
 

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <array>
+
 #include "enemies/frog.h"
 #include "player/services.h"
+#include "sounds/effects.h"
 #include "support/play.h"
 #include "world/breakable/glass_tube.h"
 #include "world/breakable/wreck.h"
@@ -101,6 +105,23 @@ TEST_F(Wreck, FallsOnceAndThrowsTheCatClearOnlyWhenItHasLanded) {
     come_back();
     EXPECT_TRUE(the<obj_wreckage>().landed());
     EXPECT_EQ(count("obj_wreckage_rubble"), 0);
+}
+
+TEST_F(Wreck, ItsHundredPiecesOfRubbleClatterOneAtATime) {
+    const std::array impacts{snd_debris1, snd_debris2, snd_debris3, snd_debris4,
+                             snd_debris5, snd_debris6, snd_debris7, snd_debris8};
+    start();
+    int most = 0;
+    int frames_heard = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        wait(1);
+        const auto heard = std::ranges::count_if(
+            impacts, [&](SoundId impact) { return game().audio.playing(impact); });
+        most = std::max(most, static_cast<int>(heard));
+        frames_heard += heard > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_GT(frames_heard, 30) << "the pieces are still heard landing";
 }
 
 TEST_F(Wreck, IsBuiltWithItsShaftOpenBeforeThereIsAPlayer) {

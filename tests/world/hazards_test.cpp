@@ -134,6 +134,40 @@ TEST_F(Hazards, CrusherFallsThroughRockOntoThePlayerAndRisesAgain) {
     EXPECT_FALSE(game().at_point<obj_wall>({40, 100}));
 }
 
+TEST_F(Hazards, CrusherRodPushesThePlayerNoFurtherThanAWall) {
+    std::vector<std::string_view> beside_a_wall(11, "##.................");
+    beside_a_wall[5] = "##.........@.......";
+    beside_a_wall.emplace_back("###################");
+    start_as_cat({{beside_a_wall}});
+    auto& crusher = spawn<obj_smasher>({40, 24});
+    ASSERT_TRUE(wait_until([&] { return crusher.y > 60; }, 120));
+    // Caught in the head's column above its middle, beside the wall, as the rod comes down.
+    player().move_to({44, crusher.y - 4});
+    for (int tick = 0; tick < 10 && player().bounds().bottom < 175; ++tick) {
+        wait(1);
+        for (const obj_wall* wall : player().all_touching<obj_wall>()) {
+            EXPECT_EQ(wall, crusher.blocker.get()) << "in the wall at x " << player().x;
+        }
+    }
+}
+
+TEST_F(Hazards, SpikeWallPushesThePlayerNoFurtherThanAWall) {
+    const TestRoom first{.plan = {"#.W..@#............", "###################"},
+                         .legend = {{'W', {"obj_spikewall"}}},
+                         .id = {8, 8},
+                         .record = {{"rightopen", "1"}}};
+    const TestRoom second{.plan = {"..................#", "###################"},
+                          .id = {9, 8},
+                          .record = {{"leftopen", "1"}}};
+    start_in_suit({first, second}, [](Progress& progress) { progress.max_hp = 99; });
+    auto& wall = the<obj_spikewall>();
+    ASSERT_TRUE(wait_until([&] { return wall.is_active; }, 90));
+    ASSERT_TRUE(wait_until([&] {
+        EXPECT_FALSE(player().blocked()) << "in the wall at x " << player().x;
+        return player().x > 112;
+    })) << "carried on once the wall ahead is smashed";
+}
+
 TEST_F(Hazards, SpikeWallSmashesItsWayToTheLastScreenAndParks) {
     const TestRoom first{.plan = {"#.W.....#.......@..", "###################"},
                          .legend = {{'W', {"obj_spikewall"}}},

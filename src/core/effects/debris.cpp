@@ -1,5 +1,7 @@
 // Pieces of what has broken: rock, rubble, enemies and the player.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/effects.h"
@@ -28,6 +30,8 @@ constexpr double gravity = 0.35;
 constexpr double rock_drag = 0.001;
 constexpr double audible_speed = 1;
 constexpr int debris_life = 120;
+constexpr double lowest_impact_pitch = 0.8;
+constexpr double highest_impact_pitch = 1.3;
 constexpr int blink_below = 40;
 constexpr int blink_period = 4;
 
@@ -67,10 +71,23 @@ bool audible(double speed) {
     return std::abs(speed) > audible_speed;
 }
 
+constexpr std::array impact_sounds{snd_debris1, snd_debris2, snd_debris3, snd_debris4,
+                                   snd_debris5, snd_debris6, snd_debris7, snd_debris8};
+
+/// A wreck breaking apart throws a hundred pieces that land together: heard all at once they
+/// would drown the scene in noise, so one short impact at a time stands for the rest.
+bool clattering(const Game& game) {
+    return std::ranges::any_of(impact_sounds,
+                               [&](SoundId sound) { return game.audio.playing(sound); });
+}
+
 void clatter(Debris& piece) {
-    const SoundId sound = piece.random().pick({snd_debris1, snd_debris2, snd_debris3, snd_debris4,
-                                               snd_debris5, snd_debris6, snd_debris7, snd_debris8});
-    piece.game().play_sound(sound, 1, {0.8, 1.3});
+    // Drawn even when unheard, so that the pieces fly alike either way.
+    const int last = static_cast<int>(impact_sounds.size()) - 1;
+    const SoundId sound = impact_sounds.at(static_cast<std::size_t>(piece.random().whole(0, last)));
+    const double pitch = piece.random().real(lowest_impact_pitch, highest_impact_pitch);
+    Game& game = piece.game();
+    if (!clattering(game)) game.audio.play(sound, {.priority = 1, .pitch = pitch});
 }
 
 void settle(Debris& piece, double drag) {

@@ -30,9 +30,9 @@ struct obj_wreckage_rubble : obj_wall2 {
 
     void break_apart() override {
         Game& game = this->game();
-        game.audio.fade(game.play_sound(GrenadeExplode, 100, {0.5, 0.6}), 1 / 1.4);
+        game.audio.fade(game.restart_sound(GrenadeExplode, 100, {0.5, 0.6}), 1 / 1.4);
         game.audio.fade(game.restart_sound(GrenadeBlowup_Layer2, 100, {0.4, 0.6}), 0.5);
-        game.play_sound(rock_crumble, 100, {0.8, 1.2});
+        game.restart_sound(rock_crumble, 100, {0.8, 1.2});
 
         burst_dust(rubble_puffs, depth - 2);
         const int pieces = game.sprites[particlesprite].frames;

@@ -1,5 +1,7 @@
 #include "world/hazards/crusher.h"
 
+#include <algorithm>
+
 #include "core/screen_effects.h"
 #include "core/sustained_sounds.h"
 #include "player/services.h"
@@ -95,14 +97,30 @@ void stop_at_top(obj_smasher& crusher) {
     crusher.dir = 1;
 }
 
+bool in_a_wall_besides(const obj_player& player, const obj_wall& rod) {
+    return std::ranges::any_of(player.all_touching<obj_wall>(),
+                               [&](const obj_wall* wall) { return wall != &rod; });
+}
+
+/// Away from the rod's middle, up to any other wall: one that stands too close leaves the player
+/// caught against the rod until it rises.
+void push_off_rod(obj_player& player, const obj_wall& rod) {
+    const double side = player.x > rod.x ? 1 : -1;
+    while (player.overlaps(rod)) {
+        player.x += side;
+        if (in_a_wall_besides(player, rod)) {
+            player.x -= side;
+            return;
+        }
+    }
+}
+
 void stretch_rod(const obj_smasher& crusher, obj_wall& blocker, obj_player* player) {
     const double extension = crusher.y - crusher.ytether;
     blocker.y = crusher.ytether - cell_size + extension / 2;
     blocker.y_scale = 1 + extension / cell_size;
 
-    if (!player) return;
-    const double side = player->x > blocker.x ? 1 : -1;
-    while (player->overlaps(blocker)) player->x += side;
+    if (player) push_off_rod(*player, blocker);
 }
 
 void travel(obj_smasher& crusher, obj_player* player) {

@@ -153,8 +153,9 @@ void obj_spikewall::tick() {
     } else {
         wait_to_start(*this);
     }
+    // Up to a wall at most: the wall rolls on over a player held there and smashes it next.
     if (auto* player = game().first<obj_player>()) {
-        while (player->overlaps(*this)) player->x += 1;
+        while (player->overlaps(*this) && !player->blocked(1, 0)) player->x += 1;
     }
 }
 

@@ -16,6 +16,18 @@ protected:
     obj_enemy& place(const std::string& name, Vec2 at) {
         return static_cast<obj_enemy&>(driver.spawn(name, at));
     }
+
+    /// A spike wall's chase: the first room's plan over a floor, opening onto a second that is
+    /// walled at its far end.
+    static std::vector<TestRoom> chase(const std::string& first_plan) {
+        return {{.plan = {first_plan, "###################"},
+                 .legend = {{'W', {"obj_spikewall"}}},
+                 .id = {8, 8},
+                 .record = {{"rightopen", "1"}}},
+                {.plan = {"..................#", "###################"},
+                 .id = {9, 8},
+                 .record = {{"leftopen", "1"}}}};
+    }
 };
 
 TEST_F(Hazards, EachHurtsOnTouch) {
@@ -152,14 +164,7 @@ TEST_F(Hazards, CrusherRodPushesThePlayerNoFurtherThanAWall) {
 }
 
 TEST_F(Hazards, SpikeWallPushesThePlayerNoFurtherThanAWall) {
-    const TestRoom first{.plan = {"#.W..@#............", "###################"},
-                         .legend = {{'W', {"obj_spikewall"}}},
-                         .id = {8, 8},
-                         .record = {{"rightopen", "1"}}};
-    const TestRoom second{.plan = {"..................#", "###################"},
-                          .id = {9, 8},
-                          .record = {{"leftopen", "1"}}};
-    start_in_suit({first, second}, [](Progress& progress) { progress.max_hp = 99; });
+    start_in_suit(chase("#.W..@#............"), [](Progress& progress) { progress.max_hp = 99; });
     auto& wall = the<obj_spikewall>();
     ASSERT_TRUE(wait_until([&] { return wall.is_active; }, 90));
     ASSERT_TRUE(wait_until([&] {
@@ -169,14 +174,7 @@ TEST_F(Hazards, SpikeWallPushesThePlayerNoFurtherThanAWall) {
 }
 
 TEST_F(Hazards, SpikeWallSmashesItsWayToTheLastScreenAndParks) {
-    const TestRoom first{.plan = {"#.W.....#.......@..", "###################"},
-                         .legend = {{'W', {"obj_spikewall"}}},
-                         .id = {8, 8},
-                         .record = {{"rightopen", "1"}}};
-    const TestRoom second{.plan = {"..................#", "###################"},
-                          .id = {9, 8},
-                          .record = {{"leftopen", "1"}}};
-    start_in_suit({first, second});
+    start_in_suit(chase("#.W.....#.......@.."));
     auto& wall = the<obj_spikewall>();
     ASSERT_TRUE(wait_until([&] { return wall.is_active; }, 90));
     ASSERT_TRUE(wait_until([&] { return hurt(); }));

@@ -1,5 +1,7 @@
 // The cisterns, at each water level, and the submarine's pen.
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "bosses/submarine/arena.h"
@@ -18,20 +20,34 @@
 namespace walkthrough {
 namespace {
 
+/// Who comes into the cisterns, with the suit found, and how far they are drained.
+struct Arrival {
+    vehicle_kind vehicle = vehicle_kind::cat;
+    int water_level = 0;
+    int abilities = 0;
+};
+
+void start_in_the_cisterns(Sitting& sitting, RoomId room, Vec2 at, Arrival arrival,
+                           const std::function<void(Progress&)>& also = {}) {
+    drive::start_play(sitting.driver, {maps::cisterns, room, at}, [&](Progress& progress) {
+        progress.hassuit = true;
+        progress.vehicle = arrival.vehicle;
+        progress.water_level = arrival.water_level;
+        progress.abilities = arrival.abilities;
+        if (also) also(progress);
+    });
+}
+
 TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
     constexpr Vec2 by_the_mouse{150, 168};
     constexpr Vec2 parked_on_the_bank{56, 136};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {22, 5}, by_the_mouse},
-                      [&](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::cat;
-                          progress.water_level = 3;
-                          progress.abilities |= ability::spin_jump;
-                          progress.vacant_suit_room[maps::cisterns] = RoomId{17, 5};
-                          progress.vacant_suit_x[maps::cisterns] = parked_on_the_bank.x;
-                          progress.vacant_suit_y[maps::cisterns] = parked_on_the_bank.y;
-                      });
+    start_in_the_cisterns(
+        sitting, {22, 5}, by_the_mouse,
+        {.vehicle = vehicle_kind::cat, .water_level = 3, .abilities = ability::spin_jump},
+        [&](Progress& progress) {
+            park_the_suit(progress, maps::cisterns, {17, 5}, parked_on_the_bank);
+        });
     sitting.follow(den_to_hub());
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
     EXPECT_TRUE(sitting.pilot.in_suit());
@@ -41,11 +57,7 @@ TEST(WayOn, LeadsTheCatFromTheDenBackForTheSuitAndUpTheLift) {
 /// tier drained.
 void land_past_the_second_pump(Sitting& sitting) {
     constexpr Vec2 on_the_landing{88, 136};
-    drive::start_play(sitting.driver, {maps::cisterns, {16, 5}, on_the_landing},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.water_level = 2;
-                      });
+    start_in_the_cisterns(sitting, {16, 5}, on_the_landing, {.water_level = 2});
 }
 
 TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
@@ -62,16 +74,11 @@ TEST(WayOn, SailsUpTheDrownedHallAndBeatsTheSubmarineInItsPen) {
 /// Seen late and now and then missing a press, a person still beats the submarine in a few tries,
 /// and the record names the boss, not the arena that filled its bar.
 TEST(WayOn, APersonBeatsTheSubmarineInAFewTries) {
-    constexpr int most_tries = 5;
     Sitting sitting(3);
     sitting.pilot.fight_like_a_person({.lag = 12, .miss_one_in = 10}, 3);
     land_past_the_second_pump(sitting);
     sitting.follow(landing_to_pen());
-    ASSERT_EQ(sitting.pilot.fights().size(), 1U);
-    const FightRecord& fight = sitting.pilot.fights().front();
-    EXPECT_EQ(fight.boss, "obj_boss2_sub");
-    EXPECT_TRUE(fight.won);
-    EXPECT_LE(fight.tries, most_tries);
+    expect_won_in_a_few_tries(sitting.pilot, "obj_boss2_sub");
 }
 
 TEST(WayOn, ADeathInTheSubmarinesPenGoesBackToTheLandingAndTheFightIsTakenAgain) {
@@ -106,12 +113,8 @@ TEST(WayOn, ADeathInTheSubmarinesPenGoesBackToTheLandingAndTheFightIsTakenAgain)
 TEST(WayOn, AtTheThirdWaterLevelThePenIsBuiltDryAndPlaysNoScene) {
     constexpr Vec2 on_the_dock{56, 136};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {17, 5}, on_the_dock},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::cat;
-                          progress.water_level = 3;
-                      });
+    start_in_the_cisterns(sitting, {17, 5}, on_the_dock,
+                          {.vehicle = vehicle_kind::cat, .water_level = 3});
     sitting.follow({{maps::cisterns, "1705", {walk_to(18, 11)}},
                     {maps::cisterns, "1805", {jump_to(17, 7)}},
                     {maps::cisterns, "1905", {walk_to(5, 10)}}});
@@ -127,13 +130,10 @@ TEST(WayOn, AtTheThirdWaterLevelThePenIsBuiltDryAndPlaysNoScene) {
 TEST(WayOn, ClimbsTheDrainedColumnByTheSpinJumpForItsHealthAndItsCartridge) {
     constexpr Vec2 beside_the_lift{40, 168};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {10, 5}, beside_the_lift},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.water_level = 3;
-                          progress.abilities = ability::rockets | ability::spin_jump;
-                      });
+    start_in_the_cisterns(sitting, {10, 5}, beside_the_lift,
+                          {.vehicle = vehicle_kind::suit,
+                           .water_level = 3,
+                           .abilities = ability::rockets | ability::spin_jump});
     sitting.follow(down_the_column_and_up_again());
     const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.items_collected, 2);
@@ -157,12 +157,8 @@ TEST(WayOn, FerriesTheSuitUpToTheHealthBehindTheBlastDoor) {
 TEST(WayOn, ACatThatLeavesTheSuitInTheDenBeforeTheMeetingStillWalksInToTheMouse) {
     constexpr Vec2 at_the_dens_mouth{48, 96};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {22, 5}, at_the_dens_mouth},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.water_level = 3;
-                      });
+    start_in_the_cisterns(sitting, {22, 5}, at_the_dens_mouth,
+                          {.vehicle = vehicle_kind::suit, .water_level = 3});
     sitting.follow({{maps::cisterns, "2205", {leave_suit(1), walk_into_scene("qu_040", 9)}}});
     EXPECT_TRUE(sitting.pilot.has_seen("qu_040"));
     EXPECT_FALSE(sitting.pilot.in_suit());
@@ -171,11 +167,7 @@ TEST(WayOn, ACatThatLeavesTheSuitInTheDenBeforeTheMeetingStillWalksInToTheMouse)
 TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
     constexpr Vec2 afloat_by_the_rock{40, 88};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {20, 5}, afloat_by_the_rock},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.water_level = 2;
-                      });
+    start_in_the_cisterns(sitting, {20, 5}, afloat_by_the_rock, {.water_level = 2});
     sitting.follow(pen_to_den());
 
     const Progress& progress = sitting.game().progress;
@@ -187,13 +179,9 @@ TEST(WayOn, DrainsTheLastTierTakesTheSpinJumpAndMeetsTheMouse) {
 TEST(WayOn, TakesTheDrainedUndercroftFromTheColumnThroughTheFloodControlChamber) {
     constexpr Vec2 in_the_culvert{24, 140};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {10, 6}, in_the_culvert},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.abilities = ability::rockets;
-                          progress.water_level = 2;
-                      });
+    start_in_the_cisterns(
+        sitting, {10, 6}, in_the_culvert,
+        {.vehicle = vehicle_kind::suit, .water_level = 2, .abilities = ability::rockets});
     sitting.follow({{maps::cisterns,
                      "1006",
                      {walk_to(12, 10), jump_to(14, 8), jump_to(16, 6), walk_to(20, 6)}},
@@ -210,8 +198,7 @@ TEST(WayOn, TakesTheDrainedUndercroftFromTheColumnThroughTheFloodControlChamber)
 TEST(WayOn, LetsTheCatSwimTheFloodedUndercroftByItsPocketsOfAirToTheOutfall) {
     constexpr Vec2 in_the_air_pocket{40, 40};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {16, 6}, in_the_air_pocket},
-                      [](Progress& progress) { progress.hassuit = true; });
+    start_in_the_cisterns(sitting, {16, 6}, in_the_air_pocket, {});
     sitting.follow({{maps::cisterns, "1606", {swim_to(15, 10), swim_to(19, 10)}},
                     {maps::cisterns, "1706", {swim_to(9, 10), swim_to(19, 10)}},
                     {maps::cisterns,
@@ -225,13 +212,11 @@ TEST(WayOn, LetsTheCatSwimTheFloodedUndercroftByItsPocketsOfAirToTheOutfall) {
 TEST(WayOn, LetsAClimbingCatFromTheFirstPumpAlongTheOverflowAndDownIntoTheDrownedHall) {
     constexpr Vec2 by_the_treadmill{120, 120};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {12, 5}, by_the_treadmill},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::cat;
-                          progress.water_level = 1;
-                          progress.room_states[maps::cisterns].set({12, 5}, RoomState::visited);
-                      });
+    start_in_the_cisterns(sitting, {12, 5}, by_the_treadmill,
+                          {.vehicle = vehicle_kind::cat, .water_level = 1},
+                          [&](Progress& progress) {
+                              progress.room_states[maps::cisterns].set({12, 5}, RoomState::visited);
+                          });
     sitting.follow(
         {{maps::cisterns, "1205", {walk_to(15, 11), jump_to(17, 8), climb_to(1, -1)}},
          {maps::cisterns, "1204", {climb_to(1, 7), walk_to(18, 7), walk_to(20, 7)}},
@@ -250,11 +235,8 @@ TEST(WayOn, LetsAClimbingCatFromTheFirstPumpAlongTheOverflowAndDownIntoTheDrowne
 TEST(WayOn, SailsFromTheFloodedColumnUnderTheSluiceGateAndUpItsReefToTheArcade) {
     constexpr Vec2 afloat_in_the_column{72, 136};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {9, 6}, afloat_in_the_column},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::submarine;
-                      });
+    start_in_the_cisterns(sitting, {9, 6}, afloat_in_the_column,
+                          {.vehicle = vehicle_kind::submarine});
     sitting.follow(
         {{maps::cisterns, "0906", {sail_to(12, 9), sail_through(19, 8, 9)}},
          {maps::cisterns, "1006", {sail_to(11.5, 8), sail_to(11.5, 5), sail_through(19, 4, 5)}},
@@ -266,13 +248,9 @@ TEST(WayOn, SailsFromTheFloodedColumnUnderTheSluiceGateAndUpItsReefToTheArcade) 
 TEST(WayOn, WalksTheDrainedUndercroftUnderTheThirdTierToTheOutfall) {
     constexpr Vec2 on_the_turns_floor{136, 160};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::cisterns, {16, 6}, on_the_turns_floor},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.abilities = ability::rockets;
-                          progress.water_level = 3;
-                      });
+    start_in_the_cisterns(
+        sitting, {16, 6}, on_the_turns_floor,
+        {.vehicle = vehicle_kind::suit, .water_level = 3, .abilities = ability::rockets});
     sitting.follow({{maps::cisterns, "1606", {walk_to(20, 11)}},
                     {maps::cisterns, "1706", {walk_to(20, 11)}},
                     {maps::cisterns, "1806", {walk_to(20, 11)}},

@@ -65,11 +65,7 @@ TEST(WayOn, TheHubFanShaftTakesTheCatUpTurnedOneWayAndDownTurnedTheOtherAndReset
     Sitting sitting;
     drive::start_play(sitting.driver, {maps::sorting_hall, {14, 6}, in_the_lower_room},
                       [&](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::cat;
-                          progress.vacant_suit_room[maps::sorting_hall] = RoomId{14, 7};
-                          progress.vacant_suit_x[maps::sorting_hall] = parked_below.x;
-                          progress.vacant_suit_y[maps::sorting_hall] = parked_below.y;
+                          park_the_suit(progress, maps::sorting_hall, {14, 7}, parked_below);
                       });
     EXPECT_EQ(shaft_fans(sitting.game()), placed);
     Game& game = sitting.game();

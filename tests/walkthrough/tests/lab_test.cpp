@@ -96,7 +96,6 @@ TEST(Walkthrough, BeatsThePodAndTheCopyOnFootAndEscapesToTheCabin) {
 }
 
 TEST(WayOn, APersonBeatsThePodInAFewTries) {
-    constexpr int most_tries = 5;
     constexpr int seed = 6;
     Sitting sitting(seed);
     sitting.pilot.fight_like_a_person({.lag = 12, .miss_one_in = 10}, seed);
@@ -109,11 +108,7 @@ TEST(WayOn, APersonBeatsThePodInAFewTries) {
     Route road = lab_station_to_the_duel();
     road.erase(std::ranges::find(road, "1920", &Leg::room), road.end());
     sitting.follow(road);
-    ASSERT_EQ(sitting.pilot.fights().size(), 1U);
-    const FightRecord& fight = sitting.pilot.fights().front();
-    EXPECT_EQ(fight.boss, "obj_boss_gary_pod_weak");
-    EXPECT_TRUE(fight.won);
-    EXPECT_LE(fight.tries, most_tries);
+    expect_won_in_a_few_tries(sitting.pilot, "obj_boss_gary_pod_weak");
 }
 
 TEST(Walkthrough, GoesOnToTheLabFromEachSaveLoadedAtTheTitle) {

@@ -39,6 +39,23 @@ void ready_for_the_nursery(Progress& progress) {
     progress.lab_unlocked = true;
 }
 
+void park_the_suit(Progress& progress, int map, RoomId room, Vec2 at) {
+    progress.hassuit = true;
+    progress.vehicle = vehicle_kind::cat;
+    progress.vacant_suit_room[map] = room;
+    progress.vacant_suit_x[map] = at.x;
+    progress.vacant_suit_y[map] = at.y;
+}
+
+void expect_won_in_a_few_tries(const Pilot& pilot, std::string_view boss) {
+    constexpr int most_tries = 5;
+    ASSERT_EQ(pilot.fights().size(), 1U);
+    const FightRecord& fight = pilot.fights().front();
+    EXPECT_EQ(fight.boss, boss);
+    EXPECT_TRUE(fight.won);
+    EXPECT_LE(fight.tries, most_tries);
+}
+
 std::string output_of(const std::string& command) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");

@@ -49,6 +49,12 @@ void past_the_three_areas(Progress& progress);
 /// With both guns, once the lab is open.
 void ready_for_the_nursery(Progress& progress);
 
+/// The cat out of the suit, which stands parked at that place.
+void park_the_suit(Progress& progress, int map, RoomId room, Vec2 at);
+
+/// The road met one boss, and a person beat it in a few tries.
+void expect_won_in_a_few_tries(const Pilot& pilot, std::string_view boss);
+
 /// What a shell command prints; a test fails if it cannot run or does not succeed.
 std::string output_of(const std::string& command);
 

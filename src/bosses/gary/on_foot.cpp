@@ -354,11 +354,6 @@ void obj_boss_gary::tick() {
     state(*this);
 }
 
-void obj_boss_gary::on_remove() {
-    hide_boss_bar(game());
-    obj_enemy::on_remove();
-}
-
 bool obj_boss_gary::acts_while_stunned(const Routine& routine) const {
     return routine != Routine(gary_state_spin);
 }

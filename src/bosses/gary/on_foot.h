@@ -47,7 +47,6 @@ struct obj_boss_gary : obj_enemy, GaryMotion {
 
     void create() override;
     void tick() override;
-    void on_remove() override;
     bool acts_while_stunned(const Routine& routine) const override;
 };
 

@@ -6,7 +6,6 @@
 #include "bosses/submarine/arena.h"
 #include "bosses/submarine/projectiles.h"
 #include "core/effects.h"
-#include "core/life_bar.h"
 #include "sounds/bosses/submarine.h"
 #include "sounds/story.h"
 #include "sprites/bosses/submarine.h"
@@ -167,7 +166,6 @@ void obj_boss2_sub::draw() {
 void obj_boss2_sub::on_remove() {
     obj_boss::on_remove();
     game().audio.stop(subsound);
-    hide_boss_bar(game());
     if (c_destroy) {
         for (auto& socket : arm) {
             if (socket) remove_chain_quietly(*socket);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "bosses/fight.h"
 #include "bosses/gary/on_foot.h"
 #include "bosses/gary/pod.h"
 #include "core/effects.h"
@@ -228,8 +229,7 @@ void duel_begins(obj_controller& quest) {
         prop->y -= out_of_sight;
     }
     player_play(game);
-    music_duck(game, 1, 0);
-    music_xfade(game, mu_duel, 0);
+    start_boss_music(game, mu_duel);
     set_room_state(game, RoomState::cleared);
     qu_reset(game);
 }

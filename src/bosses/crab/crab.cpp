@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bosses/crab/hazards.h"
+#include "bosses/fight.h"
 #include "core/effects.h"
 #include "core/music.h"
 #include "core/quest.h"
@@ -298,8 +299,7 @@ void crab_wait(obj_boss3& crab) {
     const bool talking = hud && hud->dialog_mode;
     if (talking || game.exists<obj_door_auto_U>()) return;
     crab.x_scale = -std::abs(crab.x_scale);
-    music_duck(game, 1, 0);
-    music_xfade(game, mu_crab, 0);
+    start_boss_music(game, mu_crab);
     crab.state = crab_state_submerged_idle;
 }
 

@@ -331,8 +331,7 @@ void garypod_state_enterpod(Gary& gary) {
     qu_go_to(game, qu_finalboss1_intro, 59);
     show_boss_bar(gary);
     player_play(game);
-    music_duck(game, 1, 0);
-    music_xfade(game, mu_pod_fight, 0);
+    start_boss_music(game, mu_pod_fight);
     gary.state = garypod_state_state_idle;
 }
 

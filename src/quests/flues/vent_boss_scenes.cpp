@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "bosses/fight.h"
 #include "bosses/vent/vent_boss.h"
 #include "core/effects.h"
 #include "core/music.h"
@@ -134,8 +135,7 @@ void leap_into_machine(obj_controller& quest) {
     }
     Game& game = quest.game();
     scr_flash(game, 0.5, 12);
-    music_duck(game, 1, 0);
-    music_xfade(game, mu_vent_fight, 0);
+    start_boss_music(game, mu_vent_fight);
     qu_wait(quest, 20);
 }
 

@@ -141,6 +141,22 @@ TEST_F(DuelFight, HisAttacksComeRoundInTheirOrder) {
     }
 }
 
+TEST_F(DuelFight, HisPistolFiresFromTheMuzzleAtHisHip) {
+    ASSERT_TRUE(reach_the_fight());
+    Vec2 held = gary().position();
+    double facing = gary().x_scale;
+    ASSERT_TRUE(watch_until(
+        [&] {
+            if (game().exists<obj_gary_bullet>()) return true;
+            held = gary().position();
+            facing = gary().x_scale;
+            return false;
+        },
+        900));
+    EXPECT_EQ(the<obj_gary_bullet>().start_position(), held + Vec2(0, 3));
+    EXPECT_EQ(the<obj_gary_muzzle>().start_position(), held + Vec2(17 * facing, 3));
+}
+
 TEST_F(DuelFight, AHitInHisSpinOnlyClanksAndOneAsItBeginsHoldsItUntilTheStunEnds) {
     ASSERT_TRUE(reach_the_fight());
     ASSERT_TRUE(watch_until([&] { return gary().grounded && !gary().stunned(); }));

@@ -36,6 +36,23 @@ struct TextTable : Play {
     std::string english(int line) { return game().text.csv.at(line - 1).at(4); }
 };
 
+struct Ink {
+    int left, top, right, bottom;
+};
+
+/// The box of a glyph's lit pixels, in its own shape's pixels.
+Ink ink_of(const platform::Glyph& glyph) {
+    Ink ink{glyph.shape.width(), glyph.shape.height(), -1, -1};
+    for (int y = 0; y < glyph.shape.height(); ++y) {
+        for (int x = 0; x < glyph.shape.width(); ++x) {
+            if (glyph.shape.row(y)[x].alpha == 0) continue;
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                   std::max(ink.bottom, y)};
+        }
+    }
+    return ink;
+}
+
 TEST_F(TextTable, EveryLineIsTranslatedWithItsPlaceholderInGlyphsThatTheFontHas) {
     const int lines = static_cast<int>(game().text.csv.size());
     ASSERT_GT(lines, first_tool_line);
@@ -117,18 +134,29 @@ TEST_F(TextTable, NumbersLookAlikeAndEachChineseSetsItsOwnStops) {
     for (const FontId font : {fnt_chinese, fnt_chinese_traditional}) {
         for (const char32_t mark : {U'？', U'！', U'：'}) {
             const platform::Glyph& glyph = fonts.glyph(font, mark);
-            int left = glyph.shape.width();
-            int right = -1;
-            for (int y = 0; y < glyph.shape.height(); ++y) {
-                for (int x = 0; x < glyph.shape.width(); ++x) {
-                    if (glyph.shape.row(y)[x].alpha == 0) continue;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-            const double before = glyph.offset.x + left;
-            const double after = glyph.advance - (glyph.offset.x + right + 1);
+            const Ink ink = ink_of(glyph);
+            const double before = glyph.offset.x + ink.left;
+            const double after = glyph.advance - (glyph.offset.x + ink.right + 1);
             EXPECT_NEAR(before, after, 1) << platform::encode_utf8({&mark, 1});
+        }
+    }
+}
+
+// Korean writes the narrow ? and !, which the font draws at the height of a Latin x.
+TEST_F(TextTable, QuestionAndExclamationMarksStandAsTallAsTheKoreanAndJapaneseLetters) {
+    const platform::Fonts& fonts = game().host.fonts;
+    const std::pair<FontId, char32_t> letters[] = {{fnt_korean, U'가'}, {fnt_japanese, U'あ'}};
+    for (const auto& [font, letter] : letters) {
+        const Ink beside = ink_of(fonts.glyph(font, letter));
+        for (const auto& [mark, wide] : {std::pair{U'?', U'？'}, std::pair{U'!', U'！'}}) {
+            SCOPED_TRACE(platform::encode_utf8({&mark, 1}));
+            const platform::Glyph& glyph = fonts.glyph(font, mark);
+            const Ink ink = ink_of(glyph);
+            EXPECT_EQ(glyph.shape, fonts.glyph(font, wide).shape);
+            EXPECT_GE(ink.bottom - ink.top, (beside.bottom - beside.top) * 4 / 5);
+            // Closed up: one pixel of space on either side.
+            EXPECT_EQ(glyph.offset.x + ink.left, 1);
+            EXPECT_EQ(glyph.advance, ink.right - ink.left + 3);
         }
     }
 }

@@ -10,7 +10,7 @@ from cache import Job, new_file, tool_files
 from xpm import read_xpm
 
 OPTIONS = ("package", "file", "cell", "ascent", "line_height", "baseline", "middle", "low_left",
-           "centred", "digits_from")
+           "centred", "full_width_marks", "digits_from")
 SYSTEM_FONTS = Path("/usr/share/fonts/X11/misc")
 SYSTEM_DOCS = Path("/usr/share/doc")
 FIRST_CHARACTER = ord(" ")
@@ -35,7 +35,7 @@ def _record(entry, file):
     if None in record.values():
         raise entry.error("needs line_height, baseline and middle")
     record = {"file": file, **record}
-    for placement in ("low_left", "centred"):
+    for placement in ("low_left", "centred", "full_width_marks"):
         if placement in entry.options:
             record[placement] = _code_points(entry, placement, entry.options[placement])
     if "digits_from" in entry.options:

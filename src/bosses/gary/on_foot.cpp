@@ -23,7 +23,7 @@ constexpr int first_pursuit = 360;
 
 constexpr double line_of_fire = 180;
 constexpr double muzzle_ahead = 17;
-constexpr double gun_height = -2;  // Where the drawn pistol is held, 18 px above his feet.
+constexpr double gun_height = 3;  // From the hip: the drawn muzzle, 13 px above his feet.
 constexpr double recoil = 2;
 
 constexpr double jump_when_above = 38;

@@ -30,6 +30,9 @@ struct Font {
     std::vector<char32_t> low_left;
     /// Punctuation set in the middle of its cell.
     std::vector<char32_t> centred;
+    /// Marks drawn in their full-width forms, as tall as the script beside them, but closed up to
+    /// their ink so that they take no more room than the narrow ones.
+    std::vector<char32_t> full_width_marks;
     /// Where its digits come from, so that numbers look alike in every script.
     FontId digits_from;
     std::unique_ptr<FT_FaceRec_, FreeTypeDeleter> face;
@@ -91,6 +94,21 @@ void set_low_left(Glyph& glyph, int baseline) {
                     static_cast<double>(baseline - ink->bottom)};
 }
 
+/// The full-width form of a mark of the narrow range, such as ？ for ?.
+char32_t full_width_form(char32_t mark) {
+    constexpr char32_t to_full_width = U'！' - U'!';
+    return mark + to_full_width;
+}
+
+/// Its ink one pixel from either side of its advance; the rows stay as the font set them.
+void close_up(Glyph& glyph) {
+    constexpr int margin = 1;
+    const auto ink = ink_of(glyph.shape);
+    if (!ink) return;
+    glyph.offset.x = margin - ink->left;
+    glyph.advance = ink->right - ink->left + 1 + 2 * margin;
+}
+
 /// Its ink in the middle of the cell that a square letter fills.
 void set_centred(Glyph& glyph, const Glyph& square) {
     const auto ink = ink_of(glyph.shape);
@@ -147,6 +165,11 @@ Fonts::Fonts(const std::string& data_folder) : Fonts() {
         }
         if (fields.contains("centred")) {
             for (const auto& code : fields.at("centred")) font.centred.push_back(code);
+        }
+        if (fields.contains("full_width_marks")) {
+            for (const auto& code : fields.at("full_width_marks")) {
+                font.full_width_marks.push_back(code);
+            }
         }
         if (fields.contains("digits_from")) {
             font.digits_from = FontId(fields.at("digits_from").get<std::string>());
@@ -214,6 +237,11 @@ const Glyph& Fonts::glyph(FontId font, char32_t character) const {
         Glyph borrowed = glyph(found->digits_from, character);
         borrowed.offset.y += found->baseline - state_->find(found->digits_from)->baseline;
         return glyphs[character] = std::move(borrowed);
+    }
+    if (std::ranges::find(found->full_width_marks, character) != found->full_width_marks.end()) {
+        Glyph wide = load_glyph(state_->open(*found), full_width_form(character), found->baseline);
+        close_up(wide);
+        return glyphs[character] = std::move(wide);
     }
     Glyph loaded = load_glyph(state_->open(*found), character, found->baseline);
     if (std::ranges::find(found->low_left, character) != found->low_left.end()) {

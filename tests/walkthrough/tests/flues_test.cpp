@@ -203,6 +203,23 @@ TEST(WayOn, BreaksTheFluesPlateFromItsTurretAndLeadsTheCatUpToTheHealthUpgrade) 
     EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
 }
 
+TEST(WayOn, BreaksThePlateOverTheFluesStationFromItsTurretAndLeadsTheCatBackRoundTheChase) {
+    constexpr Vec2 beside_the_turret{120, 168};
+    Sitting sitting;
+    drive::start_play(sitting.driver, {maps::flues, {17, 8}, beside_the_turret},
+                      [](Progress& progress) {
+                          progress.hassuit = true;
+                          progress.spikewall_complete_0 = true;
+                      });
+    const auto plate_cells = [&] { return sitting.game().count<obj_wall2>(); };
+    ASSERT_EQ(plate_cells(), 2);
+    sitting.follow({{maps::flues, "1708", {board_turret(), fire_turret(2), leave_turret()}}});
+    EXPECT_EQ(plate_cells(), 0);
+    sitting.follow({{maps::flues, "1708", {walk_to(14, 11), jump_to(13, 9), climb_to(1, -8)}},
+                    {maps::flues, "1707", {walk_to(-1, 5)}}});
+    EXPECT_EQ(sitting.game().progress.current_room, (RoomId{16, 7})) << "back round the chase";
+}
+
 TEST(WayOn, TakesEachCartridgeOffTheFluesWayHomeOnFootAndGoesOnHome) {
     struct Trip {
         std::string what;

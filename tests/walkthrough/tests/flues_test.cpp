@@ -215,7 +215,7 @@ TEST(WayOn, BreaksThePlateOverTheFluesStationFromItsTurretAndLeadsTheCatBackRoun
     ASSERT_EQ(plate_cells(), 2);
     sitting.follow({{maps::flues, "1708", {board_turret(), fire_turret(2), leave_turret()}}});
     EXPECT_EQ(plate_cells(), 0);
-    sitting.follow({{maps::flues, "1708", {walk_to(14, 11), jump_to(13, 9), climb_to(1, -8)}},
+    sitting.follow({{maps::flues, "1708", {walk_to(13.5, 11), jump_to(14, 9), climb_to(1, -8)}},
                     {maps::flues, "1707", {walk_to(-1, 5)}}});
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{16, 7})) << "back round the chase";
 }

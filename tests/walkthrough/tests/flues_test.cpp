@@ -187,20 +187,48 @@ TEST(Walkthrough, GoesOnInTheFluesFromEachSaveLoadedAtTheTitle) {
     EXPECT_TRUE(sitting->pilot.in_suit());
 }
 
-TEST(WayOn, BreaksTheFluesPlateFromItsTurretAndLeadsTheCatUpToTheHealthUpgrade) {
-    constexpr Vec2 beside_the_turret{168, 136};
-    Sitting sitting;
-    drive::start_play(sitting.driver, {maps::flues, {15, 7}, beside_the_turret},
-                      [](Progress& progress) { progress.hassuit = true; });
-    const auto plate_cells = [&] { return sitting.game().count<obj_wall2>(); };
-    ASSERT_EQ(plate_cells(), 3);
-    sitting.follow({{maps::flues, "1507", {board_turret(), fire_turret(2), leave_turret()}}});
-    EXPECT_LT(plate_cells(), 3);
-    sitting.follow(
-        {{maps::flues,
-          "1507",
-          {walk_to(14, 8), jump_to(16.5, 7), jump_to(12.5, 5), jump_to(4, 3), take_item()}}});
-    EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
+TEST(WayOn, BreaksEachFluesPlateFromItsTurretAndLeadsTheCatOnThroughIt) {
+    struct Plate {
+        std::string what;
+        drive::StartPoint beside_the_turret;
+        bool chased;
+        Route way_on;
+        int max_hp;
+        RoomId reached;
+    };
+    const std::vector<Plate> plates{
+        {"up past the fan room's plate to the health upgrade",
+         {maps::flues, {15, 7}, {168, 136}},
+         false,
+         {{maps::flues,
+           "1507",
+           {walk_to(14, 8), jump_to(16.5, 7), jump_to(12.5, 5), jump_to(4, 3), take_item()}}},
+         starting_hp + 1,
+         {15, 7}},
+        {"up through the station hall's ceiling and back round the chase",
+         {maps::flues, {17, 8}, {120, 168}},
+         true,
+         {{maps::flues, "1708", {walk_to(13.5, 11), jump_to(14, 9), climb_to(1, -8)}},
+          {maps::flues, "1707", {walk_to(-1, 5)}}},
+         starting_hp,
+         {16, 7}},
+    };
+    for (const Plate& plate : plates) {
+        SCOPED_TRACE(plate.what);
+        Sitting sitting;
+        drive::start_play(sitting.driver, plate.beside_the_turret, [&](Progress& progress) {
+            progress.hassuit = true;
+            progress.spikewall_complete_0 = plate.chased;
+        });
+        const auto plate_cells = [&] { return sitting.game().count<obj_wall2>(); };
+        const int whole = plate_cells();
+        const std::string_view room = plate.way_on.front().room;
+        sitting.follow({{maps::flues, room, {board_turret(), fire_turret(2), leave_turret()}}});
+        EXPECT_LT(plate_cells(), whole);
+        sitting.follow(plate.way_on);
+        EXPECT_EQ(sitting.game().progress.max_hp, plate.max_hp);
+        EXPECT_EQ(sitting.game().progress.current_room, plate.reached);
+    }
 }
 
 TEST(WayOn, TakesEachCartridgeOffTheFluesWayHomeOnFootAndGoesOnHome) {

@@ -2,8 +2,6 @@
 
 #include "walkthrough/route.h"
 
-#include "walkthrough/stretches/stretches.h"
-
 namespace walkthrough {
 
 using maps::cisterns;

@@ -8,7 +8,6 @@
 
 #include "player/movement.h"
 #include "walkthrough/goals/reflexes.h"
-#include "walkthrough/stretches/stretches.h"
 
 namespace walkthrough {
 

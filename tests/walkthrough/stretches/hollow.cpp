@@ -3,8 +3,6 @@
 
 #include "walkthrough/route.h"
 
-#include "walkthrough/stretches/stretches.h"
-
 namespace walkthrough {
 
 using maps::hollow;

@@ -63,7 +63,9 @@ find_sources(goal_sources tests/walkthrough/goals)
 add_library(walkthrough-goals STATIC ${goal_sources})
 target_include_directories(walkthrough-goals PUBLIC tests)
 target_link_libraries(walkthrough-goals PUBLIC drive)
-add_library(walkthrough-route STATIC tests/walkthrough/route.cpp)
+# The roads, and their stretches a file to an area.
+find_sources(route_sources tests/walkthrough/stretches)
+add_library(walkthrough-route STATIC tests/walkthrough/route.cpp ${route_sources})
 target_link_libraries(walkthrough-route PUBLIC walkthrough-goals)
 
 add_program(mechtrel-walkthrough tests/walkthrough/main.cpp)

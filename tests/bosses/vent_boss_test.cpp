@@ -20,7 +20,7 @@ namespace {
 
 constexpr RoomId duct_id{9, 7};
 constexpr RoomId arena_id{9, 8};
-constexpr Box laser_box{28, 28, 276, 180};
+constexpr Box laser_box{28, 28, 275, 180};
 
 /// The duct above the arena, with the cat over the hatch.
 TestRoom duct() {
@@ -80,6 +80,11 @@ protected:
                 return condition();
             },
             most_frames);
+    }
+
+    /// Lets that many frames pass with the player kept from harm.
+    void wait_unharmed(int frames) {
+        (void)watch_until([] { return false; }, frames);
     }
 
     void set_key(Key key, bool down) { down ? hold(key) : release(key); }
@@ -368,6 +373,57 @@ TEST_P(VentBossOutro, ThrowsThePilotToTheSideAwayFromThePlayerAndTurnsThemFaceTo
     EXPECT_EQ(sign(player().x_scale), sign(mouse.x - player().x)) << "and the player the pilot";
 }
 
+/// Where the cat stands for the laser: the side it walks to until the wall stops it, and how far
+/// it then steps back into the room.
+struct AtTheWall {
+    Key side;
+    double step_in;
+    bool struck;
+
+    friend void PrintTo(const AtTheWall& at, std::ostream* out) {
+        *out << (at.side == keys::left ? "left" : "right") << " wall, in by " << at.step_in;
+    }
+};
+
+class VentLaserAtTheWall : public VentBoss, public testing::WithParamInterface<AtTheWall> {};
+INSTANTIATE_TEST_SUITE_P(Sides, VentLaserAtTheWall,
+                         testing::Values(AtTheWall{keys::left, 0, false},
+                                         AtTheWall{keys::right, 0, false},
+                                         AtTheWall{keys::left, 3, true},
+                                         AtTheWall{keys::right, -3, true}));
+
+/// The beam stops short of both side walls alike: the cat on foot, pressed against either one,
+/// is out of its reach, and a few pixels further in, past the 2 px steps of the beam's pull, it is
+/// struck.
+TEST_P(VentLaserAtTheWall, StrikesTheCatOnFootOnlyClearOfTheWall) {
+    constexpr int walk_frames = 90;     // From the middle of the room to a wall.
+    constexpr double laser_depth = 32;  // Below its start, where it holds while it fires.
+    const AtTheWall& at = GetParam();
+    begin_fight();
+    // Both turrets broken and gone, the corners are the cat's own.
+    for (auto& turret : game().all<obj_vacant_turret>()) turret.remove();
+    hold(at.side);
+    wait_unharmed(walk_frames);
+    release(at.side);
+    wait_unharmed(1);
+    player().x += at.step_in;
+    player().stun = false;
+
+    // The laser's first tick, aimed at the cat from where the boss holds while it fires.
+    const Vec2 start = boss().start_position();
+    boss().x = start.x;
+    boss().y = start.y + laser_depth;
+    boss().hspd = boss().vspd = 0;
+    boss().state = boss_vent_state_laser;
+    boss().stopped_timer = 100;
+    boss().bullet_hell_speed = 0;
+    boss().bullet_hell_angle = direction(boss().position(), player().position());
+    const Vec2 cat = player().position();
+    wait(1);
+    EXPECT_NEAR(boss().laser_1.y, cat.y, 6) << "the beam comes to the cat";
+    EXPECT_EQ(!game().exists<obj_player>(), at.struck) << "one touch ends the cat on foot";
+}
+
 TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {
     struct Case {
         Vec2 end;
@@ -378,7 +434,7 @@ TEST(VentLaser, APullBackFromOutsideTheRoomStopsAtTheBoss) {
         {{152, -64}, {152, 104}, {152, 28}},         // Pulled into the box.
         {{152, 150}, {152, 104}, {152, 150}},        // Already inside.
         {{152, 400}, {152, 232}, {152, 232}},        // The boss itself outside: 84 steps at most.
-        {{400, 104}, {400 - 168, 104}, {276, 104}},  // Sideways.
+        {{400, 104}, {400 - 168, 104}, {274, 104}},  // Sideways.
     };
     for (const Case& c : cases) {
         const Vec2 end = boss_vent_pull_back(c.end, c.boss);

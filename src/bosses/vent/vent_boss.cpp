@@ -62,7 +62,10 @@ constexpr double laser_speed_step = 0.005;
 constexpr double most_turn_factor = 1.2;
 constexpr double laser_time_factor = 1.3;
 constexpr double next_laser_factor = 1.1;
-constexpr Box laser_box{28, 28, 276, 180};
+// The ends stay 12 px clear of the side walls' faces at x 16 and 288. An end is tested at the pixel
+// it rounds to, so the right edge is 275, the mirror of pixel 28: at 276 a beam struck the cat
+// pressed against the right wall, whose box begins at that pixel.
+constexpr Box laser_box{28, 28, 275, 180};
 
 constexpr double spin_pitch_base = 0.5;
 constexpr double spin_pitch_per = 1.0 / 60;

@@ -45,8 +45,8 @@ Keys fight_step(const Pilot& pilot, const VentPhase& phase) {
     // A key held down through a missed press would leave the cat standing under the spray: a
     // person sees it stand, lets go and presses again.
     if (player.hspd == 0 && !pilot.tap()) return {};
-    // The beam reaches every turret and nearly all the floor, but its ends stop at a box that the
-    // cat all but clears against the left wall: it waits a laser out there.
+    // The beam reaches every turret and nearly all the floor, but its ends stop short of a cat
+    // pressed against a side wall: it waits a laser out against the left one.
     if (phase.move == winding_up || phase.move == sweeping) return {.side = -1};
     return {.side = toward_turret(pilot)};
 }

@@ -1,5 +1,8 @@
 // The kilns, hot and cooled, the hot-boys and the crab.
 
+#include <functional>
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "drive/game_commands.h"
@@ -47,14 +50,17 @@ TEST(Walkthrough, TakesTheKilnsFromTheirShaftPastBothHotboys) {
     EXPECT_EQ(sitting.game().progress.flows_cleared, 2);
 }
 
-/// In the suit with its rockets and the dash, somewhere in the kilns while they are still hot.
-void stand_in_the_kilns(Sitting& sitting, std::string_view room, Vec2 at) {
+/// In the suit with its rockets and the dash, somewhere in the kilns past both hot-boys, and then
+/// what `also` changes.
+void stand_in_the_kilns(Sitting& sitting, std::string_view room, Vec2 at,
+                        const std::function<void(Progress&)>& also = {}) {
     drive::start_play(sitting.driver,
                       {.map = maps::kilns, .room = *RoomId::parse(room), .position = at},
-                      [](Progress& progress) {
+                      [&](Progress& progress) {
                           progress.hassuit = true;
                           progress.abilities = ability::rockets | ability::dash;
                           progress.flows_cleared = 2;
+                          if (also) also(progress);
                       });
 }
 
@@ -71,15 +77,10 @@ TEST(Walkthrough, GoesRoundTheBellowsToTheStoreAndUpTheirLiftToTheFireballPit) {
 
 TEST(Walkthrough, StepsOffTheLiftIntoTheColdKilnsAndBack) {
     Sitting sitting;
-    drive::start_play(sitting.driver,
-                      {.map = maps::kilns, .room = *RoomId::parse("0807"), .position = {160, 150}},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.vehicle = vehicle_kind::suit;
-                          progress.abilities = ability::rockets | ability::dash;
-                          progress.flows_cleared = 2;
-                          progress.lava_cooled = true;
-                      });
+    stand_in_the_kilns(sitting, "0807", {160, 150}, [](Progress& progress) {
+        progress.vehicle = vehicle_kind::suit;
+        progress.lava_cooled = true;
+    });
     sitting.follow(round_the_cold_kilns());
     EXPECT_EQ(sitting.game().progress.current_room.text(), "0807");
 }
@@ -98,13 +99,7 @@ TEST(Walkthrough, TakesTheKilnsFromTheHubPastTheCrabAndTheHotTubesAndBack) {
 
 TEST(Walkthrough, BeatsTheCrabInItsKiln) {
     Sitting sitting;
-    drive::start_play(sitting.driver,
-                      {.map = maps::kilns, .room = *RoomId::parse("1108"), .position = {24, 116}},
-                      [](Progress& progress) {
-                          progress.hassuit = true;
-                          progress.abilities = ability::rockets | ability::dash;
-                          progress.flows_cleared = 2;
-                      });
+    stand_in_the_kilns(sitting, "1108", {24, 116});
     sitting.follow({{maps::kilns, "1108", {walk_to(-2, 8)}}, {maps::kilns, "1008", {beat_crab()}}});
     EXPECT_EQ(get_room_state(sitting.game()), RoomState::cleared);
     EXPECT_FALSE(sitting.game().exists<obj_door1_U>());

@@ -1,6 +1,8 @@
 // The nursery, the lab's waves, the last fights and the escape.
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -17,6 +19,21 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int main_road_hp_at_the_pod = 12;  // Six tanks taken by then.
+
+/// In the suit at the station before the pod's room.
+constexpr drive::StartPoint at_the_lab_station{maps::lab, {17, 20}, {104, 160}};
+
+/// In the suit at that place, ready for the nursery, with that much health if it is given, and
+/// then what `also` changes.
+void start_ready_for_the_nursery(Sitting& sitting, const drive::StartPoint& at,
+                                 std::optional<int> max_hp = {},
+                                 const std::function<void(Progress&)>& also = {}) {
+    drive::start_play(sitting.driver, at, [&](Progress& progress) {
+        ready_for_the_nursery(progress);
+        if (max_hp) progress.max_hp = *max_hp;
+        if (also) also(progress);
+    });
+}
 
 /// In the suit at the console, with the three areas set right and the decoder in hand.
 void stand_at_the_console_with_the_decoder(Sitting& sitting) {
@@ -79,12 +96,7 @@ TEST(Walkthrough, EscapesToTheCreditsAndTheTitleAndTheFinishedSlotGoesOnInTheCab
 
 TEST(Walkthrough, BeatsThePodAndTheCopyOnFootAndEscapesToTheCabin) {
     Sitting sitting;
-    drive::start_play(sitting.driver,
-                      {.map = maps::lab, .room = *RoomId::parse("1720"), .position = {104, 160}},
-                      [](Progress& progress) {
-                          ready_for_the_nursery(progress);
-                          progress.max_hp = 14;
-                      });
+    start_ready_for_the_nursery(sitting, at_the_lab_station, 14);
     for (const auto stretch :
          {lab_station_to_the_duel, escape_from_the_lab, continue_in_the_cabin}) {
         sitting.follow(stretch());
@@ -99,12 +111,7 @@ TEST(WayOn, APersonBeatsThePodInAFewTries) {
     constexpr int seed = 6;
     Sitting sitting(seed);
     sitting.pilot.fight_like_a_person({.lag = 12, .miss_one_in = 10}, seed);
-    drive::start_play(sitting.driver,
-                      {.map = maps::lab, .room = *RoomId::parse("1720"), .position = {104, 160}},
-                      [](Progress& progress) {
-                          ready_for_the_nursery(progress);
-                          progress.max_hp = main_road_hp_at_the_pod;
-                      });
+    start_ready_for_the_nursery(sitting, at_the_lab_station, main_road_hp_at_the_pod);
     Route road = lab_station_to_the_duel();
     road.erase(std::ranges::find(road, "1920", &Leg::room), road.end());
     sitting.follow(road);
@@ -120,10 +127,7 @@ TEST(Walkthrough, GoesOnToTheLabFromEachSaveLoadedAtTheTitle) {
 
 TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {
     Sitting sitting;
-    drive::start_play(
-        sitting.driver,
-        {.map = maps::nursery, .room = *RoomId::parse("1410"), .position = {100, 168}},
-        ready_for_the_nursery);
+    start_ready_for_the_nursery(sitting, {maps::nursery, {14, 10}, {100, 168}});
     sitting.follow(nursery_back_to_the_hub());
     EXPECT_EQ(current_map(sitting.game()), maps::sorting_hall);
 }
@@ -131,8 +135,7 @@ TEST(WayBack, LeadsFromTheFootOfTheNurseryUpToTheHall) {
 TEST(WayOn, TakesTheHealthUnderTheNurserysCrushersAndClimbsBackToTheRoad) {
     constexpr Vec2 at_the_gallerys_mouth{56, 64};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::nursery, {13, 6}, at_the_gallerys_mouth},
-                      ready_for_the_nursery);
+    start_ready_for_the_nursery(sitting, {maps::nursery, {13, 6}, at_the_gallerys_mouth});
     sitting.follow(under_the_crushers_and_back());
     EXPECT_EQ(sitting.game().progress.max_hp, starting_hp + 1);
     EXPECT_EQ(sitting.game().progress.current_room, (RoomId{13, 6}));
@@ -142,8 +145,7 @@ TEST(WayOn, TakesTheHealthUnderTheNurserysCrushersAndClimbsBackToTheRoad) {
 TEST(WayOn, GoesRoundTheNurserysVatsToItsCartridgeAndBackDownTheWellToTheStation) {
     constexpr Vec2 on_the_ledge_by_the_door{248, 152};
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::nursery, {14, 7}, on_the_ledge_by_the_door},
-                      ready_for_the_nursery);
+    start_ready_for_the_nursery(sitting, {maps::nursery, {14, 7}, on_the_ledge_by_the_door});
     sitting.follow(round_the_vats_to_the_cartridge());
     const Progress& progress = sitting.game().progress;
     EXPECT_EQ(progress.items_collected, 1);
@@ -156,12 +158,9 @@ TEST(WayOn, FightsThroughTheNurserysPenWithoutADeathAndTakesTheCatUpTheDuctToIts
     constexpr Vec2 at_the_wells_left_door{56, 152};
     constexpr int hp_for_the_pen = 15;
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::nursery, {14, 8}, at_the_wells_left_door},
-                      [](Progress& progress) {
-                          ready_for_the_nursery(progress);
-                          progress.max_hp = hp_for_the_pen;
-                          progress.rocket_cost = rocket_cost_cooled;
-                      });
+    start_ready_for_the_nursery(
+        sitting, {maps::nursery, {14, 8}, at_the_wells_left_door}, hp_for_the_pen,
+        [](Progress& progress) { progress.rocket_cost = rocket_cost_cooled; });
     Journey road(sitting.pilot, pen_and_duct_to_the_log());
     road.follow();
     EXPECT_EQ(road.deaths(), 0);
@@ -174,11 +173,8 @@ TEST(WayOn, GoesRoundTheNurseryWellForItsCartridgeAndTheTechniciansTankAndUpToTh
     constexpr Vec2 at_the_gallerys_mouth{56, 64};
     constexpr int hp_for_the_pen = 14;
     Sitting sitting;
-    drive::start_play(sitting.driver, {maps::nursery, {13, 6}, at_the_gallerys_mouth},
-                      [](Progress& progress) {
-                          ready_for_the_nursery(progress);
-                          progress.max_hp = hp_for_the_pen;
-                      });
+    start_ready_for_the_nursery(sitting, {maps::nursery, {13, 6}, at_the_gallerys_mouth},
+                                hp_for_the_pen);
     Route road{{maps::nursery, "1306", {jump_to(10, 5), walk_to(20, 5)}}};
     for (Leg& leg : round_the_nursery_well_for_its_items()) road.push_back(std::move(leg));
     sitting.follow(road);

@@ -91,9 +91,6 @@ struct Resumed {
 
 }  // namespace
 
-/// save: the cost is the road and a load a save, not the road once for each save. A save that
-/// another follows within the same goal is loaded and played to that goal's end. Gives the last
-/// sitting and the number of loads.
 std::pair<std::unique_ptr<Sitting>, int> play_from_each_save(
     Route (*route)(), const std::function<void(Sitting&)>& begin) {
     auto sitting = std::make_unique<Sitting>();

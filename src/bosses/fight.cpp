@@ -12,3 +12,8 @@ void start_boss_music(Game& game, SoundId song) {
     music_duck(game, 1, 0);
     music_xfade(game, song, 0);
 }
+
+void read_ahead(Game& game, std::span<const SpriteId> pictures, std::span<const SoundId> sounds) {
+    for (const SpriteId picture : pictures) game.sprites.picture(picture);
+    for (const SoundId sound : sounds) game.audio.read_ahead(sound);
+}

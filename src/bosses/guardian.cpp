@@ -1,5 +1,6 @@
 #include "bosses/guardian.h"
 
+#include <array>
 #include <cmath>
 
 #include "bosses/fight.h"
@@ -327,6 +328,23 @@ void stagger(Guardian& guardian) {
 
 }  // namespace
 
+namespace {
+
+/// Its two weapons, the turns between them and its pieces.
+constexpr std::array fight_pictures{spr_guardian_transform_machine,
+                                    spr_guardian_firing_machine_gun,
+                                    spr_guardian_reload_machine_gun,
+                                    spr_guardian_stun_machine_gun,
+                                    spr_guardian_transform_rocket,
+                                    spr_guardian_firing_rocket,
+                                    spr_guardian_stun_rocket,
+                                    spr_guardian_bullet,
+                                    spr_guardian_gibs};
+constexpr std::array fight_sounds{snd_guardian_transform_rocket, snd_guardian_transform_machinegun,
+                                  snd_guardian_machinegun_reload};
+
+}  // namespace
+
 void obj_rail_guardian::create() {
     obj_enemy::create();
     hp = hp_max = hplast = full_hp;
@@ -337,6 +355,7 @@ void obj_rail_guardian::create() {
     hide = false;
     depth = 10;
     start_in(guardian_state_sleeping);
+    read_ahead(game(), fight_pictures, fight_sounds);
 }
 
 void obj_rail_guardian::room_start() {

@@ -18,6 +18,7 @@
 #include "sounds/bosses/crab.h"
 #include "sounds/enemies/flamebot.h"
 #include "sprites/bosses/crab.h"
+#include "sprites/effects.h"
 #include "sprites/world/liquids.h"
 #include "world/breakable/rock.h"
 #include "world/doors/lock_door.h"
@@ -99,6 +100,14 @@ const std::array fight_animations{anim_submerged_idle, anim_equip_claws,    anim
                                   anim_lavaspray,      anim_ground_handsup, anim_ground_walk,
                                   anim_prepare_poised, anim_poised_idle,    anim_dash_prepare,
                                   anim_dash,           anim_prepare_handsup};
+/// The rock that the drained pool bursts, the grenades' blasts and the lava beams: the fight's
+/// busiest frames are where most of these first show.
+constexpr std::array fight_pictures{spr_rockpart,        spr_dustcloud,
+                                    spr_smoke,           spr_grenade_explosion_big,
+                                    spr_crab_clawcharge, spr_lavabeam_v};
+constexpr std::array fight_sounds{snd_crab_hit,        snd_drain_lavapool, snd_flameblock_warning,
+                                  snd_lavabeam_charge, snd_crab_unfold,    snd_crab_step,
+                                  snd_crab_lob};
 
 bool submerged(const obj_boss3& crab, double depth) {
     return crab.touching<obj_hotlava>(0, -depth) != nullptr;
@@ -250,6 +259,7 @@ void obj_boss3::create() {
     state = crab_wait;
     target_x = x;
     frame_speed = fight_frame_speed;
+    read_ahead(game(), fight_pictures, fight_sounds);
 }
 
 void obj_boss3::room_start() {

@@ -1,8 +1,10 @@
 #include "bosses/submarine/submarine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "bosses/fight.h"
 #include "bosses/submarine/arena.h"
 #include "bosses/submarine/projectiles.h"
 #include "core/effects.h"
@@ -20,6 +22,15 @@ constexpr double rest_left_of = 21;  // Its rest point lies this far left of whe
 constexpr Vec2 chain_anchor{14, 6};  // From the rest point.
 constexpr std::array<Vec2, obj_boss2_sub::arm_count> sockets{Vec2{280, 24}, Vec2{280, 56},
                                                              Vec2{280, 136}, Vec2{280, 168}};
+
+/// Its shots, its shields and its wreck.
+constexpr std::array fight_pictures{
+    spr_boss2_bullet_spark, spr_boss2_body_sub_stun, spr_boss2_rocket,  spr_boss2_seg_wall,
+    spr_boss2_seg_grenade,  spr_boss2_sub_wreck,     spr_boss2_sub_gibs};
+constexpr std::array fight_sounds{snd_boss2_SubCannonShoot,   snd_boss2_SubMovementLoop,
+                                  snd_boss2_ArmShootRelease,  snd_boss2_ArmEndPoint,
+                                  snd_boss2_ClawReleaseBomb,  snd_boss2_ShieldNodeCreate,
+                                  snd_boss2_ShieldNodeDestroy};
 
 constexpr Vec2 parked{600, 600};  // Spare hull segments wait out of sight.
 constexpr double segment_length = 16;
@@ -116,6 +127,7 @@ void obj_boss2_sub::create() {
     hp = hp_max = full_hp;
     stuntimer = stun_ticks;
     hitsound = snd_boss_hit;
+    read_ahead(game(), fight_pictures, fight_sounds);
 
     xnod = xbegin + chain_anchor.x;
     ynod = ybegin + chain_anchor.y;

@@ -1,10 +1,12 @@
 #include "bosses/vent/vent_boss.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "bosses/beam.h"
+#include "bosses/fight.h"
 #include "core/effects.h"
 #include "core/screen_effects.h"
 #include "enemies/bomb.h"
@@ -14,8 +16,11 @@
 #include "sounds/bosses/submarine.h"
 #include "sounds/bosses/vent.h"
 #include "sounds/common.h"
+#include "sounds/enemies/bomb.h"
 #include "sounds/enemies/driller.h"
 #include "sprites/bosses/vent.h"
+#include "sprites/effects.h"
+#include "sprites/enemies/bomb.h"
 #include "world/doors/lock_door.h"
 #include "world/platforms/bridge.h"
 #include "world/wall.h"
@@ -66,6 +71,15 @@ constexpr double next_laser_factor = 1.1;
 // it rounds to, so the right edge is 275, the mirror of pixel 28: at 276 a beam struck the cat
 // pressed against the right wall, whose box begins at that pixel.
 constexpr Box laser_box{28, 28, 275, 180};
+
+/// Its laser's hum, its bullets and its bombs' fire: the fight's busiest frames are where most of
+/// these are first heard and seen.
+constexpr std::array fight_pictures{spr_boss_vent_bullet,   spr_grenade_explosion,  spr_hitpow,
+                                    spr_carrybot_bomb_open, spr_carrybot_bomb_fall, spr_bombflame,
+                                    spr_bombflame_top};
+constexpr std::array fight_sounds{snd_ventboss_bounce,     snd_ventboss_shield_destroy,
+                                  snd_ventboss_lazer_loop, snd_lazer_charge,
+                                  snd_groundflame,         snd_carrybomb_spin};
 
 constexpr double spin_pitch_base = 0.5;
 constexpr double spin_pitch_per = 1.0 / 60;
@@ -459,6 +473,7 @@ void obj_boss_vent::create() {
     show(spr_boss_vent, 0.2);
     gibs_sprite = spr_boss_vent_shield;
     show_boss_bar(*this);
+    read_ahead(game(), fight_pictures, fight_sounds);
 }
 
 void obj_boss_vent::room_start() {

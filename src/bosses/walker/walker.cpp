@@ -1,6 +1,10 @@
 #include "bosses/walker/walker.h"
 
+#include <array>
+
+#include "bosses/fight.h"
 #include "core/effects.h"
+#include "sounds/bosses/walker.h"
 #include "sprites/bosses/walker.h"
 
 namespace {
@@ -12,6 +16,13 @@ constexpr double waking_hop = -4;
 constexpr double shoulder_reach = 4;
 constexpr double shudder_kept = 0.8;  // Each frame.
 constexpr double least_shudder = 0.5;
+
+/// Its weapons as they unfold, and the pieces it bursts into on the fight's most crowded frame.
+constexpr std::array fight_pictures{spr_boss1_grenade_gun, spr_boss1_grenade,     spr_boss1_claw,
+                                    spr_boss1_charge,      spr_boss1_rail_bullet, spr_boss1_gibs};
+constexpr std::array fight_sounds{RailBossExtened,   RailBossAttach, RailBossRailmovement,
+                                  RailGunCharge,     RailGunShoot,   RailGunImpact,
+                                  snd_boss1_head_hit};
 
 Vec2 arm_offset(int way) {
     return {way < 0 ? -11.0 : 12.0, -6};
@@ -60,8 +71,7 @@ void obj_boss1::create() {
     leg_height = first_height;
     scr_boss1_body_move(*this, {xbegin, y - first_height});
     phase_timer.arm(phase_ticks);
-    // Its pieces are read now, while little is on screen, and not on the crowded frame it bursts.
-    game().sprites.picture(spr_boss1_gibs);
+    read_ahead(game(), fight_pictures, fight_sounds);
 }
 
 void obj_boss1::wake() {

@@ -49,6 +49,13 @@ struct Audio::State {
         });
     }
 
+    /// Its first play opens the file to see that it is whole.
+    void check_once(const SoundInfo& sound) {
+        if (checked.contains(&sound)) return;
+        check_sound_file(sound);
+        checked.insert(&sound);
+    }
+
     void stop(Voice voice) {
         stop_if([voice](const VoiceState& each) { return each.voice() == voice; });
     }
@@ -114,12 +121,13 @@ std::vector<float> Audio::render(double seconds) {
 Voice Audio::play(SoundId sound, const Playback& playback) {
     const SoundInfo* info = state_->index.find(sound);
     if (!info) return {};
-    if (!state_->checked.contains(info)) {
-        check_sound_file(*info);
-        state_->checked.insert(info);
-    }
+    state_->check_once(*info);
     if (!state_->free_a_channel(playback.priority)) return {};
     return state_->voices.emplace_back(Voice{++state_->last_serial}, *info, playback).voice();
+}
+
+void Audio::read_ahead(SoundId sound) {
+    if (const SoundInfo* info = state_->index.find(sound)) state_->check_once(*info);
 }
 
 void Audio::stop(Voice voice) {

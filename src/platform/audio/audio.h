@@ -51,6 +51,9 @@ public:
 
     /// No voice for "none", or when every channel has a higher priority. Throws DataError.
     Voice play(SoundId sound, const Playback& playback = {});
+    /// Looks into the sound's file now, as its first play would, so that the play opens no file.
+    /// Throws DataError.
+    void read_ahead(SoundId sound);
     void stop(Voice voice);
     /// Every voice of the sound.
     void stop(SoundId sound);

@@ -144,6 +144,18 @@ TEST(AudioData, AMissingOrBrokenFileIsNamed) {
     }
 }
 
+TEST(AudioData, ReadingAheadLooksIntoTheFileThenAndNotAtThePlay) {
+    const ToneData data;
+    std::filesystem::remove(data / "song.ogg");
+    Audio audio(data.path(), Audio::Output::silent);
+    EXPECT_NE(data_error_from([&] { audio.read_ahead(song); }).find("song.ogg"), std::string::npos);
+    EXPECT_EQ(data_error_from([&] { audio.read_ahead(SoundId{}); }), "no error");
+
+    audio.read_ahead(beep);
+    std::filesystem::remove(data / "beep.wav");
+    EXPECT_TRUE(audio.play(beep));
+}
+
 TEST(AudioData, LoadingAGroupReportsItsOwnMissingFile) {
     const ToneData data;
     std::filesystem::remove(data / "song.ogg");

@@ -123,8 +123,8 @@ walkthrough::Route console_to_the_lab() {
     return road;
 }
 
-/// A part of the game played on its own, from a line for the driver, where the main road does not
-/// reach yet.
+/// A route of the walkthrough from the launch (with no line for the driver), or a part of the game
+/// played on its own from such a line, where the routes do not reach yet.
 struct Stretch {
     std::string_view start;
     walkthrough::Route (*road)();
@@ -132,6 +132,7 @@ struct Stretch {
 
 constexpr std::array stretches{
     Stretch{"", walkthrough::main_road},
+    Stretch{"", walkthrough::full_game},
     Stretch{walkthrough::kilns_start, walkthrough::kilns_from_the_hub},
     Stretch{walkthrough::flues_start, walkthrough::flues_road},
     // At the console with the three areas set right, the decoder in hand and every health tank
@@ -164,8 +165,8 @@ std::vector<std::string> mark_fights(walkthrough::Route& road, std::string& figh
     return met;
 }
 
-/// Every frame from the first that has a player, of the main road and then of each stretch that
-/// holds a fight it has not met.
+/// Every frame from the first that has a player, of both routes and then of each stretch that
+/// holds a fight they have not met.
 std::vector<RoadFrame> play() {
     std::vector<RoadFrame> frames;
     std::set<std::string> met;
@@ -173,8 +174,8 @@ std::vector<RoadFrame> play() {
         std::string fighting;
         walkthrough::Route road = stretch.road();
         const std::vector<std::string> its_fights = mark_fights(road, fighting);
-        const bool first = stretch.start.empty();
-        if (!first &&
+        const bool route = stretch.start.empty();
+        if (!route &&
             std::ranges::all_of(its_fights, [&](const auto& f) { return met.contains(f); })) {
             continue;
         }
@@ -183,7 +184,7 @@ std::vector<RoadFrame> play() {
         drive::Driver driver(make_game, {.data = platform::find_data_folder()});
         driver.host().log.sink = [](std::string_view) {};
         walkthrough::Pilot pilot(driver, 1);
-        if (!first) {
+        if (!route) {
             drive::add_game_commands(driver);
             pilot.command(stretch.start);
         }
@@ -202,7 +203,7 @@ std::vector<RoadFrame> play() {
                                                         describe(before, Situation(game)))});
         };
         walkthrough::Journey(pilot, std::move(road)).follow();
-        if (first) pause_and_respawn(driver, pilot);
+        if (route) pause_and_respawn(driver, pilot);
     }
     return frames;
 }

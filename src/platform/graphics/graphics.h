@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/asset_id.h"
 #include "platform/graphics/fonts.h"
@@ -97,10 +99,22 @@ private:
     /// False when nothing within `reach` of the position can land on the target.
     bool may_show(Vec2 position, double reach) const;
 
+    /// The palette pass over a picture as large as the target, which is all of the game's picture
+    /// each frame. Most of its rows are as they were the frame before, and keep their colours.
+    struct Recolored {
+        std::array<Color, 256> palette{};
+        Image seen;                ///< The picture as it was.
+        Image colors;              ///< Each of its pixels in its colour.
+        std::vector<char> known;   ///< Of each row: whether `seen` holds it.
+        std::vector<char> opaque;  ///< Of each row of `seen`: whether all of it is.
+    };
+    void recolor_whole(const Image& source, const std::array<Color, 256>& palette);
+
     const Sprites& sprites_;
     const Fonts& fonts_;
     Image* target_ = nullptr;
     Vec2 corner_;  ///< In whole pixels, so that a scrolling scene moves as one.
+    Recolored recolored_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/graphics/graphics.h"
@@ -66,8 +67,50 @@ void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass) {
     if (sheet.width() == 0 || sheet.height() == 0) return image(source, at);
 
     const Palette palette = palette_in(sheet, pass.paletteIndex);
+    if (source.size() == target_->size() && on_target(at) == Vec2{}) {
+        return recolor_whole(source, palette);
+    }
     for_rows_under(*target_, source.size(), on_target(at),
                    [&](Row to, int x, int y) { blend_row(to, source.row(y) + x, palette); });
+}
+
+void Graphics::recolor_whole(const Image& source, const Palette& palette) {
+    Recolored& memo = recolored_;
+    const auto rows = static_cast<std::size_t>(source.height());
+    if (memo.seen.size() != source.size()) {
+        memo.seen = memo.colors = Image(source.size());
+        memo.opaque.assign(rows, false);
+        memo.known.assign(rows, false);
+    }
+    if (memo.palette != palette) {
+        memo.palette = palette;
+        std::ranges::fill(memo.known, false);
+    }
+    const auto width = static_cast<std::size_t>(source.width());
+    const std::size_t row_bytes = width * sizeof(Color);
+    for (int y = 0; y < source.height(); ++y) {
+        const Color* from = source.row(y);
+        Color* const seen = memo.seen.row(y);
+        const Row colors(memo.colors.row(y), width);
+        const auto row = static_cast<std::size_t>(y);
+        if (!memo.known[row]) {
+            std::copy_n(from, width, seen);
+            recolor_row(colors, from, palette);
+            memo.known[row] = true;
+            memo.opaque[row] = all_opaque(from, width);
+        } else if (std::memcmp(from, seen, row_bytes) != 0 &&
+                   recolor_changes(colors, {seen, width}, from, palette)) {
+            memo.opaque[row] = all_opaque(from, width);
+        }
+
+        // A row that is not wholly opaque is laid over what is there, as any other picture is.
+        Color* const to = target_->row(y);
+        if (memo.opaque[row]) {
+            std::copy_n(colors.data(), width, to);
+        } else {
+            blend_row({to, width}, from, palette);
+        }
+    }
 }
 
 void Graphics::image(const Image& source, Vec2 at, const shader_heatwave& pass) {

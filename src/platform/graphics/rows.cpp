@@ -135,6 +135,10 @@ Color mix(Color from, Color to, int weight) {
             channel(from.alpha, to.alpha)};
 }
 
+bool all_opaque(const Color* row, std::size_t count) {
+    return is_opaque(row, count);
+}
+
 void fill_row(Row to, Color color) {
     const Word word = load(&color);
     for (Color& pixel : to) store(&pixel, word);
@@ -197,6 +201,30 @@ void tint_row(Row row, Color tint) {
         pixel = {scale_down(pixel.red * tint.red), scale_down(pixel.green * tint.green),
                  scale_down(pixel.blue * tint.blue), scale_down(pixel.alpha * tint.alpha)};
     }
+}
+
+void recolor_row(Row to, const Color* from, const Palette& palette) {
+    recolor_opaque(to, from, palette);
+}
+
+bool recolor_changes(Row to, Row seen, const Color* from, const Palette& palette) {
+    // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
+    constexpr std::size_t stretch = 16;
+    bool changed = false;
+    const auto follow = [&](std::size_t i, std::size_t count) {
+        Word differences = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            differences |= load(from + i + k) ^ load(seen.data() + i + k);
+        }
+        if (differences == 0) return;
+        std::copy_n(from + i, count, seen.data() + i);
+        recolor(to.data() + i, from + i, count, palette);
+        changed = true;
+    };
+    std::size_t i = 0;
+    for (; i + stretch <= to.size(); i += stretch) follow(i, stretch);
+    follow(i, to.size() - i);
+    return changed;
 }
 
 void blend_row(Row to, const Color* from, const Palette& palette) {

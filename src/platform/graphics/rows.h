@@ -46,6 +46,8 @@ Color faded(Color color, double alpha);
 Color mix(Color from, Color to, int weight);
 
 void fill_row(Row to, Color color);
+/// Whether every pixel of the row is wholly opaque.
+bool all_opaque(const Color* row, std::size_t count);
 /// Lays one colour over the row.
 void paint_row(Row to, Color color);
 /// Lays pixels over the row.
@@ -62,5 +64,10 @@ void tint_row(Row row, Color tint);
 using Palette = std::array<Color, 256>;
 /// Lays greys over the row, each in its colour.
 void blend_row(Row to, const Color* from, const Palette& palette);
+/// The colour of each grey, whatever its alpha.
+void recolor_row(Row to, const Color* from, const Palette& palette);
+/// The same for only the stretches of `from` that differ from `seen`, which then takes them. Gives
+/// whether any did.
+bool recolor_changes(Row to, Row seen, const Color* from, const Palette& palette);
 
 }  // namespace platform

@@ -189,6 +189,54 @@ TEST_F(Drawing, ThePalettePassPicksARowAndBlendsBetweenItsColours) {
               row);
 }
 
+// Over a whole picture the pass recolours only what changed since the frame before; it must draw
+// what it would draw afresh, whatever changed and whatever lies under it.
+TEST_F(Drawing, ThePalettePassOverAWholePictureKeepsUpWithEveryChange) {
+    const SpriteId sheet = add("sheet", "brgw/wgrb");
+    constexpr int width = 40;  // Two stretches of sixteen, and pixels left over.
+    Image picture({width, 3});
+    const auto set_grey = [&](int x, int y, int level, int alpha = 255) {
+        const auto grey = static_cast<std::uint8_t>(level);
+        picture.row(y)[x] = {grey, grey, grey, static_cast<std::uint8_t>(alpha)};
+    };
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < width; ++x) set_grey(x, y, 0x55 * ((x + y) % 4));
+    }
+    // Drawn on a taller target, the picture covers only part of it and is recoloured afresh.
+    const auto afresh = [&](Color under, double row) {
+        Image larger({width, picture.height() + 1}, under);
+        const auto target = graphics.draw_to(larger);
+        graphics.image(picture, {}, shader_palswap{sheet, row});
+        return larger.cut(picture.bounds());
+    };
+    Image layer(picture.size());
+    const auto expect_afresh = [&](std::string_view change, Color under, double row = 0) {
+        SCOPED_TRACE(change);
+        layer.fill(under);
+        {
+            const auto target = graphics.draw_to(layer);
+            graphics.image(picture, {}, shader_palswap{sheet, row});
+        }
+        EXPECT_EQ(sketch_of(layer), sketch_of(afresh(under, row)));
+        EXPECT_TRUE(layer == afresh(under, row));
+    };
+
+    expect_afresh("the first", colors::black);
+    expect_afresh("none, over something else", colors::red);
+    set_grey(5, 1, 0xff);
+    expect_afresh("in the first stretch", colors::black);
+    set_grey(38, 2, 0xaa);
+    expect_afresh("among those left over", colors::black);
+    set_grey(20, 0, 0xaa, 128);
+    expect_afresh("half clear", colors::red);
+    set_grey(20, 0, 0x55);
+    expect_afresh("opaque again", colors::red);
+    expect_afresh("another palette", colors::black, 0.5);
+    picture = picture.cut({0, 0, width - 1, 2});
+    layer = Image(picture.size());
+    expect_afresh("another size", colors::black, 0.5);
+}
+
 TEST_F(Drawing, TheHeatWaveSwaysRowsBothWaysAndLeavesNoGaps) {
     Image pole({308, 60}, colors::black);
     for (int y = 0; y < pole.height(); ++y) pole.row(y)[100] = colors::white;

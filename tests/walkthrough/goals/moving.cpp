@@ -45,6 +45,8 @@ void walk(Pilot& pilot, Place place) {
 bool time_to_take_off(const obj_player& player, double distance) {
     if (player.in_water || player.move_state == scr_cat_wall) return true;
     if (!player.on_ground()) return false;
+    // Still carried away from the place, as just after landing: turn about first.
+    if (player.hspd * distance < 0) return false;
     const double step = sign(distance) * look_ahead;
     const bool wall = player.blocked(step, -2 * look_ahead);
     const bool brink = !player.blocked(2 * step, 2 * look_ahead + 1);

@@ -53,7 +53,7 @@ Route office_to_the_store_through_the_cold_gate() {
 Route store_to_the_crabs_kiln_by_the_cold_lake() {
     return {
         {kilns, "1408", {jump_to(10, 8), blast_under_the_cold_fall_to(-2, 10)}},
-        {kilns, "1308", {jump_to(14.5, 8), walk_to(2, 10), take_item(), walk_to(11.5, 11), jump_to(13.5, 10), spin_to(14.5, 8), spin_to(17, 6), spin_to(12.5, 4), walk_to(-2, 4)}},
+        {kilns, "1308", {jump_to(14.5, 8), walk_to(2, 10), take_item(), walk_to(11.5, 11), jump_to(13.5, 10), spin_to(14.5, 8), spin_to(17, 6), spin_to(12.5, 5), walk_to(-2, 4)}},
         {kilns, "1208", {walk_to(11, 10), spin_to(5.5, 8), walk_to(-2, 10)}},
         {kilns, "1108", {use_station(), dash_jump_to(2.5, 10), jump_to(0.5, 8), walk_to(-2, 8)}},
     };
@@ -86,8 +86,8 @@ Route kilns_to_the_crab() {
         {kilns, "1507", {walk_to(-2, 11)}},
         {kilns, "1407", {walk_to(16.5, 11), walk_to(12, 22)}},
         {kilns, "1408", {jump_to(10, 8), walk_to(-2, 10)}},
-        {kilns, "1308", {jump_to(14.5, 8), jump_to(17, 6), jump_to(12.5, 4), walk_to(-2, 4)}},
-        {kilns, "1208", {walk_to(11, 10), take_item(), jump_to(5.5, 8), walk_to(-2, 10)}},
+        {kilns, "1308", {jump_to(14.5, 8), jump_to(17, 6), jump_to(12.5, 5), walk_to(-2, 4)}},
+        {kilns, "1208", {walk_to(11, 10), take_item(), walk_to(7.5, 10), jump_to(5.5, 8), walk_to(-2, 10)}},
         {kilns, "1108", {use_station(), dash_jump_to(2.5, 10), jump_to(0.5, 8), walk_to(-2, 8)}},
     };
 }

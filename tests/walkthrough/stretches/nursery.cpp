@@ -22,7 +22,7 @@ Route well_head_to_the_upper_door() {
 
 /// From the station at the foot of the well, by the spin jump up its ledges to its lower door.
 Route well_foot_to_the_lower_door() {
-    return {{nursery, "1406", {walk_to(8, 59), spin_to(5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10, 39), spin_to(5, 34)}}};
+    return {{nursery, "1406", {walk_to(8, 59), spin_to(5.5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10.5, 39), spin_to(5.5, 34)}}};
 }
 
 /// Back from the technician's room for its tank, and down the well to the station at its foot.
@@ -57,8 +57,8 @@ Route through_the_nursery() {
 Route nursery_back_to_the_hub() {
     return {
         // Each spin aims at the near end of its ledge, so that it rises beside the ledge.
-        {nursery, "1406", {walk_to(8, 59), spin_to(5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10, 39), spin_to(5, 34),
-                           spin_to(7, 29), spin_to(5, 24), spin_to(7, 19), spin_to(13, 14), walk_to(15.5, 14), spin_to(13, 9),
+        {nursery, "1406", {walk_to(8, 59), spin_to(5.5, 54), spin_to(7, 49), spin_to(13, 44), spin_to(10.5, 39), spin_to(5.5, 34),
+                           spin_to(7, 29), spin_to(5.5, 24), spin_to(7, 19), spin_to(13, 14), walk_to(15.5, 14), spin_to(13, 9),
                            spin_to(14, 5), jump_to(9, 5), walk_to(-2, 5)}},
         {nursery, "1306", {walk_to(10, 5), jump_to(3, 5), walk_to(-2, 5)}},
         {nursery, "1206", {walk_to(16, 5), walk_to(13.5, 6), walk_to(11, 8), walk_to(-2, 11)}},

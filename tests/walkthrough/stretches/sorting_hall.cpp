@@ -146,7 +146,7 @@ Route console_to_the_nursery() {
 Route up_the_fan_shaft_to_its_health_and_back() {
     // The suit cannot pass under the lower bridge, so it goes over it to wait beyond the stair.
     return {
-        {sorting_hall, "1407", {jump_to(4, 9), walk_to(12, 11), leave_suit(-1), jump_to(4, 9), jump_to(9, 7), climb_to(1, -1)}},
+        {sorting_hall, "1407", {jump_to(4, 9), walk_to(12, 11), leave_suit(-1), walk_to(4, 11), jump_to(4, 9), jump_to(9, 7), climb_to(1, -1)}},
         {sorting_hall, "1406", {ride_the_draught(11, 6), walk_to(8, 6), tread_plate(), ride_the_draught(9, 1), climb_to(1, -1)}},
         {sorting_hall, "1405", {walk_to(6, 11), take_item(), walk_to(9, 18)}},
         {sorting_hall, "1406", {walk_to(8, 6), tread_plate(), walk_to(11, 11), walk_to(7, 23)}},

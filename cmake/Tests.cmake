@@ -41,8 +41,11 @@ add_test(NAME random_play.generated COMMAND random-play generated 300 0 0)
 add_test(NAME random_play.turret_on_a_floor_1 COMMAND random-play shipped 500 1 1 163)
 add_test(NAME random_play.turret_on_a_floor_2 COMMAND random-play shipped 500 4 4 85)
 add_test(NAME random_play.turret_on_a_floor_3 COMMAND random-play shipped 500 8 8 161)
+# A suit that came into the crab's kiln by its left door, fast, and bounced on the lava for ever.
+add_test(NAME random_play.crab_room_by_its_left_door COMMAND random-play shipped 500 16 16 105)
 set_tests_properties(random_play.shipped random_play.generated
   random_play.turret_on_a_floor_1 random_play.turret_on_a_floor_2 random_play.turret_on_a_floor_3
+  random_play.crab_room_by_its_left_door
   PROPERTIES LABELS slow)
 
 # tests/tools/NAME/test_*.py try the Python modules of tools/NAME/.

@@ -60,4 +60,23 @@ TEST_F(ShippedMaps, KeepTheWalkerOnTheOnlyRoadToTheElevator) {
     EXPECT_EQ(progress().current_room, (RoomId{14, 11}));
 }
 
+// Once the cisterns are drained a suit can walk up the undercroft from the right. It meets the
+// flood chamber's blast door shut, and must be free to turn back: a lock door outside the blast
+// door would walk it into the door for ever.
+TEST_F(ShippedMaps, LetASuitFromTheDrainedUndercroftTurnBackAtTheFloodChambersBlastDoor) {
+    constexpr RoomId undercroft{15, 6};
+    drive::start_play(driver, {maps::cisterns, undercroft, {60, 160}}, [](Progress& fresh) {
+        fresh.hassuit = true;
+        fresh.vehicle = vehicle_kind::suit;
+        fresh.water_level = 3;
+    });
+    hold(keys::left);
+    wait(200);
+    release(keys::left);
+    ASSERT_EQ(progress().current_room, (RoomId{14, 6}));
+    hold(keys::right);
+    wait(120);
+    EXPECT_EQ(progress().current_room, undercroft);
+}
+
 }  // namespace

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr double slowest_walk_in = -1.5;  // No faster leftward while the doors shut.
+// No faster than a walk while the doors shut, so that the suit stops on the bank it came in by.
+constexpr double fastest_walk_in = 1.5;
 constexpr int roar_wait = 20;
 constexpr int close_wait = 10;
 constexpr double theme_ms = 2000;
@@ -23,12 +24,15 @@ constexpr int small_shake = 10;
 
 // ---- Before ----
 
-/// Holds the box while the doors shut behind the player, which must not dash in past them.
+/// Holds the box while the doors shut behind the player, which must not dash in past them. The
+/// crab's room is entered from the right, but a suit that comes in by the left door must not be
+/// carried out over the lava either: it would bounce there for ever, and the doors wait for it to
+/// land.
 void walk_in(obj_controller& quest) {
     qu_set_dialogmode(quest.game());
     auto& player = player_of(quest);
     player.dashing = 0;
-    player.hspd = std::max(player.hspd, slowest_walk_in);
+    player.hspd = std::clamp(player.hspd, -fastest_walk_in, fastest_walk_in);
     if (quest.game().exists<obj_door_auto_U>()) return;
     take_control(quest);
     quest.state_step = 1;

@@ -98,6 +98,25 @@ TEST_F(OlderScreens, TheMenuWrapsBothWaysAndItsLowerRowRestartsTheGame) {
     EXPECT_FALSE(game().exists<obj_controller1>());
 }
 
+/// A quest of the older driver's: it waits eight frames on the driver's timer, then moves on.
+void older_quest(obj_controller1& driver) {
+    if (same(driver.state_step, 0)) {
+        driver.set_timer(1, 8);
+        driver.state_step = 0.5;
+    } else if (same(driver.state_step, 1)) {
+        driver.state = controller1_state_game;
+    }
+}
+
+TEST_F(OlderScreens, AQuestRunsEveryFrameAndItsTimerMovesItOnByHalfAStep) {
+    older_driver().state = older_quest;
+    wait(5);
+    EXPECT_DOUBLE_EQ(older_driver().state_step, 0.5);
+    wait(6);
+    EXPECT_DOUBLE_EQ(older_driver().state_step, 1);
+    EXPECT_TRUE(older_driver().state == Routine{controller1_state_game});
+}
+
 TEST_F(OlderScreens, F5RaisesTheWaterATierAtATimeAndWrapsToDry) {
     for (const int level : {1, 2, 3, 0, 1}) {
         press(keys::function(5));

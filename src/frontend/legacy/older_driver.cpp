@@ -122,7 +122,7 @@ void obj_controller1::draw_end() {
         width = std::max(width, text_inset + menu_text_width(here, rows[row]) + right_inset);
     }
     // Under the map, and as wide as it unless a row needs more.
-    const double middle_x = port_width(here) / 2 - map_left_of_middle + map_size.width / 2;
+    const double middle_x = port_width(here) / 2 - map_left_of_middle + map_size.width / 2.0;
     const Vec2 corner{std::round(middle_x - width / 2), menu_top};
     draw_frame3(graphics(), corner, corner + Vec2{width, menu_height});
     for (int row = 0; row < std::ssize(rows); ++row) {

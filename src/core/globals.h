@@ -113,6 +113,19 @@ struct SaveCycle {
     bool busy() const { return isSaving || isLoading; }
 };
 
+/// What the in-game screens from before the pause menu and the margin HUD keep. Only they read it.
+struct OlderScreens {
+    /// Room states by column, then row. Every game begun or loaded makes it one cell holding 0.
+    std::vector<std::vector<RoomState>> room_state;
+    /// What the screen freezer has taken out of play.
+    std::vector<Ref<Instance>> pause_list;
+    /// The one parked suit of those days, which the older driver forgets as it starts.
+    Ref<Instance> vacant_suit;
+    std::string vacant_suit_room;
+    /// The abilities of those days, 1 to 4; nothing grants them any more.
+    std::array<bool, 5> ability{};
+};
+
 /// What lasts for this run of the program and is never stored.
 struct RunState {
     static constexpr int submarine_hp = 5;
@@ -161,6 +174,8 @@ struct RunState {
 
     /// The animation player's: what it last read of each animation file.
     std::shared_ptr<AnimationReadings> animation_readings;
+
+    OlderScreens older;
 
     ButtonPrompt& prompt(controller_button button) {
         return button_prompts[static_cast<std::size_t>(button)];

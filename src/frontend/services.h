@@ -11,6 +11,8 @@
 void open_pause_menu(Game& game);
 void close_pause_menu(Game& game);
 bool pause_menu_is_open(const Game& game);
+/// The older pause, which takes the world out of play while its menu runs.
+bool screen_is_frozen(const Game& game);
 
 // ---- Keys ----
 

@@ -8,6 +8,7 @@
 #include "core/quest.h"
 #include "core/screen_effects.h"
 #include "core/text.h"
+#include "frontend/services.h"
 #include "hud/frames.h"
 #include "hud/layer.h"
 #include "hud/text_drawing.h"
@@ -174,7 +175,7 @@ void obj_hud::draw() {
     const auto layer = graphics().draw_to(game().run.hudsurf);
     graphics().clear();
 
-    if (!dialog_mode) start_respawn_when_clear(game());
+    if (!dialog_mode && !screen_is_frozen(game())) start_respawn_when_clear(game());
     if (!dialog_mode || dialog_off) return;
 
     ease_in(dialogposition);

@@ -17,6 +17,11 @@ constexpr int endgame_map = maps::lab;
 constexpr RoomId endgame_room{25, 22};
 constexpr Vec2 endgame_spawn{56, 152};
 
+/// What the older screens' room-state grid still gets from each game begun or loaded.
+void reset_older_room_state(Game& game) {
+    game.run.older.room_state = {{RoomState::visited}};
+}
+
 void set_start(Progress& progress, RoomId room, Vec2 spawn) {
     progress.start_room = progress.current_room = room;
     progress.spawn_x = spawn.x;
@@ -66,6 +71,7 @@ void init_savefile(Game& game) {
     if (game.saving.busy()) return;
     const SaveRecord record = new_game_record(game);
     game.progress = record.progress;
+    reset_older_room_state(game);
     set_default_music_vols(game);
     request_slot_save(game, encode_fresh_record(record, game.run.map_count));
 }
@@ -103,6 +109,7 @@ void load_save_async(Game& game, const Slot& slot) {
     const int playtime = keep_time ? game.progress.playtime : slot.record.progress.playtime;
     game.progress = slot.record.progress;
     game.progress.playtime = playtime;
+    reset_older_room_state(game);
 
     const int map_start = slot.record.map_start;
     if (map_start != current_map(game)) process_mapmanager_load(game, map_start);

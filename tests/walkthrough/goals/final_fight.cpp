@@ -20,8 +20,11 @@ namespace {
 constexpr double room_left = 16;
 constexpr double room_right = 288;
 constexpr double room_middle = 152;
-constexpr double left_end = room_left + 9;  // Where the suit stands against a wall.
-constexpr double right_end = room_right - 9;
+// The pod room's lock doors stand a cell in from its walls, and close the floor between them.
+constexpr double pod_room_left = 32;
+constexpr double pod_room_right = 272;
+constexpr double left_end = pod_room_left + 9;  // Where the suit stands against a door.
+constexpr double right_end = pod_room_right - 9;
 constexpr double suit_half_width = 7;
 constexpr double dash_reach = 99;
 constexpr int dash_rest = 30;  // Frames between dashes: the suit's own pause, and one to turn.
@@ -114,8 +117,8 @@ Flight reckon(PodPhase::Move move, Flight seen, int ticks) {
     constexpr double gravity = 0.2;
     constexpr double bounce = 0.95;
     constexpr double resting_y = 154;
-    constexpr double leftmost = 38;  // Where the hull meets the walls.
-    constexpr double rightmost = 266;
+    constexpr double leftmost = 54;  // Where the hull meets the doors.
+    constexpr double rightmost = 250;
     Flight flight = seen;
     for (int tick = 0; tick < ticks; ++tick) {
         if (move == PodPhase::Move::falling) flight.speed.y += gravity;
@@ -195,8 +198,8 @@ private:
             case hovering:
                 // Where the hatch will be: the pod outruns a suit that chases it.
                 return now.volley_in > quiet_for ? now.pod.x + (drift * 16) : far_left ? 32 : 272;
-            // The floor gun turns short of the walls, and the crusher drops only over the suit
-            // from a sweep that never reaches them: the ends of the room are out of reach.
+            // Both reach the whole floor: the suit keeps to the nearer end, out of the way of a
+            // pod that turns, and dodges the floor gun's shots from there.
             case sweeping:
             case crushing: return player.x < room_middle ? left_end : right_end;
             case returning: return player.x < now.pod.x ? left_end : right_end;
@@ -225,8 +228,8 @@ private:
         double best_gap = 0;
         for (const int way : {-1, 1}) {
             const double end =
-                std::clamp(player.x + (way * dash_reach), room_left + suit_half_width,
-                           room_right - suit_half_width);
+                std::clamp(player.x + (way * dash_reach), pod_room_left + suit_half_width,
+                           pod_room_right - suit_half_width);
             const double clear = std::abs(end - pod_then);
             if (clear > clear_of_pod && clear > best_gap) best = way, best_gap = clear;
         }
@@ -239,7 +242,9 @@ private:
         const obj_player& player = pilot_.player();
         const double gap = std::abs(now.pod.x - player.x);
         const bool low = now.pod.y > 120;
-        const bool pinned = player.x < 48 || player.x > 256;
+        constexpr double pinned_within = 16;
+        const bool pinned =
+            player.x < pod_room_left + pinned_within || player.x > pod_room_right - pinned_within;
         if (now.move == sawing) return low && gap < 96;
         return now.move == falling && low && pinned && !rising && gap < 56;
     }

@@ -20,7 +20,7 @@ Route down_into_the_lab() {
 
 Route lab_station_to_the_pod() {
     return {
-        {lab, "1720", {walk_to(20, 11)}},
+        {lab, "1720", {walk_to(21, 11)}},
         {lab, "1820", {beat_pod(), walk_to(20, 11)}},
     };
 }

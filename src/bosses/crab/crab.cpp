@@ -17,6 +17,7 @@
 #include "player/services.h"
 #include "sounds/bosses/crab.h"
 #include "sounds/enemies/flamebot.h"
+#include "sounds/world/breakable.h"
 #include "sprites/bosses/crab.h"
 #include "sprites/effects.h"
 #include "sprites/world/liquids.h"
@@ -101,13 +102,13 @@ const std::array fight_animations{anim_submerged_idle, anim_equip_claws,    anim
                                   anim_prepare_poised, anim_poised_idle,    anim_dash_prepare,
                                   anim_dash,           anim_prepare_handsup};
 /// The rock that the drained pool bursts, the grenades' blasts and the lava beams: the fight's
-/// busiest frames are where most of these first show.
+/// busiest frames are where most of these first show or are first heard.
 constexpr std::array fight_pictures{spr_rockpart,        spr_dustcloud,
                                     spr_smoke,           spr_grenade_explosion_big,
                                     spr_crab_clawcharge, spr_lavabeam_v};
 constexpr std::array fight_sounds{snd_crab_hit,        snd_drain_lavapool, snd_flameblock_warning,
                                   snd_lavabeam_charge, snd_crab_unfold,    snd_crab_step,
-                                  snd_crab_lob};
+                                  snd_crab_lob,        rock_crumble};
 
 bool submerged(const obj_boss3& crab, double depth) {
     return crab.touching<obj_hotlava>(0, -depth) != nullptr;

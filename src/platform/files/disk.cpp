@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -44,20 +43,25 @@ public:
 
     /// Fails for a file of more than `most` bytes, or one that grows past them while it is read.
     bool read_all(std::string& bytes, std::size_t most) const {
-        // Growing a map's few megabytes step by step costs more than reading them.
+        // Straight into the string, sized by the file with a byte to spare to meet its end: a
+        // buffer of its own would be cleared at every read, which costs more than a small file.
+        std::size_t chunk = read_size;
         if (struct stat status{}; ::fstat(descriptor_, &status) == 0) {
-            bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), most));
+            chunk = std::min(static_cast<std::size_t>(status.st_size), most) + 1;
         }
-        std::array<char, read_size> buffer{};
         while (true) {
-            const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());
+            const std::size_t filled = bytes.size();
+            bytes.resize(filled + chunk);
+            const ssize_t count = ::read(descriptor_, bytes.data() + filled, chunk);
+            bytes.resize(filled + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
             if (count == 0) return true;
             if (count < 0 && errno != EINTR) return false;
-            if (count > 0 && static_cast<std::size_t>(count) > most - bytes.size()) {
+            if (bytes.size() > most) {
                 errno = EFBIG;
                 return false;
             }
-            if (count > 0) bytes.append(buffer.data(), count);
+            // A short read is nearly always the end, which the next byte shows.
+            if (count > 0) chunk = static_cast<std::size_t>(count) == chunk ? read_size : 1;
         }
     }
 

@@ -123,9 +123,10 @@ void Graphics::image(const Image& source, Vec2 at, const shader_heatwave& pass) 
         // The pixel at the edge is drawn out to fill the gap that the row leaves.
         const Color* from = source.row(y);
         const int sway = sway_of_row(y, pass, width);
-        fill_row(swayed, sway > 0 ? from[0] : from[width - 1]);
-        std::copy_n(from + std::max(-sway, 0), width - std::abs(sway),
-                    swayed.begin() + std::max(sway, 0));
+        const int gap = std::abs(sway);
+        std::copy_n(from + std::max(-sway, 0), width - gap, swayed.begin() + std::max(sway, 0));
+        const Row edge = sway > 0 ? Row(swayed).first(gap) : Row(swayed).last(gap);
+        fill_row(edge, sway > 0 ? from[0] : from[width - 1]);
         // As one row of a layer, so that an opaque one is copied rather than blended.
         blend_rows(to, 0, swayed.data() + x, 0, 1);
     });

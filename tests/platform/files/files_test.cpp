@@ -214,6 +214,16 @@ TEST_F(FilesTest, OnlyRegularFilesAreReadAndAStuckOneBlocksNothing) {
     }
 }
 
+TEST_F(FilesTest, AFileIsReadWholeWhateverItsSize) {
+    for (const std::size_t size : {0, 1, 65535, 65536, 65537, 200001}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, 'x');
+        for (std::size_t i = 0; i < size; i += 997) bytes[i] = static_cast<char>(i % 251);
+        ASSERT_TRUE(files.write("default/slot", bytes));
+        EXPECT_EQ(files.read("default/slot").bytes, bytes);
+    }
+}
+
 TEST_F(FilesTest, AFileLargerThanItsKindMayBeIsRefusedUnread) {
     ASSERT_TRUE(files.write("default/slot", std::string(101, 'x')));
     EXPECT_EQ(files.read("default/slot", 101).bytes.size(), 101);

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <set>
 #include <span>
 
 #include "platform/graphics/display.h"
@@ -251,6 +254,42 @@ TEST_F(Drawing, TheHeatWaveSwaysRowsBothWaysAndLeavesNoGaps) {
         EXPECT_NE(picture.find('/' + std::string(column, 'k') + 'w'), std::string::npos);
     }
     EXPECT_NE(picture, at_time(20));
+}
+
+TEST_F(Drawing, EachSwayedRowIsItsPictureShiftedWithTheEdgeDrawnOut) {
+    constexpr int width = 40;
+    constexpr double wide_view = 3000;  // Sways rows by up to a dozen pixels.
+    Image picture({width, 50});
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.row(y)[x] = {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y),
+                                 static_cast<std::uint8_t>(x + y), 255};
+        }
+    }
+    std::set<int> shifts;
+    for (const double time : {0.0, 17.0, 40.0, 75.0}) {
+        Image layer(picture.size());
+        {
+            const auto target = graphics.draw_to(layer);
+            graphics.image(picture, {}, shader_heatwave{time, wide_view});
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            const Color* from = picture.row(y);
+            const Color* to = layer.row(y);
+            const auto shifted_by = [&](int shift) {
+                for (int x = 0; x < width; ++x) {
+                    if (to[x] != from[std::clamp(x - shift, 0, width - 1)]) return false;
+                }
+                return true;
+            };
+            int shift = -width;
+            while (shift < width && !shifted_by(shift)) ++shift;
+            ASSERT_LT(shift, width) << "row " << y << " at " << time;
+            shifts.insert(shift);
+        }
+    }
+    EXPECT_LT(*shifts.begin(), -1);
+    EXPECT_GT(*shifts.rbegin(), 1);
 }
 
 // The sanitizers are the judge of most of this.

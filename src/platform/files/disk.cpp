@@ -46,7 +46,8 @@ public:
     bool read_all(std::string& bytes, std::size_t most) const {
         // Growing a map's few megabytes step by step costs more than reading them.
         if (struct stat status{}; ::fstat(descriptor_, &status) == 0) {
-            bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), most));
+            bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), most) +
+                          spare_capacity);
         }
         std::array<char, read_size> buffer{};
         while (true) {

@@ -142,6 +142,25 @@ TEST_F(MapFiles, TheMinimapAndANewGameReadEachRoomsRecord) {
     EXPECT_EQ(new_game_room_states(game(), spare_map), pending);
 }
 
+TEST_F(MapFiles, RoomsAreReadWhateverTheFilesSpacingAndEscapes) {
+    Json map = Json::object();
+    const Json room{{"upopen", "1"}, {"inst0", wall_at("4", {{"method0", "a\nb\u00e9"}})}};
+    map["0102"] = room.dump(2);  // Spaced out, its record holds escapes of other kinds.
+    map["0103"] = room.dump();
+    write(map.dump(2));
+
+    MapFile read = MapFile::read(game(), spare_map).value();
+    ASSERT_EQ(read.rooms().size(), 2);
+    for (const RoomRecord& record : read.rooms()) {
+        EXPECT_TRUE(record.joins(Side::up));
+        const auto instances = read.instances(game(), record);
+        ASSERT_EQ(instances.size(), 1);
+        EXPECT_EQ(instances[0].position.x, 4);
+        EXPECT_THAT(instances[0].methods, ElementsAre("a\nb\u00e9"));
+    }
+    EXPECT_THAT(log, IsEmpty());
+}
+
 TEST_F(MapFiles, ASavedMapThatCannotBeUsedGivesWayToTheShippedOne) {
     ASSERT_TRUE(game().files.write("map0", R"({"0808" "{}"})"));
     const auto map = MapFile::read(game(), 0);

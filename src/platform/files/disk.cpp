@@ -47,7 +47,10 @@ public:
         // buffer of its own would be cleared at every read, which costs more than a small file.
         std::size_t chunk = read_size;
         if (struct stat status{}; ::fstat(descriptor_, &status) == 0) {
-            chunk = std::min(static_cast<std::size_t>(status.st_size), most) + 1;
+            const std::size_t size = std::min(static_cast<std::size_t>(status.st_size), most);
+            chunk = size + 1;
+            // The spare bytes let the scanner pad the text where it lies instead of copying it.
+            bytes.reserve(size + spare_capacity);
         }
         while (true) {
             const std::size_t filled = bytes.size();

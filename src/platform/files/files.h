@@ -15,6 +15,9 @@ enum class FileStatus { ok, missing, failed };
 
 /// More than any file of the game's holds. A read of a kind of file may set a lower limit.
 inline constexpr std::size_t largest_file = std::size_t{64} << 20;
+/// The room a read leaves after a file's bytes, so that a scanner can read a large file where it
+/// lies rather than copying it.
+inline constexpr std::size_t spare_capacity = 64;
 
 struct FileResult {
     FileStatus status = FileStatus::ok;

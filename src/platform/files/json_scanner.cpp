@@ -26,6 +26,11 @@ namespace {
 namespace ondemand = simdjson::ondemand;
 
 constexpr std::size_t block_size = 64;
+static_assert(JsonScanner::padding >= simdjson::SIMDJSON_PADDING);
+
+constexpr std::string_view json_spaces = " \t\n\r";
+/// A text shorter than this is left to the parser: there are too few escapes to gain by it.
+constexpr std::size_t worth_unescaping = 64;
 
 /// Bit i tells whether byte i of the block is `wanted`.
 std::uint64_t bits_equal(const char* block, char wanted) {
@@ -167,16 +172,24 @@ struct ScanBuffers {
     std::string padded;  ///< The parser reads a little past the end of its text.
     std::unique_ptr<char[]> unescaped;
     std::size_t capacity = 0;
+    std::size_t needed = 0;
     std::size_t used = 0;
 
     /// The texts of one scan take no more room than the scan's text, and the copying of the last
     /// may spill over by a block.
     void prepare(std::size_t text_size) {
         used = 0;
-        const std::size_t needed = text_size + block_size;
-        if (capacity >= needed) return;
-        unescaped = std::make_unique_for_overwrite<char[]>(needed);
-        capacity = needed;
+        needed = text_size + block_size;
+    }
+
+    /// Where the next unescaped text goes. The room is made when a scan first needs it: a map's
+    /// scan asks for none, and would otherwise set aside as much again as the map.
+    char* next() {
+        if (capacity < needed) {
+            unescaped = std::make_unique_for_overwrite<char[]>(needed);
+            capacity = needed;
+        }
+        return unescaped.get() + used;
     }
 };
 
@@ -185,10 +198,9 @@ public:
     ScannedValue(ondemand::value& value, ScanBuffers& buffers) : value_(value), buffers_(buffers) {}
 
     std::optional<std::string_view> text() override {
-        constexpr std::size_t worthwhile = 64;
         const std::string_view token = value_.raw_json_token();
-        if (token.size() >= worthwhile && token.front() == '"' && token.back() == '"') {
-            char* const out = buffers_.unescaped.get() + buffers_.used;
+        if (token.size() >= worth_unescaping && token.front() == '"' && token.back() == '"') {
+            char* const out = buffers_.next();
             if (const auto length = unescape_nested(token.substr(1, token.size() - 2), out)) {
                 buffers_.used += *length;
                 return std::string_view(out, *length);
@@ -210,6 +222,11 @@ public:
         }
         if (value_.get_double().get(found)) return std::nullopt;
         return found;
+    }
+
+    std::string_view source() override {
+        const std::string_view token = value_.raw_json_token();
+        return token.substr(0, token.find_last_not_of(json_spaces) + 1);
     }
 
     std::optional<Json> tree() override {
@@ -272,6 +289,31 @@ private:
 struct JsonScanner::State {
     ondemand::parser parser;
     ScanBuffers buffers;
+    std::string unquoted;  ///< What `scan_quoted` reads.
+
+    /// What lies between the quotes of a text, as `parse_json` would read it.
+    bool unquote(std::string_view quoted) {
+        if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return false;
+        const std::string_view inside = quoted.substr(1, quoted.size() - 2);
+        if (quoted.size() >= worth_unescaping) {
+            unquoted.resize(inside.size() + block_size);
+            if (const auto length = unescape_nested(inside, unquoted.data())) {
+                unquoted.resize(*length);
+                return true;
+            }
+        }
+        // Escapes of other kinds are rare; the parser reads them from a copy of the text alone.
+        std::string alone(quoted);
+        alone.append(simdjson::SIMDJSON_PADDING, ' ');
+        ondemand::document document;
+        std::string_view found;
+        if (parser.iterate(alone.data(), quoted.size(), alone.size()).get(document) ||
+            document.get_string().get(found)) {
+            return false;
+        }
+        unquoted.assign(found);
+        return true;
+    }
 };
 
 JsonScanner::JsonScanner() : state_(std::make_unique<State>()) {}
@@ -280,14 +322,25 @@ JsonScanner::~JsonScanner() = default;
 
 bool JsonScanner::scan(std::string_view text, const Visitor& visit) {
     text = text.substr(0, text.find('\0'));
-    state_->buffers.prepare(text.size());
     std::string& padded = state_->buffers.padded;
     padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
     padded.assign(text).append(simdjson::SIMDJSON_PADDING, ' ');
+    return scan_padded(std::string_view(padded).substr(0, text.size()), padded.size(), visit);
+}
 
+bool JsonScanner::scan_in_place(std::string_view text, const Visitor& visit) {
+    return scan_padded(text.substr(0, text.find('\0')), text.size() + padding, visit);
+}
+
+bool JsonScanner::scan_quoted(std::string_view quoted, const Visitor& visit) {
+    return state_->unquote(quoted) && scan(state_->unquoted, visit);
+}
+
+bool JsonScanner::scan_padded(std::string_view text, std::size_t readable, const Visitor& visit) {
+    state_->buffers.prepare(text.size());
     ondemand::document document;
     ondemand::object object;
-    if (state_->parser.iterate(padded.data(), text.size(), padded.size()).get(document) ||
+    if (state_->parser.iterate(text.data(), text.size(), readable).get(document) ||
         document.get_object().get(object)) {
         return false;
     }

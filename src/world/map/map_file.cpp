@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/files/files.h"
 #include "platform/files/json_scanner.h"
 
 namespace {
@@ -22,6 +23,8 @@ constexpr double largest_measure = 1e6;
 constexpr double largest_scale = 1000;
 /// The last whole number that a real holds exactly.
 constexpr double largest_uid = 0x1p53;
+// A map as it is read has room for the scanner's padding, and is never copied for it.
+static_assert(JsonScanner::padding <= platform::spare_capacity);
 
 std::optional<double> number_within(Value& value, double limit) {
     const auto number = value.number();
@@ -130,9 +133,10 @@ struct RoomFields {
 };
 
 std::optional<RoomRecord> decode_room(const Game& game, const MapFile& map, JsonScanner& scanner,
-                                      RoomId id, std::string_view text) {
+                                      RoomId id, std::string_view quoted) {
     RoomFields fields;
-    if (!scanner.scan(text, [&](std::string_view key, Value& value) { fields.take(key, value); })) {
+    const auto take = [&](std::string_view key, Value& value) { fields.take(key, value); };
+    if (!scanner.scan_quoted(quoted, take)) {
         map.complain(game, id, "its record is malformed");
         return std::nullopt;
     }
@@ -152,40 +156,52 @@ std::optional<RoomRecord> decode_room(const Game& game, const MapFile& map, Json
 
 std::optional<MapFile> MapFile::read(Game& game, int map_num) {
     const std::string name = map_name(map_num);
-    const platform::FileResult file = game.files.read(name, largest_map);
+    platform::FileResult file = game.files.read(name, largest_map);
     if (file.status == platform::FileStatus::missing) return std::nullopt;
     if (file) {
         if (auto map = decode(game, map_num, file.bytes)) return map;
     }
 
     // One in the save area that cannot be used gives way to the shipped one, as a missing one does.
-    const platform::FileResult shipped = game.files.read_shipped(name, largest_map);
+    platform::FileResult shipped = game.files.read_shipped(name, largest_map);
     if (!shipped || shipped.bytes == file.bytes) return std::nullopt;
+    file.bytes = {};
     game.tell_player(fmt::format("\"{}\" {}, and the game's own is played instead", name,
                                  file ? "is malformed" : "cannot be read: " + file.error));
     return decode(game, map_num, shipped.bytes);
 }
 
-std::optional<MapFile> MapFile::decode(const Game& game, int map_num, std::string_view bytes) {
+std::optional<MapFile> MapFile::decode(const Game& game, int map_num, std::string& bytes) {
     MapFile map;
     map.number_ = map_num;
+    const std::size_t size = bytes.size();
+    // Read where they lie, the bytes need a little room after them.
+    bytes.append(JsonScanner::padding, ' ');
     JsonScanner room_scanner;
     const auto take = [&](std::string_view key, Value& value) {
-        const std::string_view text = value.text().value_or("");
-        const auto id = RoomId::parse(key);
         if (key == "default_room") {
-            map.default_room_ = RoomId::parse(text);
-        } else if (!id) {
+            map.default_room_ = RoomId::parse(value.text().value_or(""));
+            return;
+        }
+        const std::string_view quoted = value.source();
+        const auto id = RoomId::parse(key);
+        if (!id) {
             game.log("{}: \"{}\" is no room id", map_name(map_num), key);
         } else if (map.room(*id)) {
             map.complain(game, *id, "it has a second record");
-        } else if (auto room = decode_room(game, map, room_scanner, *id, text)) {
+        } else if (auto room = decode_room(game, map, room_scanner, *id, quoted)) {
             map.places_.set(*id, static_cast<int>(map.rooms_.size()));
             map.rooms_.push_back(std::move(*room));
-            map.contents_.push_back({.undecoded = std::string(text)});
+            const auto start = static_cast<std::size_t>(quoted.data() - bytes.data());
+            map.contents_.push_back({.start = start, .size = quoted.size()});
         }
     };
-    if (JsonScanner().scan(bytes, take)) return map;
+    const bool read = JsonScanner().scan_in_place(std::string_view(bytes).substr(0, size), take);
+    bytes.resize(size);
+    if (read) {
+        map.bytes_ = std::move(bytes);
+        return map;
+    }
 
     game.log("{}: the file is malformed", map_name(map_num));
     return std::nullopt;
@@ -197,12 +213,13 @@ const RoomRecord* MapFile::room(RoomId id) const {
 
 const std::vector<InstanceRecord>& MapFile::instances(const Game& game, const RoomRecord& room) {
     Contents& contents = contents_[places_[room.id]];
-    if (contents.undecoded.empty()) return contents.instances;
+    if (std::exchange(contents.decoded, true)) return contents.instances;
 
     JsonScanner room_scanner;
     NumberedTexts found("inst");
     const auto take = [&](std::string_view key, Value& value) { found.offer(key, value); };
-    if (!room_scanner.scan(std::exchange(contents.undecoded, {}), take)) {
+    if (!room_scanner.scan_quoted(std::string_view(bytes_).substr(contents.start, contents.size),
+                                  take)) {
         complain(game, room.id, "its record is malformed");
     }
 

@@ -3,6 +3,7 @@
 // A map file is a JSON object of room records. Each is itself JSON text, and holds its instance
 // records as JSON text again. Whatever is malformed is logged and left out.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,16 +73,24 @@ public:
     void complain(const Game& game, RoomId room, std::string_view problem) const;
 
 private:
-    static std::optional<MapFile> decode(const Game& game, int map_num, std::string_view bytes);
+    /// Takes the bytes when they make a map, and leaves them as they were when they do not.
+    static std::optional<MapFile> decode(const Game& game, int map_num, std::string& bytes);
 
     struct Contents {
-        std::string undecoded;  ///< The room record's text, until its instances are asked for.
+        /// Where the room's record stands in the file, quoted: its instances are decoded from it
+        /// the first time they are asked for.
+        std::size_t start = 0;
+        std::size_t size = 0;
+        bool decoded = false;
         std::vector<InstanceRecord> instances;
     };
 
     static constexpr int absent = -1;
 
     int number_ = 0;
+    /// The file as it was read. The rooms' records are read from it where they lie, so that a
+    /// map is held once and never copied whole.
+    std::string bytes_;
     std::optional<RoomId> default_room_;
     std::vector<RoomRecord> rooms_;
     std::vector<Contents> contents_;  ///< Parallel to `rooms_`.

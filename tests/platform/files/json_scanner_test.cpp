@@ -83,5 +83,43 @@ TEST(JsonScanner, AnObjectIsReadAsTheSlowParserReadsIt) {
     }
 }
 
+// A map holds its rooms as texts, which are read where they lie in the file and scanned later.
+TEST(JsonScanner, ATextIsScannedInPlaceAsTheObjectItHolds) {
+    const nlohmann::json inner{
+        {"a", "x\\\"y"}, {"b", 2}, {"c", "\n\u00e9"}, {"d", std::string(80, 'z')}};
+    std::vector<std::string> holders;
+    for (const int indent : {-1, 2}) {
+        const nlohmann::json holder{{"short", R"({"a":1})"}, {"long", inner.dump(indent)}};
+        holders.push_back(holder.dump(indent));
+    }
+    for (std::string& text : holders) {
+        const std::size_t size = text.size();
+        text.append(JsonScanner::padding, '\xff');  // Whatever lies past the text is not read.
+        std::vector<std::string> sources;
+        const auto take = [&](std::string_view, JsonScanner::Value& value) {
+            const std::string_view source = value.source();
+            EXPECT_TRUE(source.data() >= text.data() && source.end() <= text.data() + size);
+            sources.emplace_back(source);
+        };
+        ASSERT_TRUE(JsonScanner().scan_in_place(std::string_view(text).substr(0, size), take));
+        ASSERT_EQ(sources.size(), 2);
+
+        for (const std::string& source : sources) {
+            nlohmann::json found = nlohmann::json::object();
+            const auto gather = [&](std::string_view key, JsonScanner::Value& value) {
+                found[std::string(key)] = value.tree().value_or(nullptr);
+            };
+            EXPECT_TRUE(JsonScanner().scan_quoted(source, gather));
+            EXPECT_EQ(found,
+                      nlohmann::json::parse(nlohmann::json::parse(source).get<std::string>()));
+        }
+    }
+    const auto ignore = [](std::string_view, JsonScanner::Value&) {};
+    for (const std::string_view refused :
+         {"5", "{}", R"("[1]")", R"("{\"a\":")", R"("\x")", "\""}) {
+        EXPECT_FALSE(JsonScanner().scan_quoted(refused, ignore)) << refused;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -21,6 +21,7 @@ struct GAME_MANAGER : GameObject, Manager {
     int csv_debug_num = 1;
     InputFlags input;
     std::shared_ptr<Image> surf;  ///< The play view draws into this.
+    platform::Overlay play_border;  ///< Drawn once, as it never changes.
 
     int second_timer = full_speed;  ///< Frames left in this second of play time.
     int debug_reset_timer = 0;      ///< Frames for which the debug chord has been held.

@@ -1,6 +1,7 @@
 #include "core/frame/picture.h"
 
 #include <string>
+#include <utility>
 
 #include "core/life_bar.h"
 #include "hud/services.h"
@@ -43,6 +44,10 @@ void draw_play_image(GAME_MANAGER& manager) {
     } else {
         graphics.image(*manager.surf, play_corner);
     }
+    // The view is cleared to black before it is drawn, so the picture is opaque, swayed or not.
+    manager.game().display.covered = {static_cast<int>(play_corner.x),
+                                      static_cast<int>(play_corner.y), play_view_size.width,
+                                      play_view_size.height};
 }
 
 void draw_ability_readout(Game& game) {
@@ -75,6 +80,14 @@ void set_up_picture(GAME_MANAGER& manager) {
     display.canvas = display.interface_layer = Image(canvas_size, colors::black);
     display.window_size = play_window;
     manager.surf = std::make_shared<Image>(play_view_size, colors::black);
+
+    Image border(play_view_size);
+    {
+        Graphics& graphics = manager.graphics();
+        const auto target = graphics.draw_to(border, play_corner);
+        draw_play_border(graphics, play_corner, play_far_corner);
+    }
+    manager.play_border = platform::Overlay(std::move(border));
     manager.palette_index = manager.game().progress.palette_default;
 }
 
@@ -93,7 +106,7 @@ void finish_picture(GAME_MANAGER& manager) {
         const auto target = graphics.draw_to(game.display.canvas);
         draw_play_image(manager);
         graphics.image(game.run.hudsurf, hud_layer_corner);
-        draw_play_border(graphics, play_corner, play_far_corner);
+        graphics.overlay(manager.play_border, play_corner);
         if (manager.state == gamestate_debug_pause) draw_ability_readout(game);
     }
     // The engine leaves the layer to the game, which covers all of it.

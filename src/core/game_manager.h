@@ -20,7 +20,7 @@ struct GAME_MANAGER : GameObject, Manager {
     bool csv_debug = false;
     int csv_debug_num = 1;
     InputFlags input;
-    std::shared_ptr<Image> surf;  ///< The play view draws into this.
+    std::shared_ptr<Image> surf;    ///< The play view draws into this.
     platform::Overlay play_border;  ///< Drawn once, as it never changes.
 
     int second_timer = full_speed;  ///< Frames left in this second of play time.

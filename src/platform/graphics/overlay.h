@@ -20,7 +20,7 @@ public:
     const Image& picture() const { return picture_; }
 
 private:
-    /// Pixels of one row that all show.
+    /// Pixels of one row that all show, between two that do not.
     struct Stretch {
         int y = 0;
         int x = 0;

@@ -207,10 +207,10 @@ void recolor_row(Row to, const Color* from, const Palette& palette) {
     recolor_opaque(to, from, palette);
 }
 
-bool recolor_changes(Row to, Row seen, const Color* from, const Palette& palette) {
+Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette) {
     // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
     constexpr std::size_t stretch = 16;
-    bool changed = false;
+    Changes changes;
     const auto follow = [&](std::size_t i, std::size_t count) {
         Word differences = 0;
         for (std::size_t k = 0; k < count; ++k) {
@@ -219,12 +219,13 @@ bool recolor_changes(Row to, Row seen, const Color* from, const Palette& palette
         if (differences == 0) return;
         std::copy_n(from + i, count, seen.data() + i);
         recolor(to.data() + i, from + i, count, palette);
-        changed = true;
+        changes.any = true;
+        changes.opaque = changes.opaque && is_opaque(from + i, count);
     };
     std::size_t i = 0;
     for (; i + stretch <= to.size(); i += stretch) follow(i, stretch);
     follow(i, to.size() - i);
-    return changed;
+    return changes;
 }
 
 void blend_row(Row to, const Color* from, const Palette& palette) {

@@ -206,7 +206,7 @@ std::vector<RoadFrame> play(const Stretch& stretch, std::size_t most = SIZE_MAX)
         walkthrough::Journey(pilot, std::move(road)).follow();
         if (route) pause_and_respawn(driver, pilot);
     } catch (const Timed&) {
-        // What follows is not timed.
+        return frames;  // What follows is not timed.
     }
     return frames;
 }

@@ -36,7 +36,7 @@ struct RoadFrame {
 };
 
 /// Every frame of the roads that the walkthrough plays to the credits, then a pause and a respawn,
-/// each the least of several plays.
+/// each the least of several plays, and of more for those as crowded as their fight's most crowded.
 std::vector<RoadFrame> road_frames();
 /// The slowest first.
 std::vector<RoadFrame> slowest_frames(std::vector<RoadFrame> frames, int count);

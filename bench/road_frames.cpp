@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -23,6 +26,8 @@
 namespace {
 
 constexpr int plays = 3;
+/// The more for the frames that may be a fight's most crowded.
+constexpr int crowded_plays = 4;
 constexpr int spoken_line = 16;  // Of the crash, and long enough to type for a second.
 
 double thread_milliseconds() {
@@ -165,10 +170,50 @@ std::vector<std::string> mark_fights(walkthrough::Route& road, std::string& figh
     return met;
 }
 
-/// Every frame from the first that has a player, of both routes and then of each stretch that
-/// holds a fight they have not met.
-std::vector<RoadFrame> play() {
+/// Thrown when a play has reached the last frame that it is to time.
+struct Timed {};
+
+/// Every frame of a stretch from the first that has a player, or only the first `most` of them.
+std::vector<RoadFrame> play(const Stretch& stretch, std::size_t most = SIZE_MAX) {
     std::vector<RoadFrame> frames;
+    std::string fighting;
+    walkthrough::Route road = stretch.road();
+    mark_fights(road, fighting);
+    const bool route = stretch.start.empty();
+
+    drive::Driver driver(make_game, {.data = platform::find_data_folder()});
+    driver.host().log.sink = [](std::string_view) {};
+    walkthrough::Pilot pilot(driver, 1);
+    if (!route) {
+        drive::add_game_commands(driver);
+        pilot.command(stretch.start);
+    }
+    pilot.run_frame = [&](drive::Driver&) {
+        const Situation before(pilot.game());
+        const double began = thread_milliseconds();
+        driver.wait(1);
+        const double taken = thread_milliseconds() - began;
+        if (frames.empty() && !before.playing) return;
+        const Game& game = pilot.game();
+        frames.push_back({.milliseconds = taken,
+                          .crowd = game.count<platform::Instance>(),
+                          .fight = fighting,
+                          .happenings = fmt::format("frame {}: {}", driver.frames_run(),
+                                                    describe(before, Situation(game)))});
+        if (frames.size() >= most) throw Timed{};
+    };
+    try {
+        walkthrough::Journey(pilot, std::move(road)).follow();
+        if (route) pause_and_respawn(driver, pilot);
+    } catch (const Timed&) {
+        return frames;  // What follows is not timed.
+    }
+    return frames;
+}
+
+/// Both routes, and then each stretch that holds a fight they have not met.
+std::vector<const Stretch*> stretches_played() {
+    std::vector<const Stretch*> played;
     std::set<std::string> met;
     for (const Stretch& stretch : stretches) {
         std::string fighting;
@@ -180,32 +225,42 @@ std::vector<RoadFrame> play() {
             continue;
         }
         met.insert(its_fights.begin(), its_fights.end());
-
-        drive::Driver driver(make_game, {.data = platform::find_data_folder()});
-        driver.host().log.sink = [](std::string_view) {};
-        walkthrough::Pilot pilot(driver, 1);
-        if (!route) {
-            drive::add_game_commands(driver);
-            pilot.command(stretch.start);
-        }
-        const std::size_t begun = frames.size();
-        pilot.run_frame = [&](drive::Driver&) {
-            const Situation before(pilot.game());
-            const double began = thread_milliseconds();
-            driver.wait(1);
-            const double taken = thread_milliseconds() - began;
-            if (frames.size() == begun && !before.playing) return;
-            const Game& game = pilot.game();
-            frames.push_back({.milliseconds = taken,
-                              .crowd = game.count<platform::Instance>(),
-                              .fight = fighting,
-                              .happenings = fmt::format("frame {}: {}", driver.frames_run(),
-                                                        describe(before, Situation(game)))});
-        };
-        walkthrough::Journey(pilot, std::move(road)).follow();
-        if (route) pause_and_respawn(driver, pilot);
+        played.push_back(&stretch);
     }
-    return frames;
+    return played;
+}
+
+/// Each play is the same, frame for frame, so a frame's least time is its own and not the
+/// machine's. The replay may stop short.
+void keep_least(std::vector<RoadFrame>& frames, const std::vector<RoadFrame>& replayed) {
+    if (replayed.size() > frames.size()) throw walkthrough::Stuck("the plays went apart");
+    for (std::size_t frame = 0; frame < replayed.size(); ++frame) {
+        if (replayed[frame].happenings != frames[frame].happenings) {
+            throw walkthrough::Stuck("the plays went apart at " + frames[frame].happenings);
+        }
+        double& least = frames[frame].milliseconds;
+        least = std::min(least, replayed[frame].milliseconds);
+    }
+}
+
+/// Of each stretch, how many frames it takes to reach the last of those that are as crowded as
+/// their fight's most crowded frame. One of them is the fight's row.
+std::vector<std::size_t> reach_of_crowded_frames(const std::vector<std::vector<RoadFrame>>& road) {
+    std::map<std::string, int> most;
+    for (const auto& frames : road) {
+        for (const RoadFrame& frame : frames) {
+            if (!frame.fight.empty()) most[frame.fight] = std::max(most[frame.fight], frame.crowd);
+        }
+    }
+    std::vector<std::size_t> reach;
+    for (const auto& frames : road) {
+        std::size_t& last = reach.emplace_back(0);
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            const RoadFrame& it = frames[frame];
+            if (!it.fight.empty() && it.crowd == most[it.fight]) last = frame + 1;
+        }
+    }
+    return reach;
 }
 
 /// From a game begun in English, so that only the new language's font is still to open.
@@ -243,18 +298,28 @@ double first_words(Language language) {
     return least;
 }
 
-// Each play is the same, frame for frame, so a frame's least time is its own and not the machine's.
 std::vector<RoadFrame> road_frames() {
-    std::vector<RoadFrame> frames = play();
-    for (int again = 1; again < plays; ++again) {
-        const std::vector<RoadFrame> replayed = play();
-        if (replayed.size() != frames.size()) throw walkthrough::Stuck("the plays went apart");
-        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
-            double& least = frames[frame].milliseconds;
-            least = std::min(least, replayed[frame].milliseconds);
+    const std::vector<const Stretch*> played = stretches_played();
+    std::vector<std::vector<RoadFrame>> road;
+    for (const Stretch* stretch : played) {
+        std::vector<RoadFrame>& frames = road.emplace_back(play(*stretch));
+        for (int again = 1; again < plays; ++again) keep_least(frames, play(*stretch));
+    }
+
+    // Many frames of a fight are often as crowded as each other, and the slowest of them is kept.
+    // Each is timed more often, so that the slowest is not merely the unluckiest. A stretch is
+    // played again only as far as the last such frame.
+    const std::vector<std::size_t> reach = reach_of_crowded_frames(road);
+    for (std::size_t each = 0; each < road.size(); ++each) {
+        if (reach[each] == 0) continue;
+        for (int again = 0; again < crowded_plays; ++again) {
+            keep_least(road[each], play(*played[each], reach[each]));
         }
     }
-    return frames;
+
+    std::vector<RoadFrame> all;
+    for (std::vector<RoadFrame>& frames : road) std::ranges::move(frames, std::back_inserter(all));
+    return all;
 }
 
 std::vector<RoadFrame> slowest_frames(std::vector<RoadFrame> frames, int count) {

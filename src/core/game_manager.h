@@ -6,6 +6,14 @@
 #include "core/actor.h"
 #include "core/input.h"
 
+/// Parts of the picture of play that are drawn once and then copied, frame after frame.
+struct KeptPictures {
+    platform::Overlay play_border;
+    platform::Overlay boss_bar;  ///< Its frame.
+    platform::Overlay boss_ticks;
+    int boss_tick_count = -1;  ///< Of `boss_ticks`.
+};
+
 /// Runs play: its `state` decides what moves each frame, and it composes the picture.
 struct GAME_MANAGER : GameObject, Manager {
     static constexpr double rocket_cooldown_speed = 0.02;  ///< Heat lost in a frame.
@@ -21,6 +29,7 @@ struct GAME_MANAGER : GameObject, Manager {
     int csv_debug_num = 1;
     InputFlags input;
     std::shared_ptr<Image> surf;  ///< The play view draws into this.
+    KeptPictures kept;
 
     int second_timer = full_speed;  ///< Frames left in this second of play time.
     int debug_reset_timer = 0;      ///< Frames for which the debug chord has been held.

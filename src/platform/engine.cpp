@@ -144,7 +144,7 @@ void Engine::deliver_input() {
 // ---- The picture ----
 
 void Engine::draw_view() {
-    display.canvas.fill(colors::black);
+    display.canvas.fill_around(colors::black, std::exchange(display.covered, {}));
     // Otherwise the game paints every pixel of the layer, and clearing it would only cost time.
     if (display.draws_canvas) display.interface_layer.fill(colors::black);
 
@@ -233,6 +233,7 @@ void Engine::enter_scene(std::size_t index) {
     // The title's and the story's pictures are large, and are not needed again for a long time.
     sprites.release_unasked();
     scene_ = index;
+    display.covered = {};
     const Scene& entered = scene();
     const Size view_size = entered.view_size == Size{} ? entered.size : entered.view_size;
     display.views = {};

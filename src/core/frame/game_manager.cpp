@@ -122,6 +122,7 @@ void GAME_MANAGER::on_remove() {
     remove_ui_manager(ending);
     ending.remove_all<MUSIC_MANAGER>();
     ending.display.draws_canvas = true;
+    ending.display.covered = {};
 
     // None of these may carry over into the next game.
     ending.saving.respawn_mode = false;

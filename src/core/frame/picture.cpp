@@ -1,6 +1,7 @@
 #include "core/frame/picture.h"
 
 #include <string>
+#include <utility>
 
 #include "core/life_bar.h"
 #include "hud/services.h"
@@ -20,18 +21,45 @@ platform::shader_palswap palette_pass(const Game& game, int palette) {
     return {.paletteTexture = spr_palswap1, .paletteIndex = palette / palette_entries};
 }
 
-void draw_boss_bar(Game& game) {
+constexpr Vec2 boss_bar_corner{146, 2};
+constexpr Vec2 boss_bar_far_corner{290, 20};
+
+/// What `draw` draws from a corner to the other, as it is drawn there.
+template <class Draw>
+platform::Overlay drawn_once(Graphics& graphics, Vec2 corner, Vec2 far_corner, Draw draw) {
+    const Vec2 size = far_corner - corner;
+    Image picture({static_cast<int>(size.x), static_cast<int>(size.y)});
+    {
+        const auto target = graphics.draw_to(picture, corner);
+        draw();
+    }
+    return platform::Overlay(std::move(picture));
+}
+
+/// Its frame never changes, and its ticks only when the boss is hit.
+void draw_boss_bar(GAME_MANAGER& manager) {
     constexpr int full_bar_ticks = 68;
     constexpr Vec2 first_tick{150, 7};
     constexpr Vec2 tick_step{2, 0};
 
-    draw_frame3(game.graphics, {146, 2}, {290, 20});
-    game.graphics.sprite(spr_mouse_hudpic, 0, {128, 2});
+    Game& game = manager.game();
+    Graphics& graphics = game.graphics;
+    KeptPictures& kept = manager.kept;
+    graphics.overlay(kept.boss_bar, boss_bar_corner);
+    graphics.sprite(spr_mouse_hudpic, 0, {128, 2});
     const par_hitpoints* boss = game.run.boss_hud_target.get();
     if (!boss) return;
-    for (int i = 0; i < full_bar_ticks && i * boss->hp_max < boss->hp * full_bar_ticks; ++i) {
-        game.graphics.sprite(spr_meter_tick, 0, first_tick + tick_step * i);
+    int ticks = 0;
+    while (ticks < full_bar_ticks && ticks * boss->hp_max < boss->hp * full_bar_ticks) ++ticks;
+    if (ticks != kept.boss_tick_count) {
+        kept.boss_tick_count = ticks;
+        kept.boss_ticks = drawn_once(graphics, boss_bar_corner, boss_bar_far_corner, [&] {
+            for (int i = 0; i < ticks; ++i) {
+                graphics.sprite(spr_meter_tick, 0, first_tick + tick_step * i);
+            }
+        });
     }
+    graphics.overlay(kept.boss_ticks, boss_bar_corner);
 }
 
 void draw_play_image(GAME_MANAGER& manager) {
@@ -43,6 +71,10 @@ void draw_play_image(GAME_MANAGER& manager) {
     } else {
         graphics.image(*manager.surf, play_corner);
     }
+    // The view is cleared to black before it is drawn, so the picture is opaque, swayed or not.
+    manager.game().display.covered = {static_cast<int>(play_corner.x),
+                                      static_cast<int>(play_corner.y), play_view_size.width,
+                                      play_view_size.height};
 }
 
 void draw_ability_readout(Game& game) {
@@ -75,6 +107,17 @@ void set_up_picture(GAME_MANAGER& manager) {
     display.canvas = display.interface_layer = Image(canvas_size, colors::black);
     display.window_size = play_window;
     manager.surf = std::make_shared<Image>(play_view_size, colors::black);
+
+    Graphics& graphics = manager.graphics();
+    KeptPictures& kept = manager.kept;
+    kept.play_border = drawn_once(graphics, play_corner, play_far_corner, [&] {
+        draw_play_border(graphics, play_corner, play_far_corner);
+    });
+    kept.boss_bar = drawn_once(graphics, boss_bar_corner, boss_bar_far_corner, [&] {
+        draw_frame3(graphics, boss_bar_corner, boss_bar_far_corner);
+    });
+    // Drawn only when a boss is hit, and then without a file to read.
+    manager.game().sprites.keep(spr_meter_tick);
     manager.palette_index = manager.game().progress.palette_default;
 }
 
@@ -82,7 +125,7 @@ void draw_margins(GAME_MANAGER& manager) {
     Game& game = manager.game();
     const auto target = game.graphics.draw_to(game.display.canvas);
     draw_margin_hud(game);
-    if (game.run.boss_hud_active) draw_boss_bar(game);
+    if (game.run.boss_hud_active) draw_boss_bar(manager);
     if (manager.csv_debug) game.graphics.text(std::to_string(manager.csv_debug_num), {4, 4});
 }
 
@@ -93,7 +136,7 @@ void finish_picture(GAME_MANAGER& manager) {
         const auto target = graphics.draw_to(game.display.canvas);
         draw_play_image(manager);
         graphics.image(game.run.hudsurf, hud_layer_corner);
-        draw_play_border(graphics, play_corner, play_far_corner);
+        graphics.overlay(manager.kept.play_border, play_corner);
         if (manager.state == gamestate_debug_pause) draw_ability_readout(game);
     }
     // The engine leaves the layer to the game, which covers all of it.

@@ -27,6 +27,10 @@ struct Display {
     std::array<View, 2> views;
     Image canvas;
     Image interface_layer;
+    /// A part of the canvas that the frame being drawn covers with opaque pixels, so that the next
+    /// frame's clearing may leave it. It lasts for that one clearing, and a change of scene
+    /// forgets it.
+    Rect covered;
     /// Off: the game draws the canvas on the interface layer itself, and paints every pixel of the
     /// layer, which is left as the last frame left it.
     bool draws_canvas = true;

@@ -96,6 +96,10 @@ void Graphics::image(const Image& source, Vec2 at, const Look& look) {
     image_part(source, source.bounds(), at, look);
 }
 
+void Graphics::overlay(const Overlay& overlay, Vec2 at) {
+    if (target_) overlay.draw(*target_, on_target(at));
+}
+
 void Graphics::image_part(const Image& source, Rect part, Vec2 at, const Look& look) {
     if (target_) blit(*target_, part_of(source, source.bounds(), part), on_target(at), look);
 }

@@ -8,6 +8,7 @@
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/look.h"
+#include "platform/graphics/overlay.h"
 #include "platform/graphics/sprites.h"
 
 namespace platform {
@@ -80,6 +81,8 @@ public:
     void image_part(const Image& source, Rect part, Vec2 at, const Look& look = {});
     void image(const Image& source, Vec2 at, const shader_palswap& pass);
     void image(const Image& source, Vec2 at, const shader_heatwave& pass);
+    /// The same as drawing its picture there.
+    void overlay(const Overlay& overlay, Vec2 at);
 
     void line(Vec2 from, Vec2 to, double width = 1, const Paint& paint = {});
     /// Both corners are included.

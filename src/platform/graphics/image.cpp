@@ -31,6 +31,25 @@ void Image::fill(Color color) {
     blank_ = color == colors::transparent;
 }
 
+void Image::fill_around(Color color, Rect kept) {
+    kept = intersection(kept, bounds());
+    if (kept.width == 0) return fill(color);
+    if (blank_ && color == colors::transparent) return;
+    blank_ = false;
+    // Between the right end of one row of the part and the left end of the next, the pixels in
+    // memory are all outside it.
+    const auto fill_between = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        fill_row({pixels_.data() + from, static_cast<std::size_t>(to - from)}, color);
+    };
+    const auto place = [&](int x, int y) { return std::ptrdiff_t{y} * size_.width + x; };
+    std::ptrdiff_t from = 0;
+    for (int y = kept.y; y < kept.y + kept.height; ++y) {
+        fill_between(from, place(kept.x, y));
+        from = place(kept.x + kept.width, y);
+    }
+    fill_between(from, std::ssize(pixels_));
+}
+
 Image Image::cut(Rect area) const {
     Image piece({area.width, area.height});
     const Rect inside = intersection(area, bounds());

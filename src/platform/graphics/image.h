@@ -55,6 +55,8 @@ public:
 
     /// Filling a blank image with transparency costs nothing.
     void fill(Color color);
+    /// All but a part that is about to be drawn over.
+    void fill_around(Color color, Rect kept);
     /// Known to be all transparent: so made or filled, and no row written since. A layer that is
     /// cleared every frame is usually left so, and is then neither cleared nor drawn.
     bool blank() const { return blank_; }

@@ -98,9 +98,12 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette) {
             recolor_row(colors, from, palette);
             memo.known[row] = true;
             memo.opaque[row] = all_opaque(from, width);
-        } else if (std::memcmp(from, seen, row_bytes) != 0 &&
-                   recolor_changes(colors, {seen, width}, from, palette)) {
-            memo.opaque[row] = all_opaque(from, width);
+        } else if (std::memcmp(from, seen, row_bytes) != 0) {
+            // What did not change kept its opacity, so an opaque row needs only its changes seen.
+            const Changes changes = recolor_changes(colors, {seen, width}, from, palette);
+            if (changes.any && !(memo.opaque[row] && changes.opaque)) {
+                memo.opaque[row] = all_opaque(from, width);
+            }
         }
 
         // A row that is not wholly opaque is laid over what is there, as any other picture is.

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int full = 255;
+constexpr std::size_t tile_width = 16;
 
 /// A pixel as one word, which is the form that vectorises.
 using Word = std::uint32_t;
@@ -122,6 +123,7 @@ void recolor_opaque(Row to, const Color* from, const Palette& palette) {
 }  // namespace
 
 Color faded(Color color, double alpha) {
+    if (alpha >= 1) return color;  // Nearly everything is drawn so, and needs no rounding.
     const double factor = alpha > 0 ? std::min(alpha, 1.0) : 0;
     color.alpha = static_cast<std::uint8_t>(std::lround(color.alpha * factor));
     return color;
@@ -160,7 +162,6 @@ void blend_row(Row to, const Color* from) {
 
 void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdiff_t from_stride,
                 int rows) {
-    constexpr std::size_t tile_width = 16;
     constexpr std::size_t layer_width = 128;
     const auto for_rows = [&](auto draw) {
         for (int y = 0; y < rows; ++y) draw(to.data() + y * to_stride, from + y * from_stride);
@@ -173,7 +174,8 @@ void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdif
         Word others = 0;
         for_rows([&](Color* below, const Color* above) {
             if (Survey(above, tile_width).opaque()) {
-                std::copy_n(above, tile_width, below);
+                // Of a length that is known, so that it is copied in place rather than called.
+                std::memcpy(static_cast<void*>(below), above, tile_width * sizeof(Color));
             } else {
                 others |= copy_opaque<1>(below, above, tile_width);
             }
@@ -192,6 +194,8 @@ void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdif
 }
 
 void blend_row_mirrored(Row to, const Color* last) {
+    // A tile's row, of a length known here, goes into vector code, as it does unmirrored.
+    if (to.size() == tile_width) return blend<-1>(to.data(), last, tile_width);
     blend<-1>(to.data(), last, std::ssize(to));
 }
 
@@ -207,10 +211,10 @@ void recolor_row(Row to, const Color* from, const Palette& palette) {
     recolor_opaque(to, from, palette);
 }
 
-bool recolor_changes(Row to, Row seen, const Color* from, const Palette& palette) {
+Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette) {
     // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
     constexpr std::size_t stretch = 16;
-    bool changed = false;
+    Changes changes;
     const auto follow = [&](std::size_t i, std::size_t count) {
         Word differences = 0;
         for (std::size_t k = 0; k < count; ++k) {
@@ -219,12 +223,13 @@ bool recolor_changes(Row to, Row seen, const Color* from, const Palette& palette
         if (differences == 0) return;
         std::copy_n(from + i, count, seen.data() + i);
         recolor(to.data() + i, from + i, count, palette);
-        changed = true;
+        changes.any = true;
+        changes.opaque = changes.opaque && is_opaque(from + i, count);
     };
     std::size_t i = 0;
     for (; i + stretch <= to.size(); i += stretch) follow(i, stretch);
     follow(i, to.size() - i);
-    return changed;
+    return changes;
 }
 
 void blend_row(Row to, const Color* from, const Palette& palette) {

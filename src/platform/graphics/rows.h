@@ -66,8 +66,12 @@ using Palette = std::array<Color, 256>;
 void blend_row(Row to, const Color* from, const Palette& palette);
 /// The colour of each grey, whatever its alpha.
 void recolor_row(Row to, const Color* from, const Palette& palette);
-/// The same for only the stretches of `from` that differ from `seen`, which then takes them. Gives
-/// whether any did.
-bool recolor_changes(Row to, Row seen, const Color* from, const Palette& palette);
+/// What `recolor_changes` found.
+struct Changes {
+    bool any = false;
+    bool opaque = true;  ///< Every pixel of the stretches that changed.
+};
+/// The same for only the stretches of `from` that differ from `seen`, which then takes them.
+Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette);
 
 }  // namespace platform

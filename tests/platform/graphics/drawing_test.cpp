@@ -106,6 +106,35 @@ TEST_F(Drawing, TheFastPathsAgreeWithTheSlowOne) {
     }
 }
 
+TEST_F(Drawing, AnOverlayDrawsAsItsPictureDoes) {
+    Random random;
+    const auto byte = [&] { return static_cast<std::uint8_t>(random.whole(0, 255)); };
+    const auto noise = [&](Size size) {
+        Image image(size);
+        for (Color& pixel : std::span(image.row(0), size.width * size.height)) {
+            pixel = {byte(), byte(), byte(), random.pick<std::uint8_t>({0, 0, 255, 255, byte()})};
+        }
+        return image;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const Image picture = noise({random.whole(1, 30), random.whole(1, 20)});
+        const Overlay overlay(picture);
+        // Partly off every edge, and between pixels.
+        const Vec2 at{random.real(-35, 45), random.real(-25, 30)};
+        Image fast = noise({37, 29});
+        Image slow = fast;
+        {
+            const auto target = graphics.draw_to(fast);
+            graphics.overlay(overlay, at);
+        }
+        {
+            const auto target = graphics.draw_to(slow);
+            graphics.image(picture, at);
+        }
+        ASSERT_TRUE(fast == slow) << "round " << round;
+    }
+}
+
 TEST_F(Drawing, TranslucentPixelsKeepTheirColourOnAClearTarget) {
     const Image red = sketched("rrr");
     Image image = sketched(".bb");

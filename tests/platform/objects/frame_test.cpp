@@ -415,6 +415,42 @@ TEST_F(Frame, TheViewIsStretchedOntoTheCanvasOrDrawnIntoItsTarget) {
     EXPECT_EQ(who_got("draw"), "a");
 }
 
+TEST_F(Frame, TheCanvasKeepsWhatTheFrameBeforeCoveredForOneClearingAndNotPastASceneChange) {
+    start();
+    Image& canvas = engine->display.canvas;
+    const Rect covered{2, 1, 3, 2};
+    bool covers = true;
+    probe("a").react = [&](Probe& probe, const std::string& event) {
+        if (event == "draw" && covers) probe.engine().display.covered = covered;
+    };
+    // What a frame leaves white of a canvas painted white before it.
+    const auto left_white = [&] {
+        canvas.fill(colors::white);
+        run();
+        std::string kept;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                if (canvas.at(x, y) == colors::white) {
+                    kept += std::to_string(x) + "," + std::to_string(y) + " ";
+                }
+            }
+        }
+        return kept;
+    };
+    const std::string inside = "2,1 3,1 4,1 2,2 3,2 4,2 ";
+
+    run();
+    EXPECT_EQ(left_white(), inside);
+    covers = false;
+    EXPECT_EQ(left_white(), inside);
+    EXPECT_EQ(left_white(), "");
+    covers = true;
+    run();
+    engine->go_to("first");  // Drawn straight onto the canvas, as the view fills it.
+    EXPECT_EQ(left_white(), inside);
+    EXPECT_EQ(left_white(), "");
+}
+
 TEST_F(Frame, AnInstanceMovedIntoSightWhileDrawingShows) {
     start();
     auto& far = engine->create<Block>({500, 0});

@@ -14,6 +14,7 @@
 
 struct par_hitpoints;
 struct AnimationReadings;
+struct LiquidCells;
 
 enum class Language {
     english = 1,
@@ -161,6 +162,8 @@ struct RunState {
 
     /// The animation player's: what it last read of each animation file.
     std::shared_ptr<AnimationReadings> animation_readings;
+    /// The liquid's pieces by cell, as `in_liquid` last filed them.
+    std::shared_ptr<LiquidCells> liquid_cells;
 
     ButtonPrompt& prompt(controller_button button) {
         return button_prompts[static_cast<std::size_t>(button)];

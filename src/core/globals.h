@@ -15,6 +15,7 @@
 struct par_hitpoints;
 struct AnimationReadings;
 struct LiquidCells;
+struct WallExtents;
 
 enum class Language {
     english = 1,
@@ -164,6 +165,8 @@ struct RunState {
     std::shared_ptr<AnimationReadings> animation_readings;
     /// The liquid's pieces by cell, as `in_liquid` last filed them.
     std::shared_ptr<LiquidCells> liquid_cells;
+    /// The walls as `wall_extents` last measured them.
+    std::shared_ptr<WallExtents> wall_extents;
 
     ButtonPrompt& prompt(controller_button button) {
         return button_prompts[static_cast<std::size_t>(button)];

@@ -14,6 +14,8 @@
 
 struct par_hitpoints;
 struct AnimationReadings;
+struct LiquidCells;
+struct WallExtents;
 
 enum class Language {
     english = 1,
@@ -174,6 +176,10 @@ struct RunState {
 
     /// The animation player's: what it last read of each animation file.
     std::shared_ptr<AnimationReadings> animation_readings;
+    /// The liquid's pieces by cell, as `in_liquid` last filed them.
+    std::shared_ptr<LiquidCells> liquid_cells;
+    /// The walls as `wall_extents` last measured them.
+    std::shared_ptr<WallExtents> wall_extents;
 
     OlderScreens older;
 

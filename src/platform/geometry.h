@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -81,5 +82,11 @@ struct Box {
     }
     constexpr bool operator==(const Box&) const = default;
 };
+
+/// Between the nearest pixels of two boxes; 0 when they overlap.
+inline double gap_between(const Box& from, const Box& to) {
+    return std::hypot(std::max({0, to.left - from.right, from.left - to.right}),
+                      std::max({0, to.top - from.bottom, from.top - to.bottom}));
+}
 
 }  // namespace platform

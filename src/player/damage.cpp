@@ -12,6 +12,7 @@
 #include "player/turret.h"
 #include "sounds/player/cat.h"
 #include "sounds/player/suit.h"
+#include "sprites/effects.h"
 #include "sprites/player/submarine.h"
 
 namespace {
@@ -150,6 +151,11 @@ void player_take_final_hit(obj_player& player) {
     scr_death(player);
     game.frames_per_second = slow_motion;
     scr_flash(game, death_flash_speed, death_flashes);
+}
+
+void read_ahead_death(Game& game) {
+    game.sprites.picture(spr_death_spark);
+    game.audio.read_ahead(snd_cat_deathcry);
 }
 
 void scr_death(GameObject& victim) {

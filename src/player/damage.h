@@ -11,6 +11,8 @@ void ride_blast(obj_player& player);
 void player_take_hazard_damage(obj_player& player, double push_direction);
 /// Bursts and removes an instance, and ends the running quest.
 void scr_death(GameObject& victim);
+/// Reads the cry and the sparks of a death ahead, so that the frame of the first one opens no file.
+void read_ahead_death(Game& game);
 
 /// The spin ends this many ticks after it has bounced off something.
 inline constexpr int spin_bounce_ticks = 10;

@@ -94,6 +94,10 @@ void obj_player::create() {
     }
 }
 
+void obj_player::room_start() {
+    read_ahead_death(game());
+}
+
 void obj_player::tick() {
     if (!collision_state || screen_is_changing(game())) return;
 

@@ -97,6 +97,7 @@ struct obj_player : ACTOR, control_flags {
     Countdown spin_bounce;
 
     void create() override;
+    void room_start() override;
     void tick() override;
     void draw() override;
     void on_remove() override;

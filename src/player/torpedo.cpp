@@ -45,7 +45,10 @@ struct obj_torpedo : player_shot {
 
     void on_remove() override {
         if (c_destroy) return;
-        for (obj_wall& wall : game().all<obj_wall>()) rattle(wall, gap_to(wall), tremor);
+        const Box own = extent();
+        for (const auto& [wall, its] : wall_extents(game())) {
+            rattle(*wall, gap_between(own, its), tremor);
+        }
     }
 
 private:

@@ -15,6 +15,11 @@ struct obj_lavatop : WATER {
     void tick() override { animate_actor(); }
 };
 
+/// Whether the asker, moved by an offset, would overlap any liquid: the answer of
+/// `touching<obj_lavatop>`, found among the few pieces of liquid filed under its cells. Many
+/// bubbles ask this twice a tick.
+bool in_liquid(const GameObject& asker, Vec2 offset = {});
+
 /// The parent of things that give off bubbles while they are under water.
 struct par_water_bubbler : ACTOR {
     int bubble_timer = 0;

@@ -1,5 +1,7 @@
 #include "world/wall.h"
 
+#include <cstdint>
+
 #include "sounds/world/ground.h"
 #include "sprites/world/ground.h"
 
@@ -8,6 +10,12 @@ namespace {
 constexpr double wall_depth = 5;
 
 }  // namespace
+
+struct WallExtents {
+    std::uint64_t revision = 0;
+    bool known = false;
+    std::vector<std::pair<obj_wall*, Box>> walls;
+};
 
 void WallShake::shake_wall(double amount) {
     constexpr double held_share = 0.75;
@@ -20,6 +28,19 @@ void WallShake::shake_wall(double amount) {
 void obj_wall::create() {
     depth = wall_depth;
     hitsound = snd_wall_hit;
+}
+
+const std::vector<std::pair<obj_wall*, Box>>& wall_extents(Game& game) {
+    auto& kept = game.run.wall_extents;
+    if (!kept) kept = std::make_shared<WallExtents>();
+    const std::uint64_t revision = game.revision<obj_wall>();
+    if (!kept->known || kept->revision != revision) {
+        kept->walls.clear();
+        for (obj_wall& wall : game.all<obj_wall>()) kept->walls.emplace_back(&wall, wall.extent());
+        kept->revision = revision;
+        kept->known = true;
+    }
+    return kept->walls;
 }
 
 obj_wall& create_hidden_wall(Game& game, Vec2 at) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/actor.h"
 
@@ -49,6 +51,11 @@ struct obj_wall3 : obj_wall {};
 
 /// The hatch over the console room's lift, which the console breaks once the lab is unlocked.
 struct obj_lab_lid : obj_wall {};
+
+/// Each wall of the area with what `gap_to` measures it by, oldest first. It is worked out again
+/// only once a wall has come, gone or moved, so a blast that rattles every wall near it need not
+/// measure them all.
+const std::vector<std::pair<obj_wall*, Box>>& wall_extents(Game& game);
 
 /// An unseen solid that belongs to some other object.
 obj_wall& create_hidden_wall(Game& game, Vec2 at);

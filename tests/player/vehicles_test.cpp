@@ -153,4 +153,31 @@ TEST_F(Turret, AHitThrowsTheCatOutAndSpoilsItForSixSeconds) {
     EXPECT_FALSE(the<obj_vacant_turret>().turret_is_damaged);
 }
 
+TEST_F(Submarine, ATorpedoRattlesTheWallsNearWhereItBursts) {
+    board_at({88, 120});
+    const auto measured_afresh = [&] {
+        std::vector<std::pair<obj_wall*, Box>> walls;
+        for (obj_wall& wall : game().all<obj_wall>()) walls.emplace_back(&wall, wall.extent());
+        return walls;
+    };
+    EXPECT_EQ(wall_extents(game()), measured_afresh());
+    obj_wall& moved = *game().all<obj_wall>().begin();
+    moved.x += cell_size;
+    EXPECT_EQ(wall_extents(game()), measured_afresh()) << "moved";
+    moved.remove();
+    EXPECT_EQ(wall_extents(game()), measured_afresh()) << "removed";
+    create_hidden_wall(game(), {40, 40}).sprite = {};
+    EXPECT_EQ(wall_extents(game()), measured_afresh()) << "one without a mask";
+
+    hold(shoot_key);
+    ASSERT_TRUE(wait_until([&] { return count("obj_bulimp_sm") > 0; }, 60));
+    int shaken = 0;
+    for (const obj_wall& wall : game().all<obj_wall>()) {
+        if (wall.shake == 0) continue;
+        ++shaken;
+        EXPECT_GT(wall.x, cell_size) << "the far side of the tank, behind the sub";
+    }
+    EXPECT_GT(shaken, 0);
+}
+
 }  // namespace

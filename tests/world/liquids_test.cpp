@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/effects.h"
 #include "enemies/services.h"
 #include "player/services.h"
 #include "sounds/world/lava.h"
@@ -141,6 +142,43 @@ TEST_F(Liquids, AFireballWarnsLeapsAndReturnsEvenWhenShot) {
     EXPECT_NEAR(highest, 90, 4);
     EXPECT_EQ(count("obj_fireball"), 1);
     EXPECT_EQ(count("obj_fireball_tell"), 0);
+}
+
+// Bubbles ask the index of cells; it must say what the full search says, also once the liquid has
+// changed, and for a piece that is not a plain box.
+TEST_F(Liquids, TheLiquidByCellsAnswersAsTheFullSearchDoes) {
+    start({"......====", "......::::", ".@....::::", floor_row});
+    const Vec2 pool = game().first<obj_lavatop>()->position();
+    auto& probe = game().create<obj_water_bubble>({0, 0});
+    const auto agree = [&](std::string_view when) {
+        int inside = 0;
+        for (double y = pool.y - 12; y < pool.y + 3 * cell_size; ++y) {
+            for (double x = pool.x - 12; x < pool.x + 5 * cell_size; x += 3) {
+                probe.move_to({x + 0.5, y});
+                for (const Vec2 offset : {Vec2{}, Vec2{0, 1}}) {
+                    const bool searched =
+                        probe.touching_at<obj_lavatop>(probe.position() + offset) != nullptr;
+                    ASSERT_EQ(in_liquid(probe, offset), searched)
+                        << when << " at " << x << ", " << y;
+                    inside += searched ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(inside, 0) << when;
+    };
+    agree("as built");
+
+    auto cells = game().all<obj_lavatop>().begin();
+    (*cells).remove();
+    agree("one cell gone");
+    (*++cells).x += 5;
+    agree("one cell moved");
+    (*++cells).rotation = 30;
+    agree("one cell turned");
+    (*++cells).x_scale = 3;
+    agree("one cell grown");
+    probe.rotation = 45;
+    agree("the bubble turned");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr double drip_lost_after = 200;
 }  // namespace
 
 void LiquidBubble::create() {
-    born_in_liquid = touching<obj_lavatop>() != nullptr;
+    born_in_liquid = in_liquid(*this);
     hspd = random().real(-1, 1);
     v_decel = first_lift;
     frame_speed = random().pick({0.05, 0.1, 0.2, 0.25});
@@ -33,7 +33,7 @@ void LiquidBubble::rise() {
     if (animate_actor() || !born_in_liquid) return remove();
 
     hspd -= hspd * bubble_drag;
-    vspd = touching<obj_lavatop>() ? vspd - v_decel : 0;
+    vspd = in_liquid(*this) ? vspd - v_decel : 0;
     v_decel = first_lift + iindex * lift_per_frame;
     move_by({hspd, vspd});
     if (const auto* kept = as<obj_water_bubble>()) x = clamp(x, kept->xmin, kept->xmax);
@@ -41,7 +41,7 @@ void LiquidBubble::rise() {
     // The older it gets, the more the water jostles it.
     const double mass = first_mass - iindex / 2;
     x += random().real(-jitter, jitter) / mass;
-    if (!touching<obj_lavatop>(0, 1)) remove();
+    if (!in_liquid(*this, {0, 1})) remove();
 }
 
 void obj_water_bubble::create() {

@@ -7,14 +7,6 @@
 #include "platform/objects/mask.h"
 
 namespace platform {
-namespace {
-
-Box bounds_or_position(const Instance& instance) {
-    const Box bounds = instance.bounds();
-    return bounds.empty() ? pixels_between(instance.position(), instance.position()) : bounds;
-}
-
-}  // namespace
 
 void Motion::set_velocity(Vec2 velocity) {
     speed = distance({}, velocity);
@@ -83,10 +75,12 @@ bool Instance::overlaps(const Instance& other, double dx, double dy) const {
 }
 
 double Instance::gap_to(const Instance& other) const {
-    const Box mine = bounds_or_position(*this);
-    const Box theirs = bounds_or_position(other);
-    return std::hypot(std::max({0, theirs.left - mine.right, mine.left - theirs.right}),
-                      std::max({0, theirs.top - mine.bottom, mine.top - theirs.bottom}));
+    return gap_between(extent(), other.extent());
+}
+
+Box Instance::extent() const {
+    const Box own = bounds();
+    return own.empty() ? pixels_between(position(), position()) : own;
 }
 
 Instance* Instance::touching_at(Kind family, Vec2 place) const {

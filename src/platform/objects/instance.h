@@ -158,6 +158,8 @@ public:
     /// Between the nearest pixels of the two bounds; 0 when they overlap. Without a mask, the
     /// position stands in.
     double gap_to(const Instance& other) const;
+    /// What `gap_to` measures from: the bounds, or the pixel of the position without a mask.
+    Box extent() const;
 
     /// What this instance would overlap if it were moved by (dx, dy).
     template <class T>

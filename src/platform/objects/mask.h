@@ -45,11 +45,12 @@ public:
     bool meets_circle(Vec2 center, double radius) const;
     bool meets_line(Vec2 from, Vec2 to) const;
 
+    /// It covers every pixel of its bounds.
+    bool solid() const { return sprite_.shape == MaskShape::box && pose_.square(); }
+
 private:
     class Sampler;
 
-    /// It covers every pixel of its bounds.
-    bool solid() const { return sprite_.shape == MaskShape::box && pose_.square(); }
     /// False only when it surely covers nothing of the area.
     bool may_reach(const Box& area) const;
 

@@ -94,6 +94,7 @@ void Stage::State::refresh_stale() {
 
 void Stage::State::file(Instance& instance, const Box& bounds) {
     grid.move(instance, std::exchange(instance.filed_, bounds), bounds);
+    for (Roster* roster : lineage_of(instance).rosters) ++roster->revision;
 }
 
 Stage::Stage(Engine& engine, const Sprites& sprites, ObjectTypes types)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -83,6 +84,13 @@ public:
         return count(kind<T>);
     }
     int count(Kind family) const;
+    /// Changes whenever a member of the family comes or goes, or changes what it covers, so that
+    /// what is worked out from the members' places can be kept until then.
+    template <class T>
+    std::uint64_t revision() const {
+        return revision(kind<T>);
+    }
+    std::uint64_t revision(Kind family) const;
     template <class T>
     void remove_all() {
         for (T& member : all<T>()) member.remove();

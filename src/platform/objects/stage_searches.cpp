@@ -68,6 +68,11 @@ int Stage::count(Kind family) const {
     return state_->family(family).active;
 }
 
+std::uint64_t Stage::revision(Kind family) const {
+    state_->catch_up();
+    return state_->family(family).revision;
+}
+
 Instance* Stage::nearest(Kind family, Vec2 to, const Instance* except) const {
     Instance* best = nullptr;
     double least = std::numeric_limits<double>::infinity();

@@ -18,6 +18,7 @@ namespace platform {
 struct Roster {
     std::vector<Instance*> members;
     int active = 0;
+    std::uint64_t revision = 0;  ///< Moves on whenever a member is filed in the grid anew.
 };
 
 struct Stage::State {

@@ -13,6 +13,8 @@ void close_pause_menu(Game& game);
 bool pause_menu_is_open(const Game& game);
 /// The older pause, which takes the world out of play while its menu runs.
 bool screen_is_frozen(const Game& game);
+/// The HUD from before the margin HUD, which takes the margins while it is in play.
+bool older_hud_is_shown(const Game& game);
 
 // ---- Keys ----
 

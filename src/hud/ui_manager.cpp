@@ -2,6 +2,7 @@
 
 #include "core/scenes.h"
 #include "core/text.h"
+#include "frontend/services.h"
 #include "hud/gauges.h"
 #include "hud/services.h"
 #include "sounds/hud.h"
@@ -51,7 +52,7 @@ void remove_ui_manager(Game& game) {
 
 void draw_margin_hud(Game& game) {
     auto* ui = game.first<UI_MANAGER>();
-    if (!ui || game.in_scene(r_editor)) return;
+    if (!ui || game.in_scene(r_editor) || older_hud_is_shown(game)) return;
     game.graphics.font = language_font(game);
     ui->state(*ui);
 }

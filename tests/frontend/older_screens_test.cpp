@@ -98,6 +98,39 @@ TEST_F(OlderScreens, TheMenuWrapsBothWaysAndItsLowerRowRestartsTheGame) {
     EXPECT_FALSE(game().exists<obj_controller1>());
 }
 
+/// A quest of today's driver that never ends.
+const Script endless_quest{{0, [](obj_controller&) {}}};
+
+TEST_F(OlderScreens, WhileFrozenNothingTicksAndStartResumesTheOlderPauseAlone) {
+    the<obj_controller>().state = &endless_quest;
+    freeze();
+    // Start, or Escape, pressed under the older menu opens no pause of today's; nor does the
+    // quest take the frozen player for a dead one.
+    press(keys::escape);
+    wait(10);
+    EXPECT_FALSE(pause_menu_is_open(game()));
+    EXPECT_EQ(count("obj_respawn_fade"), 0);
+
+    tap("S");
+    wait(5);
+    EXPECT_FALSE(screen_is_frozen(game()));
+    EXPECT_TRUE(game().exists<obj_player>());
+    EXPECT_FALSE(pause_menu_is_open(game()));
+    EXPECT_EQ(count("obj_respawn_fade"), 0);
+    EXPECT_TRUE(the<GAME_MANAGER>().state == Routine{gamestate_play});
+}
+
+TEST_F(OlderScreens, TheOlderHudHasTheMarginsWhileItIsInPlayFrozenOrNot) {
+    EXPECT_FALSE(older_hud_is_shown(game()));
+    auto& hud = spawn<obj_hudbak>({});
+    EXPECT_TRUE(older_hud_is_shown(game()));
+    freeze();
+    EXPECT_FALSE(hud.active());
+    EXPECT_TRUE(older_hud_is_shown(game()));
+    hud.remove();
+    EXPECT_FALSE(older_hud_is_shown(game()));
+}
+
 /// A quest of the older driver's: it waits eight frames on the driver's timer, then moves on.
 void older_quest(obj_controller1& driver) {
     if (same(driver.state_step, 0)) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -5,6 +6,7 @@
 
 #include "core/text.h"
 #include "frontend/legacy/older_screens.h"
+#include "frontend/services.h"
 #include "hud/frames.h"
 #include "hud/text_drawing.h"
 #include "player/gun.h"
@@ -114,6 +116,15 @@ void obj_hudbak::interface() {
 
     graphics.text(fmt::format("{}  {}", name_of(player->move_state), name_of(player->shoot_state)),
                   routines_at);
+}
+
+// Both HUDs keep to the margins, so the older one, while it is in play, has them to itself.
+bool older_hud_is_shown(const Game& game) {
+    if (game.exists<obj_hudbak>()) return true;
+    // The older pause takes it out of play with the rest, and it is back when the pause ends.
+    return std::ranges::any_of(game.run.older.pause_list, [](const Ref<Instance>& frozen) {
+        return frozen && frozen->is<obj_hudbak>();
+    });
 }
 
 void add_older_hud(Catalogue& catalogue) {

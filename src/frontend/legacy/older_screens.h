@@ -14,9 +14,11 @@ struct obj_screen_freeze : GameObject {
     enum class State { freeze = 0, hand_over = 1, wait = 3, thaw = 4 };
 
     State state = State::freeze;
+    std::optional<Routine> held_state;  ///< The game manager's, while the world is frozen.
 
     void create() override;
     void step() override;
+    void on_remove() override;
 };
 
 /// The quest driver as it was, with a small pause menu of its own. It runs every frame.

@@ -336,6 +336,26 @@ TEST_F(LevelEditor, ThePalettesHoldTheSpikesTheHoverPadTheBreakableBricksTheTank
               object_get_description(game(), object_row("obj_wall2")->number));
 }
 
+TEST(Palette, ANumberThatNamesNoObjectAndTheMarksOfItsIconAreEmptyCells) {
+    constexpr int nameless = 999;  // The object table leaves it free, as the palettes' 245 and 127.
+    ASSERT_EQ(object_row(nameless), nullptr);
+    const int wall = object_row("obj_wall")->number;
+    using namespace palette_code;
+    const std::vector<int> table{nameless, left, wall, left, -7, 0,  0,       0,  0,      0,
+                                 0,        0,    0,    0,    0,  up, up_left, up, up_left};
+    const PaletteCells cells = fill_palette(table);
+    struct Cell {
+        PaletteCell at;
+        int code;
+    };
+    for (const auto& [at, code] :
+         {Cell{{0, 0}, empty}, Cell{{1, 0}, empty}, Cell{{0, 1}, empty}, Cell{{1, 1}, empty},
+          Cell{{2, 0}, wall}, Cell{{3, 0}, left}, Cell{{2, 1}, up}, Cell{{3, 1}, up_left},
+          Cell{{4, 0}, empty}, Cell{{5, 0}, empty}}) {
+        EXPECT_EQ(cells[at.i][at.j], code) << at.i << "," << at.j;
+    }
+}
+
 TEST_F(LevelEditor, EveryPieceOfTheWallPaletteIsATypeThatDrawsAndIsDescribed) {
     open_editor();
     // By the line that describes them: plain walls, growth, rock, and the pieces with their own.

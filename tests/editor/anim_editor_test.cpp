@@ -65,3 +65,26 @@ TEST(AnimEditor, NeverWritesOverOrDeletesAWorkingFileItIsNotShowing) {
     driver.wait(1);
     EXPECT_EQ(files.read("anim0").bytes, damaged);
 }
+
+TEST(AnimEditor, AnAnimationOfTheGameSavedToANewNumberIsEditedThereFromThenOn) {
+    drive::Driver driver([](platform::Host& host) { return make_tools(host, r_anim_editor); },
+                         {.data = platform::find_data_folder()});
+    platform::Files& files = driver.host().files;
+    const AnimationFile figure{
+        .layers = {{.asset = 7, .name = "front", .frames = std::vector<PartPose>(2)}},
+        .sound = {-1, -1},
+        .effect = {-1, -1}};
+    const std::string shipped = write_animation(figure, true, true);
+    ASSERT_TRUE(files.write("anim/index", R"(["anim/anim_figure"])"));
+    ASSERT_TRUE(files.write("anim/anim_figure", shipped));
+    driver.wait(40);  // Entering writes the template to "anim0".
+
+    driver.press(keys::end);
+    driver.press(keys::function(2));  // To "anim1", which is then the file on show.
+    driver.press('D');
+    driver.press(keys::function(12));
+    EXPECT_EQ(files.read("anim/anim_figure").bytes, shipped);
+    const AnimationFile saved =
+        read_animation(files.read("anim1").bytes, TrackLayout::events, "anim1");
+    EXPECT_EQ(saved.layers[0].frames[0].x, 1);
+}

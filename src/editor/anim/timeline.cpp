@@ -133,6 +133,9 @@ bool anim_editor_save_animation(Game& game, const AnimTimeline& timeline, std::s
 
 bool anim_editor_save_animation_to_new(Game& game, AnimTimeline& timeline) {
     timeline.anim_cur = anim_editor_lowest_free_number(game);
+    // The new working file is the one on show now, even when one of the game's own was before,
+    // so that the next save goes to it and not over the game's.
+    timeline.shipped_name.clear();
     return write(game, working_file(timeline.anim_cur),
                  write_animation(timeline.file, /*flat_tracks=*/true, /*event_tracks=*/false));
 }

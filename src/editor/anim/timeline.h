@@ -54,7 +54,7 @@ void anim_editor_truncate_timeline(AnimTimeline& timeline);
 bool anim_editor_load_animation(const Game& game, AnimTimeline& timeline, std::string_view name);
 /// Writes the events layout, and keeps whatever flat tracks the file it replaces had.
 bool anim_editor_save_animation(Game& game, const AnimTimeline& timeline, std::string_view name);
-/// The flat layout, to the lowest free number, which becomes the current one.
+/// The flat layout, to the lowest free number, which becomes the file on show.
 bool anim_editor_save_animation_to_new(Game& game, AnimTimeline& timeline);
 /// Loads a file, adds a layer of asset 10 and saves that to the lowest free number.
 bool anim_editor_create_anim_from_copy(Game& game, AnimTimeline& timeline, std::string_view name);

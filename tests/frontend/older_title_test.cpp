@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
+#include "core/save_record.h"
 #include "core/scenes.h"
 #include "drive/driver.h"
 #include "drive/game_commands.h"
@@ -54,6 +55,25 @@ TEST(ScenarioPicker, PlaysANewGameInTheScratchSlotAndOpensBothEditors) {
     editors.press(keys::function(8));
     EXPECT_TRUE(
         editors.wait_until([&] { return drive::game_of(editors).in_scene(r_anim_editor); }, 5));
+}
+
+TEST(ScenarioPicker, AScenarioWithAPresetPlaysFromItAndLeavesItAsItIs) {
+    const platform::TemporaryFolder saves;
+    drive::Driver driver = tools("", saves.path());
+    Game& game = drive::game_of(driver);
+    ASSERT_TRUE(driver.wait_until([&] { return game.in_scene(r_loadout); }, 600));
+    SaveRecord record{.progress = game.progress};
+    record.progress.start_room = record.progress.current_room = RoomId{9, 8};
+    const std::string preset = encode_record(record, game.run.map_count);
+    ASSERT_TRUE(game.files.write("default/save_preset_crab.ini", preset));
+
+    driver.press(keys::enter);  // The crab's scenario, the first.
+    ASSERT_TRUE(
+        driver.wait_until([&] { return game.in_scene(r_play) || game.in_scene(r_cutscene); }, 120));
+    EXPECT_TRUE(game.in_scene(r_play));  // Straight into play, with no intro.
+    EXPECT_EQ(game.progress.current_room, (RoomId{9, 8}));
+    EXPECT_EQ(game.saving.save_cur, "save9.ini");
+    EXPECT_EQ(game.files.read("default/save_preset_crab.ini").bytes, preset);
 }
 
 TEST(ScenarioPicker, AScenarioChosenInTheFrameOfAnEditorKeyIsPlayed) {

@@ -163,8 +163,10 @@ private:
         here.play_sound(UIconfirm, sound_priority);
         music_duck(here, 0, fade_ms);
         const Scenario& scenario = scenarios[static_cast<std::size_t>(macro_cur)];
-        // Tested and read under one and the same name.
-        preset_chosen = !scenario.through_intro && here.files.exists(scenario.preset);
+        // Tested where the slot's read will look for it, among the saves' requests.
+        preset_chosen = !scenario.through_intro &&
+                        here.files.exists(std::string(platform::Files::request_folder) +
+                                          std::string(scenario.preset));
         set_timer(leave_timer, leave_frames);
     }
 };

@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(OlderScreens, TheFreezerTakesAllButTheManagersOutOfPlayAndPutsBackExactlyThose) {
+TEST_F(OlderScreens, TheFreezerTakesAllButTheManagersAndTheRoomOutOfPlayAndPutsBackExactlyThose) {
     const Vec2 standing = player().position();
     const std::set<std::uint64_t> before = in_play();
     // One that is already out of play must stay out.

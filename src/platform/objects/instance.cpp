@@ -2,11 +2,81 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/objects/mask.h"
 
 namespace platform {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool keeps_memory = false;
+#elif defined(__has_feature)
+constexpr bool keeps_memory = !__has_feature(address_sanitizer);
+#else
+constexpr bool keeps_memory = true;
+#endif
+
+constexpr std::size_t granule = alignof(std::max_align_t);
+
+/// Set once the spare memory of the thread has gone: an instance that outlives it, in a static of
+/// another file, is left to the heap.
+thread_local bool spare_memory_closed = false;
+
+/// The memory of ended instances, by size in granules, the last to end at the back.
+class SpareMemory {
+public:
+    SpareMemory() = default;
+    SpareMemory(const SpareMemory&) = delete;
+    SpareMemory& operator=(const SpareMemory&) = delete;
+    ~SpareMemory() {
+        spare_memory_closed = true;
+        for (const std::vector<void*>& blocks : by_size_) {
+            for (void* block : blocks) ::operator delete(block);
+        }
+    }
+
+    static std::size_t granules(std::size_t size) { return (size + granule - 1) / granule; }
+
+    void* take(std::size_t size) {
+        const std::size_t index = granules(size);
+        if (index < by_size_.size() && !by_size_[index].empty()) {
+            void* block = by_size_[index].back();
+            by_size_[index].pop_back();
+            return block;
+        }
+        return ::operator new(index * granule);
+    }
+
+    void give_back(void* block, std::size_t size) {
+        const std::size_t index = granules(size);
+        if (index >= by_size_.size()) by_size_.resize(index + 1);
+        by_size_[index].push_back(block);
+    }
+
+private:
+    std::vector<std::vector<void*>> by_size_;
+};
+
+SpareMemory& spare_memory() {
+    thread_local SpareMemory spare;
+    return spare;
+}
+
+}  // namespace
+
+void* Instance::operator new(std::size_t size) {
+    if (!keeps_memory || spare_memory_closed) return ::operator new(size);
+    return spare_memory().take(size);
+}
+
+void Instance::operator delete(void* memory, std::size_t size) {
+    if (!keeps_memory || spare_memory_closed) return ::operator delete(memory);
+    if (memory) spare_memory().give_back(memory, size);
+}
 
 void Motion::set_velocity(Vec2 velocity) {
     speed = distance({}, velocity);

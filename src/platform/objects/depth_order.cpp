@@ -43,7 +43,10 @@ const std::vector<DepthOrder::Entry>& DepthOrder::sorted() {
         std::erase_if(sorted_, [](const Entry& entry) { return !entry.instance; });
     }
 
-    for (Entry& entry : unsorted_) entry.depth = depth_of(*entry.instance);
+    for (Entry& entry : unsorted_) {
+        entry.depth = depth_of(*entry.instance);
+        newest_sorted_ = std::max(newest_sorted_, entry.serial);
+    }
     std::ranges::sort(unsorted_, behind);
     const auto newcomers = sorted_.insert(sorted_.end(), unsorted_.begin(), unsorted_.end());
     std::inplace_merge(sorted_.begin(), newcomers, sorted_.end(), behind);

@@ -23,6 +23,9 @@ public:
     void add(Instance& instance) { unsorted_.push_back({0, instance.serial(), &instance}); }
     /// The instance's depth is no longer `old_depth`. Nothing else is looked at for changes.
     void displace(Instance& instance, double old_depth) {
+        // One that has never been sorted is still among the newcomers, which are sorted by the
+        // depth that they have then: a burst of effects that set their depths costs no search.
+        if (instance.serial() > newest_sorted_) return;
         displaced_.push_back({old_depth, instance.serial(), &instance});
     }
     void drop_removed();
@@ -32,7 +35,8 @@ public:
 private:
     std::vector<Entry> sorted_;
     std::vector<Entry> unsorted_;
-    std::vector<Entry> displaced_;  ///< At the depths they were sorted by.
+    std::vector<Entry> displaced_;     ///< At the depths they were sorted by.
+    std::uint64_t newest_sorted_ = 0;  ///< No younger instance has been sorted yet.
 };
 
 }  // namespace platform

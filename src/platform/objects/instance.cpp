@@ -2,11 +2,104 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/objects/mask.h"
 
 namespace platform {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool keeps_memory = false;
+#elif defined(__has_feature)
+constexpr bool keeps_memory = !__has_feature(address_sanitizer);
+#else
+constexpr bool keeps_memory = true;
+#endif
+
+constexpr std::size_t granule = alignof(std::max_align_t);
+constexpr std::size_t first_slab = 4;  ///< Blocks. Each slab of a size holds twice the last.
+constexpr std::size_t largest_slab = 64;
+
+/// Set once the spare memory of the thread has gone. What is made after that comes from the heap,
+/// and what ends after it is left where it lies.
+bool& spare_memory_closed() {
+    thread_local bool closed = false;
+    return closed;
+}
+
+/// The memory of ended instances, by size in granules, the last to end at the back. It is taken
+/// from the heap a slab at a time, so that a burst's instances lie together.
+class SpareMemory {
+public:
+    SpareMemory() = default;
+    SpareMemory(const SpareMemory&) = delete;
+    SpareMemory& operator=(const SpareMemory&) = delete;
+    ~SpareMemory() {
+        spare_memory_closed() = true;
+        // Should an instance outlive the thread's memory, in a static of another file, its slab
+        // has to stay.
+        if (lent_ > 0) return;
+        for (void* slab : slabs_) ::operator delete(slab);
+    }
+
+    void* take(std::size_t size) {
+        const std::size_t granules = (size + granule - 1) / granule;
+        if (granules >= by_size_.size()) by_size_.resize(granules + 1);
+        Spares& spares = by_size_[granules];
+        if (spares.blocks.empty()) cut_slab(spares, granules * granule);
+        void* block = spares.blocks.back();
+        spares.blocks.pop_back();
+        ++lent_;
+        return block;
+    }
+
+    void give_back(void* block, std::size_t size) {
+        by_size_[(size + granule - 1) / granule].blocks.push_back(block);
+        --lent_;
+    }
+
+private:
+    struct Spares {
+        std::vector<void*> blocks;
+        std::size_t next_slab = first_slab;
+    };
+
+    void cut_slab(Spares& spares, std::size_t block_size) {
+        auto* slab = static_cast<std::byte*>(::operator new(spares.next_slab * block_size));
+        slabs_.push_back(slab);
+        // The first block is handed out first.
+        for (std::size_t block = spares.next_slab; block-- > 0;) {
+            spares.blocks.push_back(slab + block * block_size);
+        }
+        spares.next_slab = std::min(2 * spares.next_slab, largest_slab);
+    }
+
+    std::vector<Spares> by_size_;
+    std::vector<void*> slabs_;
+    std::size_t lent_ = 0;  ///< Blocks that instances live in.
+};
+
+SpareMemory& spare_memory() {
+    thread_local SpareMemory spare;
+    return spare;
+}
+
+}  // namespace
+
+void* Instance::operator new(std::size_t size) {
+    if (!keeps_memory || spare_memory_closed()) return ::operator new(size);
+    return spare_memory().take(size);
+}
+
+void Instance::operator delete(void* memory, std::size_t size) {
+    if (!keeps_memory) return ::operator delete(memory);
+    // Once the spare memory has gone, its slabs stay as they are.
+    if (memory && !spare_memory_closed()) spare_memory().give_back(memory, size);
+}
 
 void Motion::set_velocity(Vec2 velocity) {
     speed = distance({}, velocity);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,6 +40,12 @@ public:
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
     virtual ~Instance();
+
+    /// A burst of effects makes hundreds of instances in a frame and ends them over the next ones.
+    /// The memory of those that end is kept for the next of the same size, warm and without a
+    /// trip to the heap. A sanitizer build leaves this to the heap, which watches every use.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
 
     Watched<double> x{*this};
     Watched<double> y{*this};

@@ -103,9 +103,21 @@ Box Pose::span(const Box& part) const {
     if (part.empty() || !std::isnormal(scale_.x * scale_.y)) return {};
     const double left = part.left, top = part.top;
     const double right = part.right + 1.0, bottom = part.bottom + 1.0;
+    const auto first_past = [](double edge) { return std::ceil(edge - pixel_center); };
+    if (across_.x == 1 && across_.y == 0) {
+        // Unturned, as nearly everything is: each axis on its own, to the same sums.
+        const auto along_axis = [&](double low, double high, double origin, double scale,
+                                    double place) {
+            const double a = place + (low - origin) * scale;
+            const double b = place + (high - origin) * scale;
+            return std::pair{first_past(std::min(a, b)), first_past(std::max(a, b)) - 1};
+        };
+        const auto [x_low, x_high] = along_axis(left, right, origin_.x, scale_.x, place_.x);
+        const auto [y_low, y_high] = along_axis(top, bottom, origin_.y, scale_.y, place_.y);
+        return world_box(x_low, y_low, x_high, y_high);
+    }
     const Extent extent(in_scene({left, top}), in_scene({right, top}), in_scene({left, bottom}),
                         in_scene({right, bottom}));
-    const auto first_past = [](double edge) { return std::ceil(edge - pixel_center); };
     return world_box(first_past(extent.low.x), first_past(extent.low.y),
                      first_past(extent.high.x) - 1, first_past(extent.high.y) - 1);
 }

@@ -46,6 +46,8 @@ public:
     ObjectType& add(std::string_view name, SpriteId sprite = {}) {
         static_assert(std::is_base_of_v<Parent, T> && std::is_base_of_v<Instance, Parent> &&
                       !std::is_same_v<Parent, T>);
+        // Instances share their memory by size alone.
+        static_assert(alignof(T) <= alignof(std::max_align_t));
         ObjectType::Maker make = nullptr;
         if constexpr (!std::is_abstract_v<T>) {
             // std::make_unique would compile a unique_ptr of its own for each of hundreds of types.

@@ -215,6 +215,46 @@ TEST_F(Frame, TheDrawingOrderIsAlwaysThatOfAFreshSort) {
     }
 }
 
+// A burst comes and sets its depths before its first drawing, or after it, while others end.
+TEST_F(Frame, NewcomersDrawAtTheDepthsTheyHaveThen) {
+    start();
+    Random random;
+    const std::string labels = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::vector<Probe*> probes;
+    std::size_t born = 0;
+    const auto arrive = [&] {
+        if (born == labels.size()) return;
+        Probe& newcomer = probe(std::string(1, labels[born++]));
+        for (int change = random.whole(0, 2); change > 0; --change) {
+            newcomer.depth = random.whole(-2, 2);
+        }
+        probes.push_back(&newcomer);
+    };
+    const auto burst = [&](int count) {
+        for (; count > 0; --count) arrive();
+    };
+    burst(4);
+    for (int frame = 0; frame < 40; ++frame) {
+        burst(random.whole(0, 2));
+        // Those of the frame before are sorted, and move again now and then.
+        for (Probe* each : probes) {
+            if (random.one_in(4)) each->depth = random.whole(-2, 2);
+        }
+        if (probes.size() > 8 && random.one_in(2)) {
+            const auto gone = probes.begin() + random.whole(0, static_cast<int>(probes.size()) - 1);
+            (*gone)->remove();
+            probes.erase(gone);
+        }
+        run();
+        std::vector<Probe*> expected = probes;
+        std::ranges::stable_sort(expected, std::greater(),
+                                 [](const Probe* probe) { return probe->depth.get(); });
+        std::string order;
+        for (const Probe* probe : expected) order += probe->label;
+        ASSERT_EQ(who_got("draw"), order) << "frame " << frame;
+    }
+}
+
 TEST_F(Frame, TimersWaitTheirFullTimeAndStandStillWhileInactive) {
     start();
     Probe &a = probe("a"), &b = probe("b"), &c = probe("c");

@@ -38,9 +38,33 @@ const Color* row_of(const Stamp& stamp, int y) {
     return stamp.image.row(stamp.area.y + y) + stamp.area.x;
 }
 
+/// Pixel for pixel, mirrored at most, each row only where it shows.
+void blit_shaped(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
+                 const Look& look) {
+    const int width = across.covered.length();
+    const int first_column = across.source_of(across.covered.begin);
+    const bool mirrored = look.x_scale < 0;
+    const int row_step = look.y_scale < 0 ? -1 : 1;
+    const int source_row = stamp.area.y + down.source_of(down.covered.begin);
+    // The leftmost pixel of the source that lands on the target.
+    const int leftmost = stamp.area.x + (mirrored ? first_column - width + 1 : first_column);
+    const ShapedRows rows{.from = stamp.image.row(source_row) + leftmost,
+                          .from_stride = std::ptrdiff_t{row_step} * stamp.image.width(),
+                          .shapes = &stamp.shapes[static_cast<std::size_t>(source_row)],
+                          .shape_stride = row_step,
+                          .offset = leftmost};
+    const Row to = row_in(target, down.covered.begin, across.covered);
+    if (mirrored) {
+        blend_shaped_rows_mirrored(to, target.width(), rows, down.covered.length());
+    } else {
+        blend_shaped_rows(to, target.width(), rows, down.covered.length());
+    }
+}
+
 /// The common case: pixel for pixel, mirrored at most.
 void blit_plain(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
                 const Look& look) {
+    if (!stamp.shapes.empty()) return blit_shaped(target, stamp, across, down, look);
     const int first_column = across.source_of(across.covered.begin);
     const int row_step = look.y_scale < 0 ? -1 : 1;
     int source_row = down.source_of(down.covered.begin);
@@ -55,32 +79,67 @@ void blit_plain(Image& target, const Stamp& stamp, const Axis& across, const Axi
     }
 }
 
-/// Each row of the stamp is stretched and tinted once, however many rows it covers.
+/// Room for a row, kept from one drawing to the next so that none has to ask for memory.
+template <class Pixel>
+std::span<Pixel> scratch_row(std::size_t width) {
+    thread_local std::vector<Pixel> kept;
+    if (kept.size() < width) kept.resize(width);
+    return {kept.data(), width};
+}
+
+/// Each row of the stamp is stretched and tinted once, however many rows it covers, and only as far
+/// as it shows.
 void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
                     Color tint) {
     const auto width = static_cast<std::size_t>(across.covered.length());
-    std::vector<int> columns(width);
+    const std::span<int> columns = scratch_row<int>(width);
     for (int x = across.covered.begin; int& column : columns) column = across.source_of(x++);
 
     // The pixels of a source row that the columns reach, in either order.
     const auto [first_used, last_used] = std::ranges::minmax(columns);
     const auto shows = [](Color pixel) { return pixel.alpha > 0; };
+    // Where the columns meet a stretch of the source row: they climb or fall all the way.
+    const bool climbing = columns.front() <= columns.back();
+    const auto landing = [&](const RowShape& shape) {
+        const auto before = [&](int stop) {
+            return
+                [stop, climbing](int column) { return climbing ? column < stop : column >= stop; };
+        };
+        const auto first =
+            std::ranges::partition_point(columns, before(climbing ? shape.begin : shape.end));
+        const auto last =
+            std::ranges::partition_point(columns, before(climbing ? shape.end : shape.begin));
+        return Span{static_cast<int>(first - columns.begin()),
+                    static_cast<int>(last - columns.begin())};
+    };
 
-    std::vector<Color> stretched(width);
+    const std::span<Color> stretched = scratch_row<Color>(width);
     const Color* stretched_from = nullptr;
-    bool stretched_shows = false;
+    Span shown;
     for (int y = down.covered.begin; y < down.covered.end; ++y) {
-        const Color* from = row_of(stamp, down.source_of(y));
+        const int source_row = down.source_of(y);
+        const Color* from = row_of(stamp, source_row);
         if (from != stretched_from) {
             stretched_from = from;
-            // The middle of a border is large and all clear: it is seen so in a few pixels.
-            stretched_shows = std::any_of(from + first_used, from + last_used + 1, shows);
-            if (!stretched_shows) continue;
-            for (std::size_t i = 0; i < width; ++i) stretched[i] = from[columns[i]];
-            tint_row(stretched, tint);
-            stretched_shows = std::ranges::any_of(stretched, shows);
+            if (stamp.shapes.empty()) {
+                // The middle of a border is large and all clear: it is seen so in a few pixels.
+                const bool any = std::any_of(from + first_used, from + last_used + 1, shows);
+                shown = any ? Span{0, static_cast<int>(width)} : Span{};
+            } else {
+                const std::size_t image_row = static_cast<std::size_t>(stamp.area.y + source_row);
+                shown = landing(stamp.shapes[image_row].part(stamp.area.x, stamp.area.width));
+            }
+            if (shown.empty()) continue;
+            const std::span<Color> part = stretched.subspan(
+                static_cast<std::size_t>(shown.begin), static_cast<std::size_t>(shown.length()));
+            for (int i = shown.begin; Color & pixel : part) pixel = from[columns[i++]];
+            tint_row(part, tint);
+            if (!std::ranges::any_of(part, shows)) shown = {};
         }
-        if (stretched_shows) blend_row(row_in(target, y, across.covered), stretched.data());
+        if (shown.empty()) continue;
+        blend_row(row_in(target, y,
+                         {across.covered.begin + shown.begin, across.covered.begin + shown.end}),
+                  stretched.data() + shown.begin);
     }
 }
 
@@ -88,18 +147,29 @@ void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const
 /// pixels; of no size when none does.
 Rect shown_part(const Stamp& stamp) {
     const int width = stamp.area.width;
-    int left = width, right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < stamp.area.height; ++y) {
+    // Where a row of the area shows, from its shape when that is known.
+    const auto reach_of_row = [&](int y) -> Span {
+        if (!stamp.shapes.empty()) {
+            const auto image_row = static_cast<std::size_t>(stamp.area.y + y);
+            const RowShape shape = stamp.shapes[image_row].part(stamp.area.x, width);
+            return {shape.begin, shape.end};
+        }
         const Color* row = row_of(stamp, y);
         int first = 0;
         while (first < width && row[first].alpha == 0) ++first;
-        if (first == width) continue;
+        if (first == width) return {};
         int last = width - 1;
         while (row[last].alpha == 0) --last;
+        return {first, last + 1};
+    };
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < stamp.area.height; ++y) {
+        const Span reach = reach_of_row(y);
+        if (reach.empty()) continue;
         if (top < 0) top = y;
         bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
+        left = std::min(left, reach.begin);
+        right = std::max(right, reach.end - 1);
     }
     return top < 0 ? Rect{} : Rect{left, top, right - left + 1, bottom - top + 1};
 }

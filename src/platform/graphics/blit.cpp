@@ -24,7 +24,14 @@ public:
         return place > 0 ? static_cast<int>(std::min(place, length_ - 1.0)) : 0;
     }
 
-    bool pixel_for_pixel() const { return std::abs(scale_) == 1 && start_ == std::floor(start_); }
+    bool pixel_for_pixel() const {
+        if (std::abs(scale_) != 1) return false;
+        // A start that fits an int is whole when it comes back the same from one, which costs less
+        // than a call.
+        constexpr double far = 1 << 30;
+        if (std::abs(start_) < far) return start_ == static_cast<double>(static_cast<int>(start_));
+        return start_ == std::floor(start_);
+    }
 
     Span covered;
 
@@ -52,7 +59,8 @@ void blit_shaped(Image& target, const Stamp& stamp, const Axis& across, const Ax
                           .from_stride = std::ptrdiff_t{row_step} * stamp.image.width(),
                           .shapes = &stamp.shapes[static_cast<std::size_t>(source_row)],
                           .shape_stride = row_step,
-                          .offset = leftmost};
+                          .offset = leftmost,
+                          .whole = leftmost == 0 && width == stamp.image.width()};
     const Row to = row_in(target, down.covered.begin, across.covered);
     if (mirrored) {
         blend_shaped_rows_mirrored(to, target.width(), rows, down.covered.length());
@@ -211,19 +219,13 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
 
     const Vec2 u_per_pixel = right * (1 / look.x_scale);
     const Vec2 v_per_pixel = below * (1 / look.y_scale);
-    const auto sample = [&](int x, int y) {
-        const Vec2 offset = Vec2{x + pixel_center, y + pixel_center} - at;
-        const double u = stamp.origin.x + offset.y * u_per_pixel.y + offset.x * u_per_pixel.x;
-        const double v = stamp.origin.y + offset.y * v_per_pixel.y + offset.x * v_per_pixel.x;
-        const bool inside = u >= 0 && u < width && v >= 0 && v < height;
-        return inside ? row_of(stamp, static_cast<int>(v))[static_cast<int>(u)]
-                      : colors::transparent;
-    };
     // A turned picture covers half of its bounds or less, and many are mostly clear: what lies
     // beside the part that shows would only be sampled as clear and blended as nothing.
     const Rect shown = shown_part(stamp);
     if (shown.width == 0) return;
-    std::vector<Color> sampled(static_cast<std::size_t>(columns.length()));
+    const Color* const first_row = row_of(stamp, 0);
+    const std::ptrdiff_t stride = stamp.image.width();
+    const std::span<Color> sampled = scratch_row<Color>(static_cast<std::size_t>(columns.length()));
     for (int y = rows.begin; y < rows.end; ++y) {
         const double row_offset = y + pixel_center - at.y;
         const double u_start =
@@ -234,8 +236,19 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
             reaching(u_start, u_per_pixel.x, shown.x, shown.x + shown.width, columns),
             reaching(v_start, v_per_pixel.x, shown.y, shown.y + shown.height, columns));
         if (covered.empty()) continue;
-        const Row part(sampled.data(), static_cast<std::size_t>(covered.length()));
-        for (int x = covered.begin; Color & pixel : part) pixel = sample(x++, y);
+        // What each pixel's place in the picture owes to its row, summed in the same order as the
+        // place itself, so that it comes out the same to the last bit.
+        const double u_row = stamp.origin.x + row_offset * u_per_pixel.y;
+        const double v_row = stamp.origin.y + row_offset * v_per_pixel.y;
+        const std::span<Color> part = sampled.first(static_cast<std::size_t>(covered.length()));
+        for (int x = covered.begin; Color & pixel : part) {
+            const double offset = x++ + pixel_center - at.x;
+            const double u = u_row + offset * u_per_pixel.x;
+            const double v = v_row + offset * v_per_pixel.x;
+            const bool inside = u >= 0 && u < width && v >= 0 && v < height;
+            pixel = inside ? first_row[static_cast<int>(v) * stride + static_cast<int>(u)]
+                           : colors::transparent;
+        }
         tint_row(part, tint);
         blend_row(row_in(target, y, covered), part.data());
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -154,7 +155,7 @@ std::vector<RowShape> row_shapes(const Image& picture) {
 void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count) {
     const int width = static_cast<int>(to.size());
     for (int y = 0; y < count; ++y) {
-        const RowShape shape = rows.shapes[y * rows.shape_stride].part(rows.offset, width);
+        const RowShape shape = rows.shape(y, width);
         if (shape.empty()) continue;
         Color* const below = to.data() + y * to_stride;
         const Color* const above = rows.from + y * rows.from_stride;
@@ -182,7 +183,7 @@ void blend_shaped_rows_mirrored(Row to, std::ptrdiff_t to_stride, const ShapedRo
                                 int count) {
     const int width = static_cast<int>(to.size());
     for (int y = 0; y < count; ++y) {
-        const RowShape shape = rows.shapes[y * rows.shape_stride].part(rows.offset, width);
+        const RowShape shape = rows.shape(y, width);
         if (shape.empty()) continue;
         // The pixel that shows farthest right lands farthest left.
         Color* const below = to.data() + y * to_stride + (width - shape.end);
@@ -289,8 +290,9 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
     // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
     constexpr std::size_t stretch = 16;
     Changes changes;
-    const auto follow = [&](std::size_t i, std::size_t count) {
-        std::copy_n(from + i, count, seen.data() + i);
+    // A stretch's length is mostly known here, and then it is copied in place rather than called.
+    const auto follow = [&](std::size_t i, auto count) {
+        std::memcpy(static_cast<void*>(seen.data() + i), from + i, count * sizeof(Color));
         recolor(to.data() + i, from + i, count, palette);
         changes.any = true;
         changes.opaque = changes.opaque && is_opaque(from + i, count);
@@ -299,7 +301,7 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
     for (; i + stretch <= to.size(); i += stretch) {
         // Of a length that is known, so that it is compared in place, a word at a time.
         if (std::memcmp(from + i, seen.data() + i, stretch * sizeof(Color)) != 0) {
-            follow(i, stretch);
+            follow(i, std::integral_constant<std::size_t, stretch>{});
         }
     }
     const std::size_t rest = to.size() - i;

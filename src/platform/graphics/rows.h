@@ -30,10 +30,14 @@ struct Span {
 /// where reals become ints, so it takes any value: an edge that is not a number gives no pixels.
 inline Span span_between(double low_edge, double high_edge, int limit) {
     if (!(low_edge < high_edge)) return {};
-    const auto first_from = [limit](double edge) {
-        return edge <= 0       ? 0
-               : edge >= limit ? limit
-                               : static_cast<int>(std::ceil(edge - pixel_center));
+    // Within the limit the place fits an int, whose rounding toward zero is then put right; that
+    // costs less than a call for every edge of every drawing.
+    const auto ceiling = [](double place) {
+        const int toward_zero = static_cast<int>(place);
+        return toward_zero + static_cast<int>(toward_zero < place);
+    };
+    const auto first_from = [limit, ceiling](double edge) {
+        return edge <= 0 ? 0 : edge >= limit ? limit : ceiling(edge - pixel_center);
     };
     return {first_from(low_edge), first_from(high_edge)};
 }
@@ -73,6 +77,13 @@ struct ShapedRows {
     const RowShape* shapes;
     std::ptrdiff_t shape_stride;
     int offset;
+    /// Every pixel of the picture's rows lands, so that no shape needs cutting.
+    bool whole = false;
+
+    RowShape shape(int y, int width) const {
+        const RowShape& all = shapes[y * shape_stride];
+        return whole ? all : all.part(offset, width);
+    }
 };
 void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count);
 /// The same, each row mirrored: the pixel at `offset` lands on the last pixel of `to`.

@@ -95,6 +95,25 @@ std::span<Pixel> scratch_row(std::size_t width) {
     return {kept.data(), width};
 }
 
+/// A row of a stamp's area, where it shows.
+RowShape shape_of_row(const Stamp& stamp, int y) {
+    const auto image_row = static_cast<std::size_t>(stamp.area.y) + static_cast<std::size_t>(y);
+    return stamp.shapes[image_row].part(stamp.area.x, stamp.area.width);
+}
+
+/// Which of the columns, which climb or fall all the way, take a pixel of a stretch of the row.
+Span columns_within(std::span<const int> columns, Span stretch) {
+    const bool climbing = columns.front() <= columns.back();
+    const auto before = [climbing](int stop) {
+        return [stop, climbing](int column) { return climbing ? column < stop : column >= stop; };
+    };
+    const auto first =
+        std::ranges::partition_point(columns, before(climbing ? stretch.begin : stretch.end));
+    const auto last =
+        std::ranges::partition_point(columns, before(climbing ? stretch.end : stretch.begin));
+    return {static_cast<int>(first - columns.begin()), static_cast<int>(last - columns.begin())};
+}
+
 /// Each row of the stamp is stretched and tinted once, however many rows it covers, and only as far
 /// as it shows.
 void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
@@ -106,19 +125,15 @@ void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const
     // The pixels of a source row that the columns reach, in either order.
     const auto [first_used, last_used] = std::ranges::minmax(columns);
     const auto shows = [](Color pixel) { return pixel.alpha > 0; };
-    // Where the columns meet a stretch of the source row: they climb or fall all the way.
-    const bool climbing = columns.front() <= columns.back();
-    const auto landing = [&](const RowShape& shape) {
-        const auto before = [&](int stop) {
-            return
-                [stop, climbing](int column) { return climbing ? column < stop : column >= stop; };
-        };
-        const auto first =
-            std::ranges::partition_point(columns, before(climbing ? shape.begin : shape.end));
-        const auto last =
-            std::ranges::partition_point(columns, before(climbing ? shape.end : shape.begin));
-        return Span{static_cast<int>(first - columns.begin()),
-                    static_cast<int>(last - columns.begin())};
+    // The columns that may show a pixel of a source row.
+    const auto reach_of_row = [&](int source_row, const Color* from) -> Span {
+        if (!stamp.shapes.empty()) {
+            const RowShape shape = shape_of_row(stamp, source_row);
+            return columns_within(columns, {shape.begin, shape.end});
+        }
+        // The middle of a border is large and all clear: it is seen so in a few pixels.
+        const bool any = std::any_of(from + first_used, from + last_used + 1, shows);
+        return any ? Span{0, static_cast<int>(width)} : Span{};
     };
 
     const std::span<Color> stretched = scratch_row<Color>(width);
@@ -129,14 +144,7 @@ void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const
         const Color* from = row_of(stamp, source_row);
         if (from != stretched_from) {
             stretched_from = from;
-            if (stamp.shapes.empty()) {
-                // The middle of a border is large and all clear: it is seen so in a few pixels.
-                const bool any = std::any_of(from + first_used, from + last_used + 1, shows);
-                shown = any ? Span{0, static_cast<int>(width)} : Span{};
-            } else {
-                const std::size_t image_row = static_cast<std::size_t>(stamp.area.y + source_row);
-                shown = landing(stamp.shapes[image_row].part(stamp.area.x, stamp.area.width));
-            }
+            shown = reach_of_row(source_row, from);
             if (shown.empty()) continue;
             const std::span<Color> part = stretched.subspan(
                 static_cast<std::size_t>(shown.begin), static_cast<std::size_t>(shown.length()));
@@ -158,8 +166,7 @@ Rect shown_part(const Stamp& stamp) {
     // Where a row of the area shows, from its shape when that is known.
     const auto reach_of_row = [&](int y) -> Span {
         if (!stamp.shapes.empty()) {
-            const auto image_row = static_cast<std::size_t>(stamp.area.y + y);
-            const RowShape shape = stamp.shapes[image_row].part(stamp.area.x, width);
+            const RowShape shape = shape_of_row(stamp, y);
             return {shape.begin, shape.end};
         }
         const Color* row = row_of(stamp, y);

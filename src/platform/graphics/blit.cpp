@@ -96,9 +96,12 @@ std::span<Pixel> scratch_row(std::size_t width) {
 }
 
 /// A row of a stamp's area, where it shows.
-RowShape shape_of_row(const Stamp& stamp, int y) {
+inline RowShape shape_of_row(const Stamp& stamp, int y) {
     const auto image_row = static_cast<std::size_t>(stamp.area.y) + static_cast<std::size_t>(y);
-    return stamp.shapes[image_row].part(stamp.area.x, stamp.area.width);
+    const RowShape& shape = stamp.shapes[image_row];
+    // Most areas are whole frames, whose shapes need no cutting.
+    if (stamp.area.x == 0 && stamp.area.width == stamp.image.width()) return shape;
+    return shape.part(stamp.area.x, stamp.area.width);
 }
 
 /// Which of the columns, which climb or fall all the way, take a pixel of a stretch of the row.
@@ -198,10 +201,10 @@ Span reaching(double start, double slope, double low, double high, Span row) {
     double last = (high - start) / slope;
     if (first > last) std::swap(first, last);
     if (!(first <= last)) return row;  // Not a number.
-    const auto within = [&](double x) {
-        return static_cast<int>(std::clamp<double>(x, row.begin, row.end));
-    };
-    return {within(std::floor(first) - 1), within(std::ceil(last) + 2)};
+    // Kept near the row, which the result is kept within, so that it fits an int when rounded.
+    const auto near = [&](double x) { return std::clamp<double>(x, row.begin - 2, row.end + 2); };
+    return {std::clamp(floor_of(near(first)) - 1, row.begin, row.end),
+            std::clamp(ceiling_of(near(last)) + 2, row.begin, row.end)};
 }
 
 Span intersection(Span one, Span other) {

@@ -26,18 +26,23 @@ struct Span {
     bool empty() const { return end <= begin; }
 };
 
+/// The whole numbers next below and next above a place that fits an int, found without the call
+/// that the standard rounding costs on every edge of every drawing.
+inline int floor_of(double place) {
+    const int toward_zero = static_cast<int>(place);
+    return toward_zero - static_cast<int>(toward_zero > place);
+}
+inline int ceiling_of(double place) {
+    const int toward_zero = static_cast<int>(place);
+    return toward_zero + static_cast<int>(toward_zero < place);
+}
+
 /// The pixels among the first `limit` whose centres lie from one edge up to the other. This is
 /// where reals become ints, so it takes any value: an edge that is not a number gives no pixels.
 inline Span span_between(double low_edge, double high_edge, int limit) {
     if (!(low_edge < high_edge)) return {};
-    // Within the limit the place fits an int, whose rounding toward zero is then put right; that
-    // costs less than a call for every edge of every drawing.
-    const auto ceiling = [](double place) {
-        const int toward_zero = static_cast<int>(place);
-        return toward_zero + static_cast<int>(toward_zero < place);
-    };
-    const auto first_from = [limit, ceiling](double edge) {
-        return edge <= 0 ? 0 : edge >= limit ? limit : ceiling(edge - pixel_center);
+    const auto first_from = [limit](double edge) {
+        return edge <= 0 ? 0 : edge >= limit ? limit : ceiling_of(edge - pixel_center);
     };
     return {first_from(low_edge), first_from(high_edge)};
 }

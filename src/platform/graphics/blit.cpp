@@ -24,7 +24,14 @@ public:
         return place > 0 ? static_cast<int>(std::min(place, length_ - 1.0)) : 0;
     }
 
-    bool pixel_for_pixel() const { return std::abs(scale_) == 1 && start_ == std::floor(start_); }
+    bool pixel_for_pixel() const {
+        if (std::abs(scale_) != 1) return false;
+        // A start that fits an int is whole when it comes back the same from one, which costs less
+        // than a call.
+        constexpr double far = 1 << 30;
+        if (std::abs(start_) < far) return start_ == static_cast<double>(static_cast<int>(start_));
+        return start_ == std::floor(start_);
+    }
 
     Span covered;
 
@@ -38,9 +45,34 @@ const Color* row_of(const Stamp& stamp, int y) {
     return stamp.image.row(stamp.area.y + y) + stamp.area.x;
 }
 
+/// Pixel for pixel, mirrored at most, each row only where it shows.
+void blit_shaped(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
+                 const Look& look) {
+    const int width = across.covered.length();
+    const int first_column = across.source_of(across.covered.begin);
+    const bool mirrored = look.x_scale < 0;
+    const int row_step = look.y_scale < 0 ? -1 : 1;
+    const int source_row = stamp.area.y + down.source_of(down.covered.begin);
+    // The leftmost pixel of the source that lands on the target.
+    const int leftmost = stamp.area.x + (mirrored ? first_column - width + 1 : first_column);
+    const ShapedRows rows{.from = stamp.image.row(source_row) + leftmost,
+                          .from_stride = std::ptrdiff_t{row_step} * stamp.image.width(),
+                          .shapes = &stamp.shapes[static_cast<std::size_t>(source_row)],
+                          .shape_stride = row_step,
+                          .offset = leftmost,
+                          .whole = leftmost == 0 && width == stamp.image.width()};
+    const Row to = row_in(target, down.covered.begin, across.covered);
+    if (mirrored) {
+        blend_shaped_rows_mirrored(to, target.width(), rows, down.covered.length());
+    } else {
+        blend_shaped_rows(to, target.width(), rows, down.covered.length());
+    }
+}
+
 /// The common case: pixel for pixel, mirrored at most.
 void blit_plain(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
                 const Look& look) {
+    if (!stamp.shapes.empty()) return blit_shaped(target, stamp, across, down, look);
     const int first_column = across.source_of(across.covered.begin);
     const int row_step = look.y_scale < 0 ? -1 : 1;
     int source_row = down.source_of(down.covered.begin);
@@ -55,32 +87,78 @@ void blit_plain(Image& target, const Stamp& stamp, const Axis& across, const Axi
     }
 }
 
-/// Each row of the stamp is stretched and tinted once, however many rows it covers.
+/// Room for a row, kept from one drawing to the next so that none has to ask for memory.
+template <class Pixel>
+std::span<Pixel> scratch_row(std::size_t width) {
+    thread_local std::vector<Pixel> kept;
+    if (kept.size() < width) kept.resize(width);
+    return {kept.data(), width};
+}
+
+/// A row of a stamp's area, where it shows.
+inline RowShape shape_of_row(const Stamp& stamp, int y) {
+    const auto image_row = static_cast<std::size_t>(stamp.area.y) + static_cast<std::size_t>(y);
+    const RowShape& shape = stamp.shapes[image_row];
+    // Most areas are whole frames, whose shapes need no cutting.
+    if (stamp.area.x == 0 && stamp.area.width == stamp.image.width()) return shape;
+    return shape.part(stamp.area.x, stamp.area.width);
+}
+
+/// Which of the columns, which climb or fall all the way, take a pixel of a stretch of the row.
+Span columns_within(std::span<const int> columns, Span stretch) {
+    const bool climbing = columns.front() <= columns.back();
+    const auto before = [climbing](int stop) {
+        return [stop, climbing](int column) { return climbing ? column < stop : column >= stop; };
+    };
+    const auto first =
+        std::ranges::partition_point(columns, before(climbing ? stretch.begin : stretch.end));
+    const auto last =
+        std::ranges::partition_point(columns, before(climbing ? stretch.end : stretch.begin));
+    return {static_cast<int>(first - columns.begin()), static_cast<int>(last - columns.begin())};
+}
+
+/// Each row of the stamp is stretched and tinted once, however many rows it covers, and only as far
+/// as it shows.
 void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
                     Color tint) {
     const auto width = static_cast<std::size_t>(across.covered.length());
-    std::vector<int> columns(width);
+    const std::span<int> columns = scratch_row<int>(width);
     for (int x = across.covered.begin; int& column : columns) column = across.source_of(x++);
 
     // The pixels of a source row that the columns reach, in either order.
     const auto [first_used, last_used] = std::ranges::minmax(columns);
     const auto shows = [](Color pixel) { return pixel.alpha > 0; };
+    // The columns that may show a pixel of a source row.
+    const auto reach_of_row = [&](int source_row, const Color* from) -> Span {
+        if (!stamp.shapes.empty()) {
+            const RowShape shape = shape_of_row(stamp, source_row);
+            return columns_within(columns, {shape.begin, shape.end});
+        }
+        // The middle of a border is large and all clear: it is seen so in a few pixels.
+        const bool any = std::any_of(from + first_used, from + last_used + 1, shows);
+        return any ? Span{0, static_cast<int>(width)} : Span{};
+    };
 
-    std::vector<Color> stretched(width);
+    const std::span<Color> stretched = scratch_row<Color>(width);
     const Color* stretched_from = nullptr;
-    bool stretched_shows = false;
+    Span shown;
     for (int y = down.covered.begin; y < down.covered.end; ++y) {
-        const Color* from = row_of(stamp, down.source_of(y));
+        const int source_row = down.source_of(y);
+        const Color* from = row_of(stamp, source_row);
         if (from != stretched_from) {
             stretched_from = from;
-            // The middle of a border is large and all clear: it is seen so in a few pixels.
-            stretched_shows = std::any_of(from + first_used, from + last_used + 1, shows);
-            if (!stretched_shows) continue;
-            for (std::size_t i = 0; i < width; ++i) stretched[i] = from[columns[i]];
-            tint_row(stretched, tint);
-            stretched_shows = std::ranges::any_of(stretched, shows);
+            shown = reach_of_row(source_row, from);
+            if (shown.empty()) continue;
+            const std::span<Color> part = stretched.subspan(
+                static_cast<std::size_t>(shown.begin), static_cast<std::size_t>(shown.length()));
+            for (int i = shown.begin; Color & pixel : part) pixel = from[columns[i++]];
+            tint_row(part, tint);
+            if (!std::ranges::any_of(part, shows)) shown = {};
         }
-        if (stretched_shows) blend_row(row_in(target, y, across.covered), stretched.data());
+        if (shown.empty()) continue;
+        blend_row(row_in(target, y,
+                         {across.covered.begin + shown.begin, across.covered.begin + shown.end}),
+                  stretched.data() + shown.begin);
     }
 }
 
@@ -88,18 +166,28 @@ void blit_stretched(Image& target, const Stamp& stamp, const Axis& across, const
 /// pixels; of no size when none does.
 Rect shown_part(const Stamp& stamp) {
     const int width = stamp.area.width;
-    int left = width, right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < stamp.area.height; ++y) {
+    // Where a row of the area shows, from its shape when that is known.
+    const auto reach_of_row = [&](int y) -> Span {
+        if (!stamp.shapes.empty()) {
+            const RowShape shape = shape_of_row(stamp, y);
+            return {shape.begin, shape.end};
+        }
         const Color* row = row_of(stamp, y);
         int first = 0;
         while (first < width && row[first].alpha == 0) ++first;
-        if (first == width) continue;
+        if (first == width) return {};
         int last = width - 1;
         while (row[last].alpha == 0) --last;
+        return {first, last + 1};
+    };
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < stamp.area.height; ++y) {
+        const Span reach = reach_of_row(y);
+        if (reach.empty()) continue;
         if (top < 0) top = y;
         bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
+        left = std::min(left, reach.begin);
+        right = std::max(right, reach.end - 1);
     }
     return top < 0 ? Rect{} : Rect{left, top, right - left + 1, bottom - top + 1};
 }
@@ -113,10 +201,10 @@ Span reaching(double start, double slope, double low, double high, Span row) {
     double last = (high - start) / slope;
     if (first > last) std::swap(first, last);
     if (!(first <= last)) return row;  // Not a number.
-    const auto within = [&](double x) {
-        return static_cast<int>(std::clamp<double>(x, row.begin, row.end));
-    };
-    return {within(std::floor(first) - 1), within(std::ceil(last) + 2)};
+    // Kept near the row, which the result is kept within, so that it fits an int when rounded.
+    const auto near = [&](double x) { return std::clamp<double>(x, row.begin - 2, row.end + 2); };
+    return {std::clamp(floor_of(near(first)) - 1, row.begin, row.end),
+            std::clamp(ceiling_of(near(last)) + 2, row.begin, row.end)};
 }
 
 Span intersection(Span one, Span other) {
@@ -141,19 +229,13 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
 
     const Vec2 u_per_pixel = right * (1 / look.x_scale);
     const Vec2 v_per_pixel = below * (1 / look.y_scale);
-    const auto sample = [&](int x, int y) {
-        const Vec2 offset = Vec2{x + pixel_center, y + pixel_center} - at;
-        const double u = stamp.origin.x + offset.y * u_per_pixel.y + offset.x * u_per_pixel.x;
-        const double v = stamp.origin.y + offset.y * v_per_pixel.y + offset.x * v_per_pixel.x;
-        const bool inside = u >= 0 && u < width && v >= 0 && v < height;
-        return inside ? row_of(stamp, static_cast<int>(v))[static_cast<int>(u)]
-                      : colors::transparent;
-    };
     // A turned picture covers half of its bounds or less, and many are mostly clear: what lies
     // beside the part that shows would only be sampled as clear and blended as nothing.
     const Rect shown = shown_part(stamp);
     if (shown.width == 0) return;
-    std::vector<Color> sampled(static_cast<std::size_t>(columns.length()));
+    const Color* const first_row = row_of(stamp, 0);
+    const std::ptrdiff_t stride = stamp.image.width();
+    const std::span<Color> sampled = scratch_row<Color>(static_cast<std::size_t>(columns.length()));
     for (int y = rows.begin; y < rows.end; ++y) {
         const double row_offset = y + pixel_center - at.y;
         const double u_start =
@@ -164,8 +246,19 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
             reaching(u_start, u_per_pixel.x, shown.x, shown.x + shown.width, columns),
             reaching(v_start, v_per_pixel.x, shown.y, shown.y + shown.height, columns));
         if (covered.empty()) continue;
-        const Row part(sampled.data(), static_cast<std::size_t>(covered.length()));
-        for (int x = covered.begin; Color & pixel : part) pixel = sample(x++, y);
+        // What each pixel's place in the picture owes to its row, summed in the same order as the
+        // place itself, so that it comes out the same to the last bit.
+        const double u_row = stamp.origin.x + row_offset * u_per_pixel.y;
+        const double v_row = stamp.origin.y + row_offset * v_per_pixel.y;
+        const std::span<Color> part = sampled.first(static_cast<std::size_t>(covered.length()));
+        for (int x = covered.begin; Color & pixel : part) {
+            const double offset = x++ + pixel_center - at.x;
+            const double u = u_row + offset * u_per_pixel.x;
+            const double v = v_row + offset * v_per_pixel.x;
+            const bool inside = u >= 0 && u < width && v >= 0 && v < height;
+            pixel = inside ? first_row[static_cast<int>(v) * stride + static_cast<int>(u)]
+                           : colors::transparent;
+        }
         tint_row(part, tint);
         blend_row(row_in(target, y, covered), part.data());
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "platform/graphics/image.h"
 #include "platform/graphics/look.h"
+#include "platform/graphics/rows.h"
 
 namespace platform {
 
@@ -10,6 +13,8 @@ struct Stamp {
     const Image& image;
     Rect area;    ///< Inside the image.
     Vec2 origin;  ///< From the area's top-left corner.
+    /// Of each row of the image, when known.
+    std::span<const RowShape> shapes = {};
 };
 
 /// Draws a stamp with its origin on the top-left corner of the pixel `at`. Each pixel of the target

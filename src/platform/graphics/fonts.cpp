@@ -232,16 +232,20 @@ const Glyph& Fonts::glyph(FontId font, char32_t character) const {
     if (!found) return state_->blank;
     auto& glyphs = found->glyphs;
     if (const auto known = glyphs.find(character); known != glyphs.end()) return known->second;
+    const auto kept = [&](Glyph made) -> const Glyph& {
+        made.rows = row_shapes(made.shape);
+        return glyphs[character] = std::move(made);
+    };
     if (is_figure(character) && found->digits_from) {
         // Standing on this font's baseline, as the lender's stand on its own.
         Glyph borrowed = glyph(found->digits_from, character);
         borrowed.offset.y += found->baseline - state_->find(found->digits_from)->baseline;
-        return glyphs[character] = std::move(borrowed);
+        return kept(std::move(borrowed));
     }
     if (std::ranges::find(found->full_width_marks, character) != found->full_width_marks.end()) {
         Glyph wide = load_glyph(state_->open(*found), full_width_form(character), found->baseline);
         close_up(wide);
-        return glyphs[character] = std::move(wide);
+        return kept(std::move(wide));
     }
     Glyph loaded = load_glyph(state_->open(*found), character, found->baseline);
     if (std::ranges::find(found->low_left, character) != found->low_left.end()) {
@@ -251,7 +255,7 @@ const Glyph& Fonts::glyph(FontId font, char32_t character) const {
         // A square letter marks the middle of the cell.
         set_centred(loaded, load_glyph(state_->open(*found), U'口', found->baseline));
     }
-    return glyphs[character] = std::move(loaded);
+    return kept(std::move(loaded));
 }
 
 int Fonts::advance(FontId font, std::u32string_view characters) const {

@@ -7,6 +7,7 @@
 
 #include "platform/asset_id.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/rows.h"
 
 namespace platform {
 
@@ -14,6 +15,7 @@ struct Glyph {
     Image shape;  ///< White on transparent.
     Vec2 offset;  ///< Of the shape, from the pen at the top of the line.
     int advance = 0;
+    std::vector<RowShape> rows;  ///< Where each row of the shape shows.
 };
 
 /// How a text is cut into lines. A newline always ends one.

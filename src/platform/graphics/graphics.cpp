@@ -61,13 +61,16 @@ void Graphics::sprite(SpriteId id, double frame, Vec2 at, const Look& look) {
     const Sprite& sprite = sprites_[id];
     // Most of an area's tiles end here.
     if (!may_show(at, reach_of(sprite, look))) return;
-    const Stamp stamp{sprites_.picture(id), frame_area(sprite, frame), sprite.origin};
-    blit(*target_, stamp, on_target(at), look);
+    const auto [picture, shapes] = sprites_.drawable(id);
+    blit(*target_, {picture, frame_area(sprite, frame), sprite.origin, shapes}, on_target(at),
+         look);
 }
 
 void Graphics::sprite_part(SpriteId id, double frame, Rect part, Vec2 at, const Look& look) {
     if (!target_) return;
-    const Stamp stamp = part_of(sprites_.picture(id), frame_area(sprites_[id], frame), part);
+    const auto [picture, shapes] = sprites_.drawable(id);
+    Stamp stamp = part_of(picture, frame_area(sprites_[id], frame), part);
+    stamp.shapes = shapes;
     blit(*target_, stamp, on_target(at), look);
 }
 
@@ -82,7 +85,8 @@ void Graphics::sprite_tiled(SpriteId id, double frame, Vec2 at, const Look& look
         on_target(at) - Vec2{sprite.origin.x * look.x_scale, sprite.origin.y * look.y_scale};
     const Vec2 first{std::fmod(anchor.x, step.x) - step.x, std::fmod(anchor.y, step.y) - step.y};
 
-    const Stamp stamp{sprites_.picture(id), frame_area(sprite, frame), {}};
+    const auto [picture, shapes] = sprites_.drawable(id);
+    const Stamp stamp{picture, frame_area(sprite, frame), {}, shapes};
     Look upright = look;
     upright.rotation = 0;
     for (double y = first.y; y < target_->height() + step.y; y += step.y) {

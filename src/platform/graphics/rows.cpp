@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -86,17 +88,21 @@ Word copy_opaque(Color* __restrict to, const Color* __restrict from, std::ptrdif
     return others;
 }
 
-/// Nearly every pixel is either opaque or clear, and those need no arithmetic. So the opaque ones
-/// are copied first, and the row is gone over again only if some were neither.
+/// The blend of what is neither clear nor opaque, once the opaque pixels have been copied.
 template <int step>
-void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
-    if (copy_opaque<step>(to, from, count) == 0) return;
-
+void blend_soft(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
     if (is_opaque(to, static_cast<std::size_t>(count))) {
         for (std::ptrdiff_t i = 0; i < count; ++i) to[i] = over_opaque(from[i * step], to[i]);
     } else {
         for (std::ptrdiff_t i = 0; i < count; ++i) to[i] = over(from[i * step], to[i]);
     }
+}
+
+/// Nearly every pixel is either opaque or clear, and those need no arithmetic. So the opaque ones
+/// are copied first, and the row is gone over again only if some were neither.
+template <int step>
+void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
+    if (copy_opaque<step>(to, from, count) != 0) blend_soft<step>(to, from, count);
 }
 
 void recolor(Color* to, const Color* from, std::size_t count, const Palette& palette) {
@@ -121,6 +127,75 @@ void recolor_opaque(Row to, const Color* from, const Palette& palette) {
 }
 
 }  // namespace
+
+std::vector<RowShape> row_shapes(const Image& picture) {
+    const auto shows = [](Color pixel) { return pixel.alpha != 0; };
+    const auto soft = [](Color pixel) { return pixel.alpha != 0 && pixel.alpha != full; };
+    std::vector<RowShape> shapes(static_cast<std::size_t>(picture.height()));
+    for (int y = 0; RowShape & shape : shapes) {
+        const Color* const row = picture.row(y++);
+        const Color* const end = row + picture.width();
+        const Color* const first = std::find_if(row, end, shows);
+        if (first == end) continue;
+        const Color* const last =
+            std::find_if(std::reverse_iterator(end), std::reverse_iterator(first), shows).base();
+        const Color* const first_soft = std::find_if(first, last, soft);
+        const Color* const last_soft =
+            first_soft == last
+                ? last
+                : std::find_if(std::reverse_iterator(last), std::reverse_iterator(first_soft), soft)
+                      .base();
+        const auto at = [row](const Color* pixel) { return static_cast<int>(pixel - row); };
+        shape = {at(first), at(last), at(first_soft), first_soft == last ? at(last) : at(last_soft),
+                 is_opaque(first, static_cast<std::size_t>(last - first))};
+    }
+    return shapes;
+}
+
+void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count) {
+    const int width = static_cast<int>(to.size());
+    for (int y = 0; y < count; ++y) {
+        const RowShape shape = rows.shape(y, width);
+        if (shape.empty()) continue;
+        Color* const below = to.data() + y * to_stride;
+        const Color* const above = rows.from + y * rows.from_stride;
+        const int length = shape.end - shape.begin;
+        if (shape.solid) {
+            // A tile's row, of a length known here, is copied in place rather than called.
+            if (length == tile_width) {
+                std::memcpy(static_cast<void*>(below + shape.begin), above + shape.begin,
+                            tile_width * sizeof(Color));
+            } else {
+                std::copy_n(above + shape.begin, length, below + shape.begin);
+            }
+            continue;
+        }
+        copy_opaque<1>(below + shape.begin, above + shape.begin, length);
+        // What is wholly clear or wholly opaque comes out of a blend as the copy left it.
+        if (shape.soft_begin < shape.soft_end) {
+            blend_soft<1>(below + shape.soft_begin, above + shape.soft_begin,
+                          shape.soft_end - shape.soft_begin);
+        }
+    }
+}
+
+void blend_shaped_rows_mirrored(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows,
+                                int count) {
+    const int width = static_cast<int>(to.size());
+    for (int y = 0; y < count; ++y) {
+        const RowShape shape = rows.shape(y, width);
+        if (shape.empty()) continue;
+        // The pixel that shows farthest right lands farthest left.
+        Color* const below = to.data() + y * to_stride + (width - shape.end);
+        const Color* const last = rows.from + y * rows.from_stride + shape.end - 1;
+        const int length = shape.end - shape.begin;
+        if (length == tile_width) {
+            blend<-1>(below, last, tile_width);
+        } else {
+            blend<-1>(below, last, length);
+        }
+    }
+}
 
 Color faded(Color color, double alpha) {
     if (alpha >= 1) return color;  // Nearly everything is drawn so, and needs no rounding.
@@ -215,20 +290,22 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
     // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
     constexpr std::size_t stretch = 16;
     Changes changes;
-    const auto follow = [&](std::size_t i, std::size_t count) {
-        Word differences = 0;
-        for (std::size_t k = 0; k < count; ++k) {
-            differences |= load(from + i + k) ^ load(seen.data() + i + k);
-        }
-        if (differences == 0) return;
-        std::copy_n(from + i, count, seen.data() + i);
+    // A stretch's length is mostly known here, and then it is copied in place rather than called.
+    const auto follow = [&](std::size_t i, auto count) {
+        std::memcpy(static_cast<void*>(seen.data() + i), from + i, count * sizeof(Color));
         recolor(to.data() + i, from + i, count, palette);
         changes.any = true;
         changes.opaque = changes.opaque && is_opaque(from + i, count);
     };
     std::size_t i = 0;
-    for (; i + stretch <= to.size(); i += stretch) follow(i, stretch);
-    follow(i, to.size() - i);
+    for (; i + stretch <= to.size(); i += stretch) {
+        // Of a length that is known, so that it is compared in place, a word at a time.
+        if (std::memcmp(from + i, seen.data() + i, stretch * sizeof(Color)) != 0) {
+            follow(i, std::integral_constant<std::size_t, stretch>{});
+        }
+    }
+    const std::size_t rest = to.size() - i;
+    if (std::memcmp(from + i, seen.data() + i, rest * sizeof(Color)) != 0) follow(i, rest);
     return changes;
 }
 

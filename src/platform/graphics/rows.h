@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "platform/graphics/image.h"
 #include "platform/pixel_grid.h"
@@ -24,14 +26,23 @@ struct Span {
     bool empty() const { return end <= begin; }
 };
 
+/// The whole numbers next below and next above a place that fits an int, found without the call
+/// that the standard rounding costs on every edge of every drawing.
+inline int floor_of(double place) {
+    const int toward_zero = static_cast<int>(place);
+    return toward_zero - static_cast<int>(toward_zero > place);
+}
+inline int ceiling_of(double place) {
+    const int toward_zero = static_cast<int>(place);
+    return toward_zero + static_cast<int>(toward_zero < place);
+}
+
 /// The pixels among the first `limit` whose centres lie from one edge up to the other. This is
 /// where reals become ints, so it takes any value: an edge that is not a number gives no pixels.
 inline Span span_between(double low_edge, double high_edge, int limit) {
     if (!(low_edge < high_edge)) return {};
     const auto first_from = [limit](double edge) {
-        return edge <= 0       ? 0
-               : edge >= limit ? limit
-                               : static_cast<int>(std::ceil(edge - pixel_center));
+        return edge <= 0 ? 0 : edge >= limit ? limit : ceiling_of(edge - pixel_center);
     };
     return {first_from(low_edge), first_from(high_edge)};
 }
@@ -39,6 +50,50 @@ inline Span span_between(double low_edge, double high_edge, int limit) {
 inline Row row_in(Image& image, int y, Span columns) {
     return {image.row(y) + columns.begin, static_cast<std::size_t>(columns.length())};
 }
+
+/// Where one row of a picture shows, found once for a picture that is drawn often, so that its
+/// clear rows, and the clear pixels beside what shows, are never visited.
+struct RowShape {
+    int begin = 0;  ///< The first pixel that is not wholly clear.
+    int end = 0;    ///< Past the last such pixel; `begin` on a clear row.
+    /// From `soft_begin` up to `soft_end` lies every pixel that is neither wholly clear nor wholly
+    /// opaque, and only those need blending. Empty when there is none.
+    int soft_begin = 0;
+    int soft_end = 0;
+    bool solid = false;  ///< Every pixel from `begin` to `end` is wholly opaque.
+
+    bool empty() const { return end <= begin; }
+    /// What lies from `offset` up to `offset + length`, counted from `offset`.
+    RowShape part(int offset, int length) const {
+        const auto clipped = [&](int at) { return std::clamp(at - offset, 0, length); };
+        return {clipped(begin), clipped(end), clipped(soft_begin),
+                std::max(clipped(soft_end), clipped(soft_begin)), solid};
+    }
+};
+/// Of each row of the picture.
+std::vector<RowShape> row_shapes(const Image& picture);
+
+/// Rows of such a picture, laid over rows of a target as `blend_rows` lays them, the pixels of
+/// each only where its shape says that they show. `shapes` are those of the rows from `from` on,
+/// counted from the left edge of the picture, whose pixel `offset` is the first at `from`.
+struct ShapedRows {
+    const Color* from;
+    std::ptrdiff_t from_stride;
+    const RowShape* shapes;
+    std::ptrdiff_t shape_stride;
+    int offset;
+    /// Every pixel of the picture's rows lands, so that no shape needs cutting.
+    bool whole = false;
+
+    RowShape shape(int y, int width) const {
+        const RowShape& all = shapes[y * shape_stride];
+        return whole ? all : all.part(offset, width);
+    }
+};
+void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count);
+/// The same, each row mirrored: the pixel at `offset` lands on the last pixel of `to`.
+void blend_shaped_rows_mirrored(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows,
+                                int count);
 
 /// The colour with its alpha multiplied by a factor, which is kept from 0 to 1.
 Color faded(Color color, double alpha);

@@ -21,6 +21,8 @@ struct Entry {
     Sprite sprite;
     std::string file;  ///< Empty for a sprite made while playing, whose picture is always held.
     Image picture;
+    /// Of each row of the picture, found when it is first drawn.
+    std::vector<RowShape> shapes;
     bool read = false;   ///< Whether the file's picture is in memory.
     bool asked = false;  ///< For its picture since the last sweep.
     bool kept = false;   ///< Through every sweep.
@@ -98,6 +100,20 @@ bool holds_frames(const Image& picture, const Sprite& sprite) {
     return picture.size() == Size{sprite.width, sprite.height * sprite.frames};
 }
 
+/// Read from its file when it is not in memory. Throws DataError.
+const Image& picture_of(Entry& entry) {
+    entry.asked = true;
+    if (!entry.file.empty() && !entry.read) {
+        entry.picture = Image::load_png(entry.file);
+        if (!holds_frames(entry.picture, entry.sprite)) {
+            entry.picture = {};
+            throw DataError(entry.file, "it is not of the size that sprites.json gives");
+        }
+        entry.read = true;
+    }
+    return entry.picture;
+}
+
 }  // namespace
 
 int Sprite::frame_at(double counter) const {
@@ -135,17 +151,16 @@ const Sprite& Sprites::operator[](SpriteId id) const {
 }
 
 const Image& Sprites::picture(SpriteId id) const {
+    return picture_of((*state_)[id]);
+}
+
+Sprites::Drawable Sprites::drawable(SpriteId id) const {
     Entry& entry = (*state_)[id];
-    entry.asked = true;
-    if (!entry.file.empty() && !entry.read) {
-        entry.picture = Image::load_png(entry.file);
-        if (!holds_frames(entry.picture, entry.sprite)) {
-            entry.picture = {};
-            throw DataError(entry.file, "it is not of the size that sprites.json gives");
-        }
-        entry.read = true;
+    const Image& frames = picture_of(entry);
+    if (entry.shapes.size() != static_cast<std::size_t>(frames.height())) {
+        entry.shapes = row_shapes(frames);
     }
-    return entry.picture;
+    return {frames, entry.shapes};
 }
 
 SpriteId Sprites::named(std::string_view name) const {
@@ -188,6 +203,7 @@ void Sprites::release_unasked() {
     for (Entry& entry : state_->table.entries()) {
         if (entry.read && !entry.asked && !entry.kept) {
             entry.picture = {};
+            entry.shapes = {};
             entry.read = false;
         }
         entry.asked = false;

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/asset_id.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/rows.h"
 
 namespace platform {
 
@@ -40,6 +42,12 @@ public:
     const Sprite& operator[](SpriteId id) const;
     /// The frames, stacked downward. Throws DataError.
     const Image& picture(SpriteId id) const;
+    /// The picture, and where each of its rows shows. Throws DataError.
+    struct Drawable {
+        const Image& picture;
+        std::span<const RowShape> shapes;
+    };
+    Drawable drawable(SpriteId id) const;
     /// Lets go of the pictures read from files that have not been asked for since the last call.
     /// Each is read again when next needed, so what is left behind holds no memory for long.
     void release_unasked();

@@ -35,7 +35,8 @@ void Graphics::text(std::string_view text, Vec2 at, const TextStyle& style) {
         pen.x = anchor.x - lead(style.horizontal, fonts_.advance(face, characters));
         for (const char32_t character : characters) {
             const Glyph& glyph = fonts_.glyph(face, character);
-            blit(*target_, {glyph.shape, glyph.shape.bounds(), {}}, pen + glyph.offset, ink);
+            blit(*target_, {glyph.shape, glyph.shape.bounds(), {}, glyph.rows}, pen + glyph.offset,
+                 ink);
             pen.x += glyph.advance;
         }
         pen.y += line_height;

@@ -106,6 +106,53 @@ TEST_F(Drawing, TheFastPathsAgreeWithTheSlowOne) {
     }
 }
 
+// Drawn pictures are mostly clear margins around opaque runs, a tile's width among them, with a
+// few soft pixels: the rows that skip what is clear and copy what is opaque must agree too.
+TEST_F(Drawing, SpritesOfClearMarginsAndOpaqueRunsDrawAsTheSlowPathDoes) {
+    Random random;
+    const auto byte = [&] { return static_cast<std::uint8_t>(random.whole(0, 255)); };
+    const auto runs = [&](Size size) {
+        Image image(size);
+        for (int y = 0; y < size.height; ++y) {
+            const int begin = random.pick({0, random.whole(1, 4), random.whole(0, size.width)});
+            const int length = random.pick({16, size.width, random.whole(0, size.width)});
+            const bool soft = random.one_in(3);
+            Color* const row = image.row(y);
+            for (int x = begin; x < std::min(begin + length, size.width); ++x) {
+                row[x] = {byte(), byte(), byte(),
+                          soft && random.one_in(4) ? byte() : std::uint8_t{255}};
+            }
+        }
+        return image;
+    };
+    for (int round = 0; round < 400; ++round) {
+        const Size size{random.pick({16, 20, 24, random.whole(1, 40)}), random.whole(1, 20)};
+        // Mostly pixel for pixel, which takes a whole origin.
+        const SpriteId id = sprites.cut("runs", runs(size), {0, 0, size.width, size.height},
+                                        {random.whole(-4, 45) / random.pick({1.0, 1.0, 2.0}),
+                                         random.whole(-4, 25) / random.pick({1.0, 1.0, 2.0})});
+        const Vec2 at{random.real(-40, 80), random.real(-30, 60)};
+        Look look{random.pick({1.0, 1.0, -1.0, 0.5, -2.0}), random.pick({1.0, -1.0}), 0,
+                  random.pick({colors::white, colors::white, colors::green})};
+        const Rect part{random.whole(-2, 8), random.whole(-2, 8), random.whole(1, 40),
+                        random.whole(1, 20)};
+        const bool whole = random.one_in(2);
+
+        Image fast(Size{37, 29}, random.pick({colors::black, colors::transparent}));
+        Image slow = fast;
+        for (Image* image : {&fast, &slow}) {
+            const auto target = graphics.draw_to(*image);
+            if (whole) {
+                graphics.sprite(id, 0, at, look);
+            } else {
+                graphics.sprite_part(id, 0, part, at, look);
+            }
+            look.rotation += 360;
+        }
+        ASSERT_TRUE(fast == slow) << "round " << round;
+    }
+}
+
 TEST_F(Drawing, AnOverlayDrawsAsItsPictureDoes) {
     Random random;
     const auto byte = [&] { return static_cast<std::uint8_t>(random.whole(0, 255)); };

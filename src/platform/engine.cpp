@@ -13,6 +13,9 @@ namespace {
 
 /// How long a scene runs before the pictures that only the scene before it drew are let go.
 constexpr int scene_settling_frames = 120;
+/// Between the bursts of loading, pictures read as they are first drawn and sounds decoded and let
+/// go leave memory free too, a megabyte or two at a time; it is handed back this often.
+constexpr std::int64_t frames_between_give_backs = 120;
 
 double steady_seconds() {
     const auto now = std::chrono::steady_clock::now();
@@ -72,7 +75,8 @@ Engine::~Engine() {
 }
 
 void Engine::run_frame() {
-    if (std::exchange(give_back_memory_, false)) give_back_freed_memory();
+    const bool due = frame_number_ % frames_between_give_backs == frames_between_give_backs - 1;
+    if (std::exchange(give_back_memory_, false) || due) give_back_freed_memory();
     input.begin_frame();
     if (frame_number_ == 0) enter_scene(0);
     deliver_host_events();

@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 #ifdef __x86_64__
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -51,22 +52,37 @@ std::uint64_t bits_equal(const char* block, char wanted) {
     return bits;
 }
 
-/// Bit i tells whether byte i of the block is a control character, which a text must escape.
-std::uint64_t bits_control(const char* block) {
-    std::uint64_t bits = 0;
+/// What a text's end turns on, one bit for each byte of a block.
+struct TextBits {
+    std::uint64_t backslashes = 0;
+    std::uint64_t quotes = 0;
+    std::uint64_t controls = 0;  ///< Which a text must escape.
+};
+
+/// Each part of the block is read once for all three, which takes a fifth off a map's outline.
+TextBits text_bits(const char* block) {
+    TextBits bits;
 #ifdef __SSE2__
     constexpr int lanes = 16;
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i quote = _mm_set1_epi8('"');
     const __m128i last_control = _mm_set1_epi8(0x1f);
+    const auto mask = [](__m128i found) {
+        return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(found))};
+    };
     for (int part = 0; part < static_cast<int>(block_size) / lanes; ++part) {
         const __m128i bytes =
             _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + lanes * part));
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, last_control), bytes);
-        const auto found = static_cast<std::uint32_t>(_mm_movemask_epi8(control));
-        bits |= std::uint64_t{found} << (lanes * part);
+        const int shift = lanes * part;
+        bits.backslashes |= mask(_mm_cmpeq_epi8(bytes, backslash)) << shift;
+        bits.quotes |= mask(_mm_cmpeq_epi8(bytes, quote)) << shift;
+        bits.controls |= mask(_mm_cmpeq_epi8(_mm_min_epu8(bytes, last_control), bytes)) << shift;
     }
 #else
     for (std::size_t i = 0; i < block_size; ++i) {
-        bits |= std::uint64_t{static_cast<unsigned char>(block[i]) < 0x20} << i;
+        bits.backslashes |= std::uint64_t{block[i] == '\\'} << i;
+        bits.quotes |= std::uint64_t{block[i] == '"'} << i;
+        bits.controls |= std::uint64_t{static_cast<unsigned char>(block[i]) < 0x20} << i;
     }
 #endif
     return bits;
@@ -217,20 +233,63 @@ struct ScanBuffers {
 /// Where the text that opens at `open` closes: the place of its closing quote. None when it runs
 /// on to the end, or holds a control character. It reads whole blocks, so `JsonScanner::padding`
 /// bytes must be readable after `json`.
-std::optional<std::size_t> text_end(std::string_view json, std::size_t open) {
+template <class Classify>
+std::optional<std::size_t> find_text_end(std::string_view json, std::size_t open,
+                                         Classify classify) {
     Escapes escapes;
     for (std::size_t at = open + 1; at < json.size(); at += block_size) {
         const char* block = json.data() + at;
         const std::size_t left = json.size() - at;
         const std::uint64_t within =
             left >= block_size ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
-        const Escapes::Found found = escapes.next(bits_equal(block, '\\') & within);
-        const std::uint64_t quotes = bits_equal(block, '"') & ~found.escaped & within;
+        const TextBits bits = classify(block);
+        const Escapes::Found found = escapes.next(bits.backslashes & within);
+        const std::uint64_t quotes = bits.quotes & ~found.escaped & within;
         const std::uint64_t before_quote = quotes != 0 ? (quotes & -quotes) - 1 : within;
-        if ((bits_control(block) & before_quote) != 0) return std::nullopt;
+        if ((bits.controls & before_quote) != 0) return std::nullopt;
         if (quotes != 0) return at + static_cast<std::size_t>(std::countr_zero(quotes));
     }
     return std::nullopt;
+}
+
+#ifdef __x86_64__
+__attribute__((target("avx2"))) std::uint64_t wide_mask(__m256i found) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
+}
+
+/// As `text_bits`, two halves of a block at a time.
+__attribute__((target("avx2"))) TextBits wide_text_bits(const char* block) {
+    constexpr int lanes = 32;
+    const __m256i backslash = _mm256_set1_epi8('\\');
+    const __m256i quote = _mm256_set1_epi8('"');
+    const __m256i last_control = _mm256_set1_epi8(0x1f);
+    TextBits bits;
+    for (int part = 0; part < static_cast<int>(block_size) / lanes; ++part) {
+        const __m256i bytes =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + lanes * part));
+        const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, last_control), bytes);
+        const int shift = lanes * part;
+        bits.backslashes |= wide_mask(_mm256_cmpeq_epi8(bytes, backslash)) << shift;
+        bits.quotes |= wide_mask(_mm256_cmpeq_epi8(bytes, quote)) << shift;
+        bits.controls |= wide_mask(control) << shift;
+    }
+    return bits;
+}
+
+__attribute__((target("avx2"))) std::optional<std::size_t> wide_text_end(std::string_view json,
+                                                                         std::size_t open) {
+    return find_text_end(json, open, wide_text_bits);
+}
+
+const bool wide_registers = __builtin_cpu_supports("avx2") != 0;
+#endif
+
+/// By the widest registers that the processor has.
+std::optional<std::size_t> text_end(std::string_view json, std::size_t open) {
+#ifdef __x86_64__
+    if (wide_registers) return wide_text_end(json, open);
+#endif
+    return find_text_end(json, open, text_bits);
 }
 
 /// One past the end of a value that is no text, found by its brackets and the texts in them, and

@@ -5,10 +5,17 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/memory.h"
 #include "platform/objects/mask.h"
 
 namespace platform {
 namespace {
+
+/// How long a scene runs before the pictures that only the scene before it drew are let go.
+constexpr int scene_settling_frames = 120;
+/// Between the bursts of loading, pictures read as they are first drawn and sounds decoded and let
+/// go leave memory free too, a megabyte or two at a time; it is handed back this often.
+constexpr std::int64_t frames_between_give_backs = 120;
 
 double steady_seconds() {
     const auto now = std::chrono::steady_clock::now();
@@ -68,6 +75,8 @@ Engine::~Engine() {
 }
 
 void Engine::run_frame() {
+    const bool due = frame_number_ % frames_between_give_backs == frames_between_give_backs - 1;
+    if (std::exchange(give_back_memory_, false) || due) give_back_freed_memory();
     input.begin_frame();
     if (frame_number_ == 0) enter_scene(0);
     deliver_host_events();
@@ -89,6 +98,14 @@ void Engine::run_frame() {
     if (const auto next = std::exchange(next_scene_, std::nullopt)) {
         leave_scene();
         enter_scene(*next);
+        give_back_memory_soon();
+        frames_until_sweep_ = scene_settling_frames;
+    } else if (frames_until_sweep_ && --*frames_until_sweep_ == 0) {
+        // By now the new scene has drawn what it shows, and what the old one drew and this one
+        // has not, such as the story's pictures once play has begun, can go.
+        frames_until_sweep_.reset();
+        sprites.release_unasked();
+        give_back_memory_soon();
     }
 
     const double frame_length = 1.0 / frames_per_second;

@@ -78,6 +78,11 @@ public:
     void go_to(std::string_view scene_name);
     void go_to_next_scene();
 
+    /// Asks for the memory that a burst of reading or building has left free in the heap to be
+    /// given back to the system at the start of the next frame, which is seldom a heavy one. A
+    /// change of scene asks for it by itself.
+    void give_back_memory_soon() { give_back_memory_ = true; }
+
     /// After this frame, whoever runs the engine makes a new one, or stops.
     void restart() { restart_requested_ = true; }
     void quit() { quit_requested_ = true; }
@@ -105,6 +110,9 @@ private:
     bool pad_connected_ = false;
     bool restart_requested_ = false;
     bool quit_requested_ = false;
+    bool give_back_memory_ = false;
+    /// Until the pictures of the scene left behind are let go; none when no scene was left.
+    std::optional<int> frames_until_sweep_;
 };
 
 using EngineFactory = std::function<std::unique_ptr<Engine>(Host&)>;

@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 #ifdef __x86_64__
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -47,6 +48,42 @@ std::uint64_t bits_equal(const char* block, char wanted) {
     }
 #else
     for (std::size_t i = 0; i < block_size; ++i) bits |= std::uint64_t{block[i] == wanted} << i;
+#endif
+    return bits;
+}
+
+/// What a text's end turns on, one bit for each byte of a block.
+struct TextBits {
+    std::uint64_t backslashes = 0;
+    std::uint64_t quotes = 0;
+    std::uint64_t controls = 0;  ///< Which a text must escape.
+};
+
+/// Each part of the block is read once for all three, which takes a fifth off a map's outline.
+TextBits text_bits(const char* block) {
+    TextBits bits;
+#ifdef __SSE2__
+    constexpr int lanes = 16;
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i last_control = _mm_set1_epi8(0x1f);
+    const auto mask = [](__m128i found) {
+        return std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(found))};
+    };
+    for (int part = 0; part < static_cast<int>(block_size) / lanes; ++part) {
+        const __m128i bytes =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + lanes * part));
+        const int shift = lanes * part;
+        bits.backslashes |= mask(_mm_cmpeq_epi8(bytes, backslash)) << shift;
+        bits.quotes |= mask(_mm_cmpeq_epi8(bytes, quote)) << shift;
+        bits.controls |= mask(_mm_cmpeq_epi8(_mm_min_epu8(bytes, last_control), bytes)) << shift;
+    }
+#else
+    for (std::size_t i = 0; i < block_size; ++i) {
+        bits.backslashes |= std::uint64_t{block[i] == '\\'} << i;
+        bits.quotes |= std::uint64_t{block[i] == '"'} << i;
+        bits.controls |= std::uint64_t{static_cast<unsigned char>(block[i]) < 0x20} << i;
+    }
 #endif
     return bits;
 }
@@ -193,6 +230,222 @@ struct ScanBuffers {
     }
 };
 
+/// Where the text that opens at `open` closes: the place of its closing quote. None when it runs
+/// on to the end, or holds a control character. It reads whole blocks, so `JsonScanner::padding`
+/// bytes must be readable after `json`.
+template <class Classify>
+std::optional<std::size_t> find_text_end(std::string_view json, std::size_t open,
+                                         Classify classify) {
+    Escapes escapes;
+    for (std::size_t at = open + 1; at < json.size(); at += block_size) {
+        const char* block = json.data() + at;
+        const std::size_t left = json.size() - at;
+        const std::uint64_t within =
+            left >= block_size ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+        const TextBits bits = classify(block);
+        const Escapes::Found found = escapes.next(bits.backslashes & within);
+        const std::uint64_t quotes = bits.quotes & ~found.escaped & within;
+        const std::uint64_t before_quote = quotes != 0 ? (quotes & -quotes) - 1 : within;
+        if ((bits.controls & before_quote) != 0) return std::nullopt;
+        if (quotes != 0) return at + static_cast<std::size_t>(std::countr_zero(quotes));
+    }
+    return std::nullopt;
+}
+
+#ifdef __x86_64__
+__attribute__((target("avx2"))) std::uint64_t wide_mask(__m256i found) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(found));
+}
+
+/// As `text_bits`, two halves of a block at a time.
+__attribute__((target("avx2"))) TextBits wide_text_bits(const char* block) {
+    constexpr int lanes = 32;
+    const __m256i backslash = _mm256_set1_epi8('\\');
+    const __m256i quote = _mm256_set1_epi8('"');
+    const __m256i last_control = _mm256_set1_epi8(0x1f);
+    TextBits bits;
+    for (int part = 0; part < static_cast<int>(block_size) / lanes; ++part) {
+        const __m256i bytes =
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(block + lanes * part));
+        const __m256i control = _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, last_control), bytes);
+        const int shift = lanes * part;
+        bits.backslashes |= wide_mask(_mm256_cmpeq_epi8(bytes, backslash)) << shift;
+        bits.quotes |= wide_mask(_mm256_cmpeq_epi8(bytes, quote)) << shift;
+        bits.controls |= wide_mask(control) << shift;
+    }
+    return bits;
+}
+
+__attribute__((target("avx2"))) std::optional<std::size_t> wide_text_end(std::string_view json,
+                                                                         std::size_t open) {
+    return find_text_end(json, open, wide_text_bits);
+}
+
+const bool wide_registers = __builtin_cpu_supports("avx2") != 0;
+#endif
+
+/// By the widest registers that the processor has.
+std::optional<std::size_t> text_end(std::string_view json, std::size_t open) {
+#ifdef __x86_64__
+    if (wide_registers) return wide_text_end(json, open);
+#endif
+    return find_text_end(json, open, text_bits);
+}
+
+/// One past the end of a value that is no text, found by its brackets and the texts in them, and
+/// not yet checked; the end of the JSON when it runs on to there.
+std::size_t other_end(std::string_view json, std::size_t start) {
+    std::size_t depth = 0;
+    for (std::size_t at = start; at < json.size(); ++at) {
+        switch (json[at]) {
+            case '"': {
+                const auto close = text_end(json, at);
+                if (!close) return json.size();
+                at = *close;
+                break;
+            }
+            case '{':
+            case '[': ++depth; break;
+            case '}':
+            case ']':
+                if (depth == 0) return at;
+                if (--depth == 0) return at + 1;
+                break;
+            case ',':
+                if (depth == 0) return at;
+                break;
+            default:
+                if (depth == 0 && json_spaces.find(json[at]) != std::string_view::npos) return at;
+        }
+    }
+    return json.size();
+}
+
+/// What lies between the quotes of a text, unescaped into `buffers` when it holds escapes.
+std::optional<std::string_view> unescape(std::string_view quoted, ScanBuffers& buffers) {
+    const std::string_view inside = quoted.substr(1, quoted.size() - 2);
+    if (inside.find('\\') == std::string_view::npos) return inside;
+    char* const out = buffers.next();
+    std::optional<std::size_t> length;
+    if (quoted.size() >= worth_unescaping) length = unescape_nested(inside, out);
+    if (!length) {
+        const Json parsed = parse_json(quoted);
+        if (!parsed.is_string()) return std::nullopt;
+        const auto& found = parsed.get_ref<const std::string&>();
+        std::ranges::copy(found, out);
+        length = found.size();
+    }
+    buffers.used += *length;
+    return std::string_view(out, *length);
+}
+
+/// A member's value as an outline finds it: all of it as it stands in the JSON. A text is
+/// unescaped only when it is asked for.
+class OutlineValue final : public JsonScanner::Value {
+public:
+    OutlineValue(std::string_view token, ScanBuffers& buffers) : token_(token), buffers_(buffers) {}
+
+    bool is_text() const { return token_.front() == '"'; }
+
+    std::optional<std::string_view> text() override {
+        return is_text() ? unescape(token_, buffers_) : std::nullopt;
+    }
+
+    std::optional<double> number() override {
+        if (!is_text()) return parse_number(token_);
+        const auto found = text();
+        return found ? parse_number(*found) : std::nullopt;
+    }
+
+    std::optional<Json> tree() override {
+        if (is_text()) {
+            const auto found = text();
+            return found ? std::optional<Json>(std::string(*found)) : std::nullopt;
+        }
+        Json parsed = parse_json(token_);
+        if (parsed.is_null() && token_ != "null") return std::nullopt;
+        return parsed;
+    }
+
+    std::string_view source() override {
+        const bool nested = token_.front() == '{' || token_.front() == '[';
+        return nested ? token_.substr(0, 1) : token_;
+    }
+
+private:
+    std::string_view token_;
+    ScanBuffers& buffers_;
+};
+
+/// Walks the members of an object one after the other, finding where each key and value ends
+/// without an index of the whole.
+class Outline {
+public:
+    Outline(std::string_view json, ScanBuffers& buffers) : json_(json), buffers_(buffers) {}
+
+    bool walk(const JsonScanner::Visitor& visit) {
+        if (!take('{')) return false;
+        if (take('}')) return at_end();
+        do {
+            const auto key = next_text();
+            if (!key || !take(':')) return false;
+            const auto unescaped = unescape(*key, buffers_);
+            const auto value = next_value();
+            if (!unescaped || !value) return false;
+            OutlineValue found(*value, buffers_);
+            visit(*unescaped, found);
+        } while (take(','));
+        return take('}') && at_end();
+    }
+
+private:
+    void skip_spaces() {
+        while (at_ < json_.size() && json_spaces.find(json_[at_]) != std::string_view::npos) ++at_;
+    }
+
+    bool take(char wanted) {
+        skip_spaces();
+        if (at_ >= json_.size() || json_[at_] != wanted) return false;
+        ++at_;
+        return true;
+    }
+
+    bool at_end() {
+        skip_spaces();
+        return at_ == json_.size();
+    }
+
+    /// A text, quotes and all.
+    std::optional<std::string_view> next_text() {
+        skip_spaces();
+        if (at_ >= json_.size() || json_[at_] != '"') return std::nullopt;
+        const auto close = text_end(json_, at_);
+        if (!close) return std::nullopt;
+        return token_to(*close + 1);
+    }
+
+    std::optional<std::string_view> next_value() {
+        skip_spaces();
+        if (at_ < json_.size() && json_[at_] == '"') return next_text();
+        const std::size_t end = other_end(json_, at_);
+        if (end == at_) return std::nullopt;
+        // Checked now, as a parser checks what it passes over. Maps hold none of them.
+        const std::string_view token = token_to(end);
+        if (parse_json(token).is_null() && token != "null") return std::nullopt;
+        return token;
+    }
+
+    std::string_view token_to(std::size_t end) {
+        const std::string_view token = json_.substr(at_, end - at_);
+        at_ = end;
+        return token;
+    }
+
+    std::string_view json_;
+    ScanBuffers& buffers_;
+    std::size_t at_ = 0;
+};
+
 class ScannedValue final : public JsonScanner::Value {
 public:
     ScannedValue(ondemand::value& value, ScanBuffers& buffers) : value_(value), buffers_(buffers) {}
@@ -329,7 +582,10 @@ bool JsonScanner::scan(std::string_view text, const Visitor& visit) {
 }
 
 bool JsonScanner::scan_in_place(std::string_view text, const Visitor& visit) {
-    return scan_padded(text.substr(0, text.find('\0')), text.size() + padding, visit);
+    text = text.substr(0, text.find('\0'));
+    if (!simdjson::validate_utf8(text)) return false;
+    state_->buffers.prepare(text.size());
+    return Outline(text, state_->buffers).walk(visit);
 }
 
 bool JsonScanner::scan_quoted(std::string_view quoted, const Visitor& visit) {

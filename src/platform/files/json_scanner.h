@@ -43,7 +43,10 @@ public:
     /// only after some members have been visited. A visitor must not scan with the same scanner.
     [[nodiscard]] bool scan(std::string_view text, const Visitor& visit);
     /// The same, reading the text where it lies rather than a copy of it: a large file is then
-    /// held once. `padding` more bytes must be readable after the text.
+    /// held once. It is for an object of a few long texts, such as a map: it walks the members one
+    /// after the other instead of indexing the whole, which would take several times the text. A
+    /// value other than text is checked as it is passed. `padding` more bytes must be readable
+    /// after the text.
     [[nodiscard]] bool scan_in_place(std::string_view text, const Visitor& visit);
     /// The same over the JSON object held as text, given as a value's `source` gives it. False
     /// when that is no text, or holds no JSON object.

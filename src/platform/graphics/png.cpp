@@ -13,13 +13,18 @@ Image Image::load_png(const std::string& path) {
     if (!file) throw DataError(path, "it is missing or unreadable");
     const Owned<SDL_Surface> stored(IMG_LoadPNG_RW(file.get()));
     if (!stored) throw DataError(path, "it is not a whole PNG picture");
-    const Owned<SDL_Surface> loaded(
-        SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!loaded) throw DataError(path, SDL_GetError());
+    // The game's pictures are stored as they are kept, and then no converted copy is made: a large
+    // one would leave as much again free in the heap.
+    Owned<SDL_Surface> converted;
+    if (stored->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) throw DataError(path, SDL_GetError());
+    }
+    SDL_Surface& loaded = converted ? *converted : *stored;
 
-    Image image({loaded->w, loaded->h});
+    Image image({loaded.w, loaded.h});
     for (int y = 0; y < image.height(); ++y) {
-        std::copy_n(row_of(*loaded, y), image.width(), image.row(y));
+        std::copy_n(row_of(loaded, y), image.width(), image.row(y));
     }
     return image;
 }

@@ -208,6 +208,8 @@ void scr_room_goto(Game& game, std::optional<RoomId> room) {
     if (new_player && !game.run.editor && new_player->touches_water()) {
         start_player_in_liquid(*new_player);
     }
+    // The old area's instances and the new one's first pictures leave the heap full of holes.
+    game.give_back_memory_soon();
 }
 
 void scr_respawn(Game& game) {

@@ -24,6 +24,8 @@ void hold_map(MAP_MANAGER& manager, int map_num, std::shared_ptr<MapFile> map) {
     manager.map_ahead = nullptr;
     process_mapmanager_generate_minimap(manager);
     process_mapmanager_findname(manager);
+    // The map as it was read, and the one it replaces, leave megabytes free in the heap.
+    manager.game().give_back_memory_soon();
 }
 
 bool has_read_ahead(const MAP_MANAGER& manager, int map_num) {
@@ -131,6 +133,7 @@ RoomStates new_game_room_states(Game& game, int map_num) {
             if (room.quest) states.set(room.id, RoomState::event_pending);
         }
     }
+    game.give_back_memory_soon();
     return states;
 }
 

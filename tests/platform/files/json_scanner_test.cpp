@@ -55,6 +55,13 @@ TEST(JsonScanner, TextsOfManyEscapesComeOutAsTheyWentIn) {
         };
         EXPECT_TRUE(JsonScanner().scan(object.dump(), take));
         EXPECT_EQ(found, texts) << "round " << round;
+
+        std::string in_place = object.dump();
+        const std::size_t size = in_place.size();
+        in_place.append(JsonScanner::padding, '"');
+        found.clear();
+        EXPECT_TRUE(JsonScanner().scan_in_place(std::string_view(in_place).substr(0, size), take));
+        EXPECT_EQ(found, texts) << "round " << round << ", in place";
     }
 }
 
@@ -118,6 +125,62 @@ TEST(JsonScanner, ATextIsScannedInPlaceAsTheObjectItHolds) {
     for (const std::string_view refused :
          {"5", "{}", R"("[1]")", R"("{\"a\":")", R"("\x")", "\""}) {
         EXPECT_FALSE(JsonScanner().scan_quoted(refused, ignore)) << refused;
+    }
+}
+
+// In place, the members are found one after the other rather than through an index of the whole:
+// what it takes and refuses must still be what a parser takes and refuses.
+TEST(JsonScanner, InPlaceAnObjectIsTakenOrRefusedAsTheParserWould) {
+    const std::string_view objects[] = {
+        R"({})",
+        R"( { "a" : "x" , "b":"y\"z" } )",
+        R"({"a":1,"b":-2.5e3,"c":true,"d":null,"e":[1,"]",{"f":"}"}],"g":{"h":[]}})",
+        R"({"\u0030808":"{\"upopen\":\"1\"}","default_room":"0808"})",
+        "{\"a\":\"\xc3\xa9\"}",
+    };
+    for (const std::string_view text : objects) {
+        Json found = Json::object();
+        std::string padded(text);
+        padded.append(JsonScanner::padding, ' ');
+        const auto take = [&](std::string_view key, JsonScanner::Value& value) {
+            found[std::string(key)] = value.tree().value_or("not read");
+        };
+        EXPECT_TRUE(
+            JsonScanner().scan_in_place(std::string_view(padded).substr(0, text.size()), take))
+            << text;
+        EXPECT_EQ(found, parse_json(text)) << text;
+    }
+    const std::string_view refused[] = {
+        "",
+        "[1]",
+        R"("{}")",
+        "{",
+        R"({"a":"x")",
+        R"({"a" "x"})",
+        R"({"a":"x",})",
+        R"({"a":})",
+        R"({"a":"x"}})",
+        R"({"a":"x"} 5)",
+        R"({"a":tru})",
+        R"({"a":1.})",
+        R"({"a":[1,}]})",
+        R"({"a":{"b"}})",
+        R"({a:"x"})",
+        R"({"a":"x""b":"y"})",
+        "{\"a\":\"x\ny\"}",
+        "{\"a\":\"\xc3\"}",
+        "{\"a\xff\":1}",
+        R"({"a":"x\"})",
+        R"({"a":"\\\"})",
+    };
+    const auto ignore = [](std::string_view, JsonScanner::Value&) {};
+    for (const std::string_view text : refused) {
+        ASSERT_TRUE(parse_json(text).is_null() || !parse_json(text).is_object()) << text;
+        std::string padded(text);
+        padded.append(JsonScanner::padding, '}');
+        EXPECT_FALSE(
+            JsonScanner().scan_in_place(std::string_view(padded).substr(0, text.size()), ignore))
+            << text;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <alsa/asoundlib.h>
+#include <pthread.h>
 
 #include "platform/audio/mixer.h"
 
@@ -46,6 +47,8 @@ void Speakers::send(const Cues& cues) {
 }
 
 void Speakers::run(const std::stop_token& stop) {
+    // So that a profiler, or the window's benchmark, can tell its time from the others'.
+    pthread_setname_np(pthread_self(), thread_name);
     try {
         const auto mixer = Mixer::open_speakers();
         while (mixer && !stop.stop_requested()) {

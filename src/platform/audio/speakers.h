@@ -14,6 +14,8 @@ namespace platform {
 /// slow frame never starves a song.
 class Speakers {
 public:
+    static constexpr const char* thread_name = "sound";
+
     Speakers();
 
     /// Cues sent while there is no device are dropped. The thread is woken only for news, such as a

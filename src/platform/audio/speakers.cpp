@@ -47,10 +47,11 @@ void Speakers::send(const Cues& cues) {
 }
 
 void Speakers::run(const std::stop_token& stop) {
-    // So that a profiler, or the window's benchmark, can tell its time from the others'.
-    pthread_setname_np(pthread_self(), thread_name);
     try {
         const auto mixer = Mixer::open_speakers();
+        // So that a profiler, or the window's benchmark, can tell its time from the others'. Named
+        // only now, or OpenAL's mixer, which opening the device starts, would take the name too.
+        pthread_setname_np(pthread_self(), thread_name);
         while (mixer && !stop.stop_requested()) {
             mixer->follow(await_cues(stop));
             mixer->feed();

@@ -8,8 +8,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "platform/host/frame_pacer.h"
 #include "platform/host/screen.h"
 #include "platform/host/sdl.h"
+#include "platform/input/gamepad_reader.h"
 #include "walkthrough/route.h"
 
 namespace {
@@ -54,6 +58,23 @@ double process_seconds() {
     return seconds_of(time);
 }
 
+/// Of each thread that is still running, by name, in seconds. The main thread is "main"; those
+/// that have no name of their own go under the program's.
+std::map<std::string, double> seconds_by_thread() {
+    namespace fs = std::filesystem;
+    std::map<std::string, double> seconds;
+    const std::string main_thread = std::to_string(getpid());
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (task.path().filename() == main_thread) name = "main";
+        double nanoseconds = 0;
+        std::ifstream(task.path() / "schedstat") >> nanoseconds;
+        seconds[name] += 1e-9 * nanoseconds;
+    }
+    return seconds;
+}
+
 double resident_mebibytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
@@ -64,6 +85,22 @@ double resident_mebibytes() {
 void print_row(std::string_view work, std::string_view measured, std::string_view target,
                bool met) {
     fmt::print("{:<50}{:<28}{:<22}{}\n", work, measured, target, met ? "ok" : "MISSED");
+}
+
+/// Each thread's part of the share. The bot's time is the main thread's; what is left of the share
+/// went to threads that have ended.
+void print_threads(double played, double share, double bot) {
+    std::map<std::string, double> threads = seconds_by_thread();
+    threads["main"] -= bot;
+    double listed = 0;
+    std::string shares;
+    for (const auto& [name, seconds] : threads) {
+        shares +=
+            fmt::format("{}{} {:.2f} %", shares.empty() ? "" : ", ", name, 100 * seconds / played);
+        listed += seconds;
+    }
+    fmt::print("  (by thread: {}; ended threads {:.2f} %)\n", shares,
+               share - 100 * listed / played);
 }
 
 /// The memory from the end of the warm-up on.
@@ -84,6 +121,8 @@ int main() {
         drive::Driver driver(make_game, {.data = platform::find_data_folder(), .realtime = true});
         driver.host().log.sink = [](std::string_view) {};
         platform::Screen screen("Parlo Mechtrel", driver.engine().display.window_size);
+        // The game looks for gamepads all along, and SDL's watch for them is part of its cost.
+        platform::GamepadReader gamepad(driver.host().input.pad);
         walkthrough::Pilot pilot(driver, 1);
 
         const double launched = now();
@@ -97,8 +136,12 @@ int main() {
             const double entered = thread_seconds();
             std::this_thread::sleep_for(Seconds(pacer.time_to_next(now())));
             (void)pacer.take_due_frames(now(), driver.engine().frames_per_second);
-            for (SDL_Event event; SDL_PollEvent(&event);) screen.read_event(event);
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+                gamepad.read_event(event);
+                screen.read_event(event);
+            }
             driver.wait(1);
+            gamepad.end_frame();
             platform::Display& display = driver.engine().display;
             screen.follow(display);
             screen.show(display);
@@ -134,6 +177,7 @@ int main() {
                   growth < growth_allowed);
         fmt::print("  (the bot's own record of its keys is {} KiB by then)\n",
                    pilot.script().size() / 1024);
+        print_threads(played, share, bot);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "road-in-window: {}\n", error.what());

@@ -53,7 +53,9 @@ void Channel::follow(const Cue& cue) {
     }
     const ALint state = query(AL_SOURCE_STATE);
     if (cue.paused) {
-        alSourcePause(source_);
+        // A paused voice is cued at every feed while the menu is open, and pausing it again would
+        // only take the library's time.
+        if (state != AL_PAUSED) alSourcePause(source_);
     } else if (state == AL_INITIAL || state == AL_PAUSED) {
         alSourcePlay(source_);
     }

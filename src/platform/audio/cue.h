@@ -21,6 +21,14 @@ struct Cue {
     int seeks = 0;     ///< A change tells the output to jump.
 };
 
+/// Whether the voice has only played on since the cue before. The output keeps its own time, so
+/// it need not hear of that at once.
+inline bool only_played_on(const Cue& before, const Cue& now) {
+    return before.sound == now.sound && before.loop == now.loop && before.paused == now.paused &&
+           before.stopped == now.stopped && before.gain == now.gain && before.pitch == now.pitch &&
+           before.seeks == now.seeks;
+}
+
 /// By the voice's serial, which is the order in which they began.
 using Cues = std::map<std::uint32_t, Cue>;
 

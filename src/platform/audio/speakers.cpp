@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <alsa/asoundlib.h>
+#include <pthread.h>
 
 #include "platform/audio/mixer.h"
 
@@ -36,13 +37,21 @@ void Speakers::send(const Cues& cues) {
     const std::scoped_lock lock(mutex_);
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
     if (!open_) return;
-    for (const auto& [serial, cue] : cues) unread_[serial] = cue;
-    if (!unread_.empty()) sent_.notify_one();
+    for (const auto& [serial, cue] : cues) {
+        const auto last = last_sent_.find(serial);
+        news_ |= last == last_sent_.end() || !only_played_on(last->second, cue);
+        unread_[serial] = cue;
+    }
+    last_sent_ = cues;
+    if (news_) sent_.notify_one();
 }
 
 void Speakers::run(const std::stop_token& stop) {
     try {
         const auto mixer = Mixer::open_speakers();
+        // So that a profiler, or the window's benchmark, can tell its time from the others'. Named
+        // only now, or OpenAL's mixer, which opening the device starts, would take the name too.
+        pthread_setname_np(pthread_self(), thread_name);
         while (mixer && !stop.stop_requested()) {
             mixer->follow(await_cues(stop));
             mixer->feed();
@@ -57,7 +66,8 @@ void Speakers::run(const std::stop_token& stop) {
 Cues Speakers::await_cues(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     open_ = true;
-    sent_.wait_for(lock, stop, longest_wait_between_feeds, [this] { return !unread_.empty(); });
+    sent_.wait_for(lock, stop, longest_wait_between_feeds, [this] { return news_; });
+    news_ = false;
     return std::exchange(unread_, {});
 }
 

@@ -14,9 +14,13 @@ namespace platform {
 /// slow frame never starves a song.
 class Speakers {
 public:
+    static constexpr const char* thread_name = "sound";
+
     Speakers();
 
-    /// Cues sent while there is no device are dropped. Throws the DataError the thread has met.
+    /// Cues sent while there is no device are dropped. The thread is woken only for news, such as a
+    /// voice that starts, stops or fades; a voice that only plays on is heard of at the next feed.
+    /// Throws the DataError the thread has met.
     void send(const Cues& cues);
 
 private:
@@ -27,6 +31,8 @@ private:
     std::condition_variable_any sent_;
     bool open_ = false;
     Cues unread_;
+    bool news_ = false;  ///< Among the unread cues.
+    Cues last_sent_;
     std::exception_ptr failure_;
     std::jthread thread_;  // Last, so that it ends before what it uses.
 };

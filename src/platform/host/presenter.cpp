@@ -1,6 +1,9 @@
 #include "platform/host/presenter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
@@ -89,12 +92,24 @@ public:
           alpha_(format.Ashift),
           alpha_mask_(format.Amask) {}
 
-    Uint32 operator()(Color color) const {
-        return Uint32{color.red} << red_ | Uint32{color.green} << green_ |
-               Uint32{color.blue} << blue_ | (Uint32{color.alpha} << alpha_ & alpha_mask_);
+    /// Read as one word, a colour keeps its channels in the order of memory, which the compiler
+    /// turns into a few shifts of four pixels at once.
+    Uint32 operator()(const Color& color) const {
+        Uint32 word = 0;
+        std::memcpy(&word, &color, sizeof word);
+        return channel(word, offsetof(Color, red)) << red_ |
+               channel(word, offsetof(Color, green)) << green_ |
+               channel(word, offsetof(Color, blue)) << blue_ |
+               (channel(word, offsetof(Color, alpha)) << alpha_ & alpha_mask_);
     }
 
 private:
+    /// The byte that lies at an offset of the word's memory.
+    static constexpr Uint32 channel(Uint32 word, std::size_t offset) {
+        const std::size_t byte = std::endian::native == std::endian::little ? offset : 3 - offset;
+        return word >> (8 * byte) & 0xff;
+    }
+
     int red_ = 0;
     int green_ = 0;
     int blue_ = 0;
@@ -128,11 +143,15 @@ public:
         SDL_Rect changed{};
         for (int y = 0; y < picture.height(); ++y) {
             const Color* row = picture.row(y);
+            Color* shown = shown_.row(y);
             const std::size_t row_bytes = picture.width() * sizeof(Color);
-            if (!afresh && std::memcmp(row, shown_.row(y), row_bytes) == 0) continue;
-            std::copy_n(row, picture.width(), shown_.row(y));
-            const SDL_Rect band = enlarge_row(*surface, y);
-            SDL_UnionRect(&changed, &band, &changed);
+            if (!afresh && std::memcmp(row, shown, row_bytes) == 0) continue;
+            for (Span span = next_change(row, shown, 0, afresh); span.first < span.end;
+                 span = next_change(row, shown, span.end, afresh)) {
+                std::copy(row + span.first, row + span.end, shown + span.first);
+                const SDL_Rect band = enlarge(*surface, y, span);
+                SDL_UnionRect(&changed, &band, &changed);
+            }
         }
         if (afresh) changed = surface->clip_rect;
         if (!SDL_RectEmpty(&changed)) SDL_UpdateWindowSurfaceRects(&window_, &changed, 1);
@@ -141,10 +160,40 @@ public:
     void forget() override { place_ = {}; }
 
 private:
+    /// Rows are compared in pieces of this many pixels, about a sprite's width.
+    static constexpr int piece_width = 16;
+
+    /// Of the pixels of a row: from `first` up to `end`.
+    struct Span {
+        int first = 0;
+        int end = 0;
+    };
+
     /// The first enlarged pixel that shows a pixel of the picture.
     static int start_of(int pixel, int length, int enlarged_length) {
         return (2 * pixel * enlarged_length + length - 1) / (2 * length);
     }
+
+    /// The next stretch of a row, from `from` on, that differs from the one shown, in whole pieces;
+    /// empty when there is none. A sprite that moves changes few pixels of each row it crosses,
+    /// and enlarging the rest of the row again would be most of the work.
+    Span next_change(const Color* row, const Color* shown, int from, bool afresh) const {
+        const int width = shown_.width();
+        const auto differs = [&](int x) {
+            const int count = std::min(piece_width, width - x);
+            return afresh || std::memcmp(row + x, shown + x, count * sizeof(Color)) != 0;
+        };
+        Span span{from, from};
+        while (span.first < width && !differs(span.first)) span.first += piece_width;
+        for (span.end = span.first; span.end < width && differs(span.end);) {
+            span.end += piece_width;
+        }
+        span.end = std::min(span.end, width);
+        return span;
+    }
+
+    /// The window column at which a column of the picture starts.
+    int column_start(int x) const { return x == 0 ? 0 : run_ends_[x - 1]; }
 
     void lay_out(SDL_Surface& surface, Size picture, Rect place) {
         SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
@@ -160,40 +209,48 @@ private:
     }
 
     /// This is most of the work. A whole scale that the compiler knows is twice as fast as runs.
-    void widen(const Color* row, Uint32* widened) const {
+    void widen(const Color* row, Span span, Uint32* widened) const {
         switch (place_.width % shown_.width() == 0 ? place_.width / shown_.width() : 0) {
-            case 2: return widen_by<2>(row, widened);
-            case 3: return widen_by<3>(row, widened);
-            case 4: return widen_by<4>(row, widened);
+            case 2: return widen_by<2>(row, span, widened);
+            case 3: return widen_by<3>(row, span, widened);
+            case 4: return widen_by<4>(row, span, widened);
             default: break;
         }
         Uint32* run = widened;
-        for (int x = 0; x < shown_.width(); ++x) {
-            Uint32* const run_end = widened + run_ends_[x];
+        for (int x = span.first; x < span.end; ++x) {
+            Uint32* const run_end = widened + run_ends_[x] - column_start(span.first);
             std::fill(run, run_end, places_(row[x]));
             run = run_end;
         }
     }
 
     template <int scale>
-    void widen_by(const Color* row, Uint32* widened) const {
-        for (int x = 0; x < shown_.width(); ++x) {
-            widened = std::fill_n(widened, scale, places_(row[x]));
+    void widen_by(const Color* row, Span span, Uint32* widened) const {
+        // In the window's format first, a piece at a time: that loop is vectorised, and its copy of
+        // the channels' places cannot be overwritten through the window's pixels.
+        const ChannelPlaces places = places_;
+        std::array<Uint32, piece_width> converted{};
+        for (int x = span.first; x < span.end; x += piece_width) {
+            const int count = std::min(piece_width, span.end - x);
+            for (int i = 0; i < count; ++i) converted[i] = places(row[x + i]);
+            for (int i = 0; i < count; ++i) widened = std::fill_n(widened, scale, converted[i]);
         }
     }
 
-    /// Gives the band of the window that the row covers.
-    SDL_Rect enlarge_row(SDL_Surface& surface, int y) {
+    /// Enlarges the span of a row into the window, and gives the part of the window it covers.
+    SDL_Rect enlarge(SDL_Surface& surface, int y, Span span) {
         const int top = place_.y + start_of(y, shown_.height(), place_.height);
         const int bottom = place_.y + start_of(y + 1, shown_.height(), place_.height);
-        if (top == bottom) return {};
+        const int left = place_.x + column_start(span.first);
+        const int width = column_start(span.end) - column_start(span.first);
+        if (top == bottom || width == 0) return {};
 
-        Uint32* const widened = pixels_of(surface, top) + place_.x;
-        widen(shown_.row(y), widened);
+        Uint32* const widened = pixels_of(surface, top) + left;
+        widen(shown_.row(y), span, widened);
         for (int below = top + 1; below < bottom; ++below) {
-            std::copy_n(widened, place_.width, pixels_of(surface, below) + place_.x);
+            std::copy_n(widened, width, pixels_of(surface, below) + left);
         }
-        return {place_.x, top, place_.width, bottom - top};
+        return {left, top, width, bottom - top};
     }
 
     SDL_Window& window_;

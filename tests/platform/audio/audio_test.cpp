@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/cue.h"
 #include "platform/audio/tone_data.h"
 #include "platform/data_error.h"
 
@@ -121,6 +122,22 @@ std::string data_error_from(const std::function<void()>& action) {
         return error.what();
     }
     return "no error";
+}
+
+TEST(AudioCues, OnlyTheTimeOfAVoiceThatPlaysOnIsNoNewsToTheOutput) {
+    const SoundInfo other;
+    const Cue before{.gain = 0.5, .position = 1, .start = 0.5, .seeks = 1};
+    EXPECT_TRUE(only_played_on(before, {.gain = 0.5, .position = 1.5, .start = 0.5, .seeks = 1}));
+    const Cue news[] = {
+        {.sound = &other, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1},
+        {.loop = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1},
+        {.paused = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1},
+        {.stopped = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1},
+        {.gain = 0.4, .position = 1, .start = 0.5, .seeks = 1},
+        {.gain = 0.5, .pitch = 2, .position = 1, .start = 0.5, .seeks = 1},
+        {.gain = 0.5, .position = 1, .start = 0.5, .seeks = 2},
+    };
+    for (const Cue& now : news) EXPECT_FALSE(only_played_on(before, now)) << &now - news;
 }
 
 TEST(AudioData, AMissingOrBrokenFileIsNamed) {

@@ -13,6 +13,7 @@ struct obj_block : Instance {
             case keys::right: move_by({20, 0}); break;
             case keys::shift: move_by({0, 20}); break;
             case 'W': game.display.window_size = {1000, 480}; break;
+            case 'U': game.display.window_size = {1000, 500}; break;
             case 'M': game.host.messages.emplace_back("The block says hello."); break;
             case 'R': game.restart(); break;
             case 'N':

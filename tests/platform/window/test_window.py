@@ -1,5 +1,6 @@
 """Works probe.cpp from outside, in a real window on a virtual display."""
 
+import math
 import os
 import shutil
 import subprocess
@@ -17,11 +18,12 @@ BLACK = (0, 0, 0)
 
 
 def picture(block, window=(1278, 720)):
-    """What the window should show with the block at a place."""
+    """What the window should show with the block at a place. Each window pixel shows the layer's
+    pixel under its middle."""
     layer = Image.new("RGB", LAYER, "blue")
     layer.paste("red", (*block, block[0] + 10, block[1] + 10))
-    scale = window[1] // LAYER[1]
-    enlarged = layer.resize((LAYER[0] * scale, LAYER[1] * scale), Image.NEAREST)
+    scale = min(window[0] / LAYER[0], window[1] / LAYER[1])
+    enlarged = layer.resize([math.floor(side * scale + 0.5) for side in LAYER], Image.NEAREST)
     whole = Image.new("RGB", window, "black")
     whole.paste(enlarged, ((window[0] - enlarged.width) // 2, 0))
     return whole
@@ -88,6 +90,14 @@ class WindowTest(unittest.TestCase):
     def test_play_with_the_software_renderer(self):
         self.env |= {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
         self.play()
+
+    def test_at_an_uneven_scale_only_what_moved_is_drawn_again(self):
+        self.env |= {"SDL_RENDER_DRIVER": "software", "SDL_FRAMEBUFFER_ACCELERATION": "0"}
+        self.open_probe()
+        self.xdotool("key", "u")
+        self.expect(picture((30, 40), (1000, 500)))
+        self.xdotool("key", "Right", "Shift_R")
+        self.expect(picture((50, 60), (1000, 500)))
 
     def test_a_typed_line_is_saved_before_the_exit(self):
         self.open_probe()

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -103,10 +104,30 @@ void print_threads(double played, double share, double bot) {
                share - 100 * listed / played);
 }
 
-/// The memory from the end of the warm-up on.
+/// The memory from the end of the warm-up on, a sample a second.
 struct Watch {
     double began = 0;
     std::vector<double> sizes;
+
+    /// Between the first minute watched and the last. A single sample can fall in the middle of a
+    /// map's read or an area's build, before what they leave free is handed back, so each end is
+    /// the median of its minute: a leak still shows, a passing load does not.
+    double growth() const {
+        const std::size_t span = std::min(sizes.size() / 2, minute_of_samples);
+        return median(sizes.end() - static_cast<std::ptrdiff_t>(span), sizes.end()) -
+               median(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(span));
+    }
+
+private:
+    static constexpr std::size_t minute_of_samples = 60;
+
+    static double median(std::vector<double>::const_iterator first,
+                         std::vector<double>::const_iterator last) {
+        std::vector<double> values(first, last);
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::ranges::nth_element(values, middle);
+        return *middle;
+    }
 };
 
 }  // namespace
@@ -165,7 +186,7 @@ int main() {
         const double played = now() - launched;
         const double bot = thread_seconds() - game_thread - bot_before;
         const double share = 100 * (process_seconds() - bot) / played;
-        const double growth = watch->sizes.back() - watch->sizes.front();
+        const double growth = watch->growth();
         const double watched = now() - watch->began;
         fmt::print("The main road in a window, played for {:.0f} s\n", played);
         print_row("  share of a core", fmt::format("{:.1f} %", share),

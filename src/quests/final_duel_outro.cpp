@@ -1,16 +1,13 @@
-// The duel room: the copy of the pilot wakes, claims the vault and draws; beaten, he blows the cat
-// out of its suit and orders the tanks down on it, and the console will not obey. The cat's order
-// lowers them instead, the hound breaks out of his and falls on the copy, and the cat follows the
-// hound out on foot.
+// The duel room after the duel: beaten, the copy of the pilot blows the cat out of its suit and
+// orders the tanks down on it, and the console will not obey. The cat's order lowers them instead,
+// the hound breaks out of his and falls on the copy, and the cat follows the hound out on foot.
+
+#include "quests/final_duel_scenes.h"
 
 #include <cmath>
 #include <limits>
-#include <numbers>
 
-#include "bosses/fight.h"
 #include "bosses/gary/on_foot.h"
-#include "bosses/gary/pod.h"
-#include "core/effects.h"
 #include "core/game_manager.h"
 #include "core/music.h"
 #include "core/saves.h"
@@ -21,35 +18,21 @@
 #include "player/blast.h"
 #include "player/services.h"
 #include "player/slots.h"
-#include "quests/lab_tubes.h"
 #include "quests/scene_memory.h"
 #include "quests/services.h"
-#include "quests/steps.h"
-#include "quests/story_actors.h"
 #include "sounds/bosses/gary_pod.h"
 #include "sounds/player/cat.h"
 #include "sounds/story.h"
 #include "sounds/world/hazards.h"
-#include "sounds/world/platforms.h"
 #include "sprites/bosses/gary.h"
 #include "sprites/player/cat.h"
-#include "sprites/player/suit.h"
 #include "sprites/story.h"
 #include "world/breakable/glass_tube.h"
 #include "world/movement.h"
-#include "world/services.h"
-#include "world/wall.h"
+
+using namespace final_duel;
 
 namespace {
-
-constexpr double walk_in_to = 80;
-constexpr double hound_depth = 12;
-constexpr int loud = 100;
-
-constexpr double stand_speed = 0.1;
-constexpr double draw_step_left = 2;
-constexpr double gun_sprites_lower = 8;  // The gun sprites stand 8 px higher on their feet.
-constexpr double out_of_sight = 1000;
 
 constexpr int blast_stop_frames = 8;
 constexpr int blast_spread = 12;
@@ -79,17 +62,6 @@ constexpr double cat_walks_to = 140;
 constexpr double tremble_speed = 0.2;
 constexpr double collapse_speed = 0.1;
 
-constexpr Vec2 parked_suit_at{80, 190};
-constexpr double bob = 3;
-
-obj_gary_on_ground* copy_prop(const obj_controller& quest) {
-    return quest.game().first<obj_gary_on_ground>();
-}
-
-obj_barkley_in_tube* hound(const obj_controller& quest) {
-    return quest.game().first<obj_barkley_in_tube>();
-}
-
 obj_boss_gary* boss(const obj_controller& quest) {
     return quest.game().first<obj_boss_gary>();
 }
@@ -97,12 +69,6 @@ obj_boss_gary* boss(const obj_controller& quest) {
 obj_mouse* cat_prop(const obj_controller& quest) {
     auto& held = scene_memory(quest).inst_cat;
     return held ? held->as<obj_mouse>() : nullptr;
-}
-
-/// Whether that many more steps of its frame speed would take it past its last frame.
-bool played_out(const ACTOR& actor, double steps) {
-    const double next = actor.iindex + (steps * actor.frame_speed);
-    return next >= actor.frame_count() || same(next, actor.frame_count());
 }
 
 /// One tick of a figure thrown up and falling: it drifts toward an x and drops with gravity. True
@@ -137,101 +103,6 @@ void hound_lands(obj_barkley_in_tube& dog) {
     dog.show(spr_barkley_idle, hound_idle_speed);
     settle(dog, landing_sink);
     dog.x_scale = 1;
-}
-
-// ---- Before the duel ----
-
-void hush_and_find(obj_controller& quest) {
-    music_duck(quest.game(), 0, 1000);
-    take_control(quest);
-    qu_wait(quest, 30);
-    find_lab_tubes(quest);
-    if (auto* dog = hound(quest)) dog->depth = hound_depth;
-}
-
-void walk_in(obj_controller& quest) {
-    obj_player& player = player_of(quest);
-    if (!player.on_ground()) return;
-    if (player.x < walk_in_to) {
-        player.key_right = true;
-        return;
-    }
-    take_control(quest);
-    Game& game = quest.game();
-    music_xfade(game, mu_good_dog, 0);
-    music_duck(game, 1, 1000);
-    qu_wait(quest, 60);
-}
-
-void close_and_lift(obj_controller& quest) {
-    if (!qu_trigger(quest)) return;
-    hud_text_reset(quest.game());
-    quest.state_step = 10;
-}
-
-double* hound_rest(const obj_controller& quest) {
-    auto* dog = hound(quest);
-    return dog ? &dog->y_float : nullptr;
-}
-
-Script::Action tubes_move(int way, int then_wait) {
-    return [=](obj_controller& quest) {
-        if (!lift_lab_tubes(quest, way, hound_rest(quest))) return;
-        shake_screen(quest.game(), 40);
-        quest.game().play_sound(snd_treadmill_stop, loud);
-        qu_wait(quest, then_wait);
-    };
-}
-
-void copy_stands(obj_controller& quest) {
-    auto* prop = copy_prop(quest);
-    if (!prop || prop->frame_speed == 0) return;
-    if (prop->sprite != spr_gary_standup) prop->show(spr_gary_standup, stand_speed);
-    if (!played_out(*prop, 2)) return;
-    prop->frame_speed = 0;
-    prop->x_scale = -1;
-}
-
-bool copy_has_stood(const obj_controller& quest) {
-    const auto* prop = copy_prop(quest);
-    return !prop || (prop->sprite == spr_gary_standup && prop->frame_speed == 0);
-}
-
-void copy_draws(obj_controller& quest) {
-    auto* prop = copy_prop(quest);
-    if (!prop || prop->sprite == spr_gary_gun_idle) return;
-    if (prop->sprite != spr_gary_gun_pull) {
-        prop->x -= draw_step_left;
-        prop->show(spr_gary_gun_pull, stand_speed);
-        return;
-    }
-    if (!played_out(*prop, 1)) return;
-    prop->show(spr_gary_gun_idle, stand_speed);
-    prop->y += gun_sprites_lower;
-    prop->x_scale = -1;
-}
-
-bool copy_has_drawn(const obj_controller& quest) {
-    const auto* prop = copy_prop(quest);
-    return !prop || prop->sprite == spr_gary_gun_idle;
-}
-
-void close_and_wait(obj_controller& quest) {
-    if (!qu_trigger(quest)) return;
-    hud_text_reset(quest.game());
-    qu_wait(quest, 30);
-}
-
-void duel_begins(obj_controller& quest) {
-    Game& game = quest.game();
-    if (auto* prop = copy_prop(quest)) {
-        game.create<obj_boss_gary>(prop->position());
-        prop->y -= out_of_sight;
-    }
-    player_play(game);
-    start_boss_music(game, mu_duel);
-    set_room_state(game, RoomState::cleared);
-    qu_reset(game);
 }
 
 // ---- The copy beaten ----
@@ -292,14 +163,6 @@ void suit_blows(obj_controller& quest) {
     }
 }
 
-obj_mouse& make_empty_suit(Game& game, Vec2 at) {
-    auto& suit = game.create<obj_mouse>(at);
-    suit.show(spr_plr_vacant_suit_enter, 0);
-    suit.state = scr_plr_smoking;
-    suit.smoke_timer = suit.smoke_timer_max = 15;
-    return suit;
-}
-
 void cat_thrown_out(obj_controller& quest) {
     obj_player& player = player_of(quest);
     if (!player.on_ground()) return;
@@ -340,6 +203,8 @@ void cat_lands(obj_controller& quest) {
     music_xfade(game, mu_good_dog, 0);
     music_duck(game, 1, 1000);
 }
+
+// ---- The hound ----
 
 void right_tube_breaks(obj_controller& quest) {
     qu_wait(quest, 1);
@@ -537,52 +402,6 @@ void cat_goes_on(obj_controller& quest) {
 
 }  // namespace
 
-void obj_barkley_in_tube::create() {
-    frame_speed = 1.0 / 15;
-    y_float = y;
-    angle_speed = std::numbers::pi / 60;
-}
-
-void obj_barkley_in_tube::room_start() {
-    Game& here = game();
-    if (here.exists<obj_gary_on_ground>()) return;
-    here.remove_all<obj_tube_chain>();
-    here.remove_all<obj_lab_tube>();
-    here.remove_all<obj_barkley_in_tube>();
-    auto& suit = make_empty_suit(here, parked_suit_at);
-    for (int step = 0; step < longest_search && suit.blocked(); ++step) suit.y -= 1;
-}
-
-void obj_barkley_in_tube::tick() {
-    if (state == 0) {
-        angle += angle_speed;
-        y = y_float + (bob * std::sin(angle));
-    }
-    animate_actor();
-}
-
-const Script qu_finalboss2_intro{
-    {0, hush_and_find},
-    {1, walk_in},
-    {2, opening(328, gary(6))},
-    {3, say(20, cat(0))},
-    {4, say(329, gary(6))},
-    {5, say(330, gary(7))},
-    {6, say(331, gary(8))},
-    {7, say(512, cat(4))},
-    {8, say(332, gary(9))},
-    {9, say(333, gary(8)).go_to(9.5)},
-    {9.5, close_and_lift},
-    {10, tubes_move(-1, 30)},
-    {11, opening(334, gary(7))},
-    {12, say(335, gary(8)).meanwhile(copy_stands).once(copy_has_stood)},
-    {13, say(336, gary(8)).meanwhile(copy_draws).once(copy_has_drawn)},
-    {14, say(26, cat(3))},
-    {15, say(337, gary(7))},
-    {16, close_and_wait},
-    {17, duel_begins},
-};
-
 const Script qu_finalboss2_outro{
     {0, once_the_beam_is_over},
     {0.5, suit_blows},
@@ -642,8 +461,6 @@ const Script qu_finalboss2_outro{
     {53, cat_goes_on},
 };
 
-void add_final_duel_scenes(Catalogue& catalogue) {
-    catalogue.object<obj_barkley_in_tube, ACTOR>("obj_barkley_in_tube");
-    catalogue.quest("qu_finalboss2_intro", qu_finalboss2_intro);
+void add_final_duel_outro(Catalogue& catalogue) {
     catalogue.quest("qu_finalboss2_outro", qu_finalboss2_outro);
 }

@@ -4,6 +4,7 @@ void add_attract_mode(Catalogue& catalogue);
 void add_key_binding(Catalogue& catalogue);
 void add_logos(Catalogue& catalogue);
 void add_menu_cat(Catalogue& catalogue);
+void add_name_entry(Catalogue& catalogue);
 void add_older_driver(Catalogue& catalogue);
 void add_older_hud(Catalogue& catalogue);
 void add_older_maps(Catalogue& catalogue);
@@ -28,6 +29,7 @@ void add_frontend(Catalogue& catalogue) {
     add_screen_freeze(catalogue);
     add_title_manager(catalogue);
     add_title_menu(catalogue);
+    add_name_entry(catalogue);
     add_title_options(catalogue);
     add_title_props(catalogue);
 }

@@ -65,8 +65,9 @@ bool in_lock_room(const Game& game) {
     return game.exists<obj_door_auto_U>();
 }
 
-bool animation_ending(const ACTOR& actor) {
-    return actor.iindex + actor.frame_speed >= actor.frame_count() - platform::tolerance;
+bool animation_ending(const ACTOR& actor, double advances) {
+    return actor.iindex + (advances * actor.frame_speed) >=
+           actor.frame_count() - platform::tolerance;
 }
 
 bool just_left_frame(const ACTOR& actor, int number) {

@@ -51,8 +51,8 @@ bool in_lock_room(const Game& game);
 
 // ---- Animation ----
 
-/// Whether the next advance would pass the last frame.
-bool animation_ending(const ACTOR& actor);
+/// Whether the next advance, or that many more, would pass the last frame.
+bool animation_ending(const ACTOR& actor, double advances = 1);
 /// Whether the last advance took the counter on from a frame.
 bool just_left_frame(const ACTOR& actor, int number);
 

@@ -11,6 +11,7 @@
 #include "bosses/gary/pod.h"
 #include "core/music.h"
 #include "core/screen_effects.h"
+#include "enemies/behaviour.h"
 #include "hud/dialog_box.h"
 #include "music.h"
 #include "player/services.h"
@@ -73,7 +74,7 @@ void copy_stands(obj_controller& quest) {
     auto* prop = copy_prop(quest);
     if (!prop || prop->frame_speed == 0) return;
     if (prop->sprite != spr_gary_standup) prop->show(spr_gary_standup, stand_speed);
-    if (!played_out(*prop, 2)) return;
+    if (!animation_ending(*prop, 2)) return;
     prop->frame_speed = 0;
     prop->x_scale = -1;
 }
@@ -91,7 +92,7 @@ void copy_draws(obj_controller& quest) {
         prop->show(spr_gary_gun_pull, stand_speed);
         return;
     }
-    if (!played_out(*prop, 1)) return;
+    if (!animation_ending(*prop)) return;
     prop->show(spr_gary_gun_idle, stand_speed);
     prop->y += gun_sprites_lower;
     prop->x_scale = -1;
@@ -124,12 +125,6 @@ obj_gary_on_ground* copy_prop(const obj_controller& quest) {
 
 obj_barkley_in_tube* hound(const obj_controller& quest) {
     return quest.game().first<obj_barkley_in_tube>();
-}
-
-/// Whether that many more steps of its frame speed would take it past its last frame.
-bool played_out(const ACTOR& actor, double steps) {
-    const double next = actor.iindex + (steps * actor.frame_speed);
-    return next >= actor.frame_count() || same(next, actor.frame_count());
 }
 
 obj_mouse& make_empty_suit(Game& game, Vec2 at) {

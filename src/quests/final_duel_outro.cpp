@@ -12,6 +12,7 @@
 #include "core/music.h"
 #include "core/saves.h"
 #include "core/screen_effects.h"
+#include "enemies/behaviour.h"
 #include "hud/dialog_box.h"
 #include "hud/services.h"
 #include "music.h"
@@ -296,7 +297,7 @@ void copy_collapses(obj_controller& quest) {
 /// The collapse stops on its last frame.
 void collapse_plays_out(obj_controller& quest) {
     auto* prop = copy_prop(quest);
-    if (prop && prop->sprite == spr_gary_collapse && played_out(*prop, 1)) {
+    if (prop && prop->sprite == spr_gary_collapse && animation_ending(*prop)) {
         prop->iindex = prop->last_frame();
         prop->frame_speed = 0;
     }

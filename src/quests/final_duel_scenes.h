@@ -18,9 +18,6 @@ inline constexpr double gun_sprites_lower =
 obj_gary_on_ground* copy_prop(const obj_controller& quest);
 obj_barkley_in_tube* hound(const obj_controller& quest);
 
-/// Whether that many more steps of its frame speed would take it past its last frame.
-bool played_out(const ACTOR& actor, double steps);
-
 /// The suit the cat was blown out of, smoking.
 obj_mouse& make_empty_suit(Game& game, Vec2 at);
 

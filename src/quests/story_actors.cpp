@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "core/effects.h"
 #include "player/player.h"
@@ -123,6 +124,28 @@ void vanish_in_a_puff(obj_mouse& mouse) {
     mouse.spawn<obj_bubble>({-4, 0});
     mouse.spawn<obj_bubble>({4, 0});
     mouse.remove();
+}
+
+bool leap_into(obj_mouse& mouse, Vec2 cockpit) {
+    constexpr double leap_share = 0.13;  // Of the way that is left, each tick.
+    if (std::abs(mouse.x - cockpit.x) <= 1) return true;
+    mouse.move_by((cockpit - mouse.position()) * leap_share);
+    return false;
+}
+
+void throw_across(obj_mouse& mouse, int facing, double from_wall) {
+    constexpr double middle = screen_width / 2.0;
+    mouse.x_scale = facing;
+    mouse.xtar = middle - facing * (middle - from_wall);
+    mouse.vspd = -1;
+}
+
+Script::Action once_pilot_lands(Script::Action action, double floors_from) {
+    return [action = std::move(action), floors_from](obj_controller& quest) {
+        if (!fall(pilot(quest), floors_from)) return;
+        quest.game().frames_per_second = full_speed;
+        action(quest);
+    };
 }
 
 bool fall(obj_mouse& figure, double floors_from) {

@@ -40,6 +40,19 @@ obj_mouse& place_waiting_mouse(Game& game, Vec2 at);
 /// The mouse's way out of a scene: it is gone in a puff of dust and bubbles.
 void vanish_in_a_puff(obj_mouse& mouse);
 
+// ---- The mouse and its machines ----
+
+/// One tick of the mouse's leap into the cockpit of its machine: it covers a share of the way that
+/// is left. True once it is there.
+bool leap_into(obj_mouse& mouse, Vec2 cockpit);
+/// Thrown from the wreck of its machine, the mouse turns to `facing` and flies up and over to the
+/// side of the room at its back, to land `from_wall` short of that wall, facing the middle.
+void throw_across(obj_mouse& mouse, int facing, double from_wall);
+/// A step that waits for the thrown mouse to come down (see `fall`), then puts the game back to
+/// full speed and runs the action.
+Script::Action once_pilot_lands(Script::Action action,
+                                double floors_from = -std::numeric_limits<double>::infinity());
+
 /// The hound, who runs ahead of the cat on the way out.
 struct obj_barkley_ai : ACTOR {
     Routine state;

@@ -1,7 +1,5 @@
 // Before and after the rail walker: the mouse meets the cat, and loses its machine.
 
-#include <cmath>
-
 #include "bosses/walker/walker.h"
 #include "core/achievements.h"
 #include "core/effects.h"
@@ -22,7 +20,6 @@ namespace {
 constexpr double middle = screen_width / 2.0;
 constexpr Vec2 cockpit{middle - 4, screen_height / 2.0 - 4};
 constexpr double pilot_idling = 0.1;  // Frame speed.
-constexpr double leap_share = 0.13;   // Of the way that is left, each tick.
 constexpr double thrown_from_wall = 40;
 constexpr int leaping_frame = 1;
 constexpr int falling_frame = 2;
@@ -62,11 +59,7 @@ void meet_mouse(obj_controller& quest) {
 }
 
 void leap_into_cockpit(obj_controller& quest) {
-    obj_mouse& mouse = pilot(quest);
-    if (std::abs(mouse.x - cockpit.x) > 1) {
-        mouse.move_by((cockpit - mouse.position()) * leap_share);
-        return;
-    }
+    if (!leap_into(pilot(quest), cockpit)) return;
     Game& game = quest.game();
     halt(quest);
     scr_flash(game, 0.5, 12);
@@ -96,18 +89,8 @@ void wreck_walker(obj_controller& quest) {
     // The mouse flies to the far side, and the two face each other.
     const int way = player_of(quest).x > middle ? -1 : 1;
     turn_player(quest, way);
-    mouse.x_scale = -way;
-    mouse.xtar = middle + way * (middle - thrown_from_wall);
-    mouse.vspd = -1;
+    throw_across(mouse, -way, thrown_from_wall);
     game.remove_all<obj_boss1>();
-}
-
-Script::Action once_pilot_lands(Script::Action action) {
-    return [action = std::move(action)](obj_controller& quest) {
-        if (!fall(pilot(quest))) return;
-        quest.game().frames_per_second = full_speed;
-        action(quest);
-    };
 }
 
 void vanish(obj_controller& quest) {

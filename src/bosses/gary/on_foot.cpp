@@ -7,6 +7,7 @@
 
 #include "core/effects.h"
 #include "enemies/acting_stun.h"
+#include "enemies/behaviour.h"
 #include "player/player.h"
 #include "sounds/bosses/gary_pod.h"
 #include "sprites/bosses/gary.h"
@@ -290,9 +291,7 @@ void gary_state_grenade(Gary& gary) {
     gary.stun_state = gary_state_stun;
     if (!gary.on_ground()) gary.vspd += gary.grav;
     gary.hspd = approach(gary.hspd, 0, throw_brake);
-    // The throw ends where the next frame step would pass its last frame.
-    const double next = gary.iindex + gary.frame_speed;
-    const bool thrown_out = next >= gary.frame_count() || same(next, gary.frame_count());
+    const bool thrown_out = animation_ending(gary);
     if (!thrown_out) gary.animate_actor();
     gary_collisions(gary);
 

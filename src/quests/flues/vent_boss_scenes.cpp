@@ -1,7 +1,7 @@
 // Before and after the vent boss: the mouse waits in the arena, boasts, and leaps into its fan
 // machine; beaten, it is thrown out of the wreck, hints at a new body and flees.
 
-#include <cmath>
+#include <algorithm>
 
 #include "bosses/fight.h"
 #include "bosses/vent/vent_boss.h"
@@ -27,7 +27,6 @@ constexpr double out_of_arena = 1000;
 constexpr double pilot_stop_x = 72;  // The mouse runs no further left, and the player walks there.
 constexpr double thrown_from_wall = 72;
 constexpr double bridge_height = 100;  // Floors above this are the arena's bridge.
-constexpr double leap_share = 0.13;
 constexpr double waiting_speed = 0.1;
 constexpr double idle_speed = 0.15;
 constexpr int leaping_frame = 1;
@@ -128,11 +127,7 @@ void walk_back_to_post(obj_controller& quest) {
 
 void leap_into_machine(obj_controller& quest) {
     walk_back_to_post(quest);
-    obj_mouse& mouse = pilot(quest);
-    if (std::abs(mouse.x - cockpit.x) > 1) {
-        mouse.move_by((cockpit - mouse.position()) * leap_share);
-        return;
-    }
+    if (!leap_into(pilot(quest), cockpit)) return;
     Game& game = quest.game();
     scr_flash(game, 0.5, 12);
     start_boss_music(game, mu_vent_fight);
@@ -167,23 +162,15 @@ void wreck_machine(obj_controller& quest) {
     game.play_sound(snd_mouse_deathcry, 100);
     mouse.show(spr_mouse_run, 0);
     mouse.iindex = falling_frame;
-    mouse.vspd = -1;
 
     // The two face each other from opposite sides.
     obj_player& player = player_of(quest);
     const int way = player.x > middle ? -1 : 1;
     qu_face(game, kind<obj_player>, way);
     player_updategundir(player);
-    mouse.x_scale = -way;
-    mouse.xtar = way < 0 ? thrown_from_wall : screen_width - thrown_from_wall;
+    throw_across(mouse, -way, thrown_from_wall);
     scr_flash(game, 0.6, 10);
     game.remove_all<obj_boss_vent>();
-}
-
-void land_pilot(obj_controller& quest) {
-    if (!fall(pilot(quest), bridge_height)) return;
-    quest.game().frames_per_second = full_speed;
-    opening(251, mouse(3)).wait(10).shake(10).then(pose(spr_mouse_idle, waiting_speed))(quest);
 }
 
 void flee(obj_controller& quest) {
@@ -228,7 +215,9 @@ const Script qu_ventboss_intro{
 const Script qu_ventboss_outro{
     {
         {0, opening(250, mouse(2)).wait(20).first(wreck_machine).shake(40)},
-        {1, land_pilot},
+        {1, once_pilot_lands(
+                opening(251, mouse(3)).wait(10).shake(10).then(pose(spr_mouse_idle, waiting_speed)),
+                bridge_height)},
         {2, say(252, mouse(0)).wait(10)},
         {3, say(253, gary(4)).wait(20)},
         {4, say(254, mouse(0)).wait(20)},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/geometry.h"
+#include "platform/random.h"
 
 /// Moves toward a target without passing it.
 constexpr double approach(double value, double target, double step) {
@@ -41,6 +42,12 @@ inline double mround(double n, double multiple) {
 constexpr double clamp(double value, double low, double high) {
     if (value < low) return low;
     return value > high ? high : value;
+}
+
+/// A whole-pixel offset of up to `spread` each way, drawn across first, then down.
+inline Vec2 scatter(platform::Random& random, int spread) {
+    const double across = random.whole(-spread, spread);
+    return {across, static_cast<double>(random.whole(-spread, spread))};
 }
 
 constexpr int sign(double value) {

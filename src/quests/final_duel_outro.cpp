@@ -117,9 +117,7 @@ void once_the_beam_is_over(obj_controller& quest) {
 
 /// A harmless blast a few pixels from the player, any way.
 void blast_beside(const obj_player& player) {
-    auto& random = player.random();
-    const Vec2 off{static_cast<double>(random.whole(-blast_spread, blast_spread)),
-                   static_cast<double>(random.whole(-blast_spread, blast_spread))};
+    const Vec2 off = scatter(player.random(), blast_spread);
     player.game().create<obj_rocketboom_no_damage>(player.position() + off);
 }
 

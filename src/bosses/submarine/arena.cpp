@@ -185,10 +185,7 @@ void teardown_step(work_boss2_remove_walls& arena) {
         // Ever faster, with a flash now and then.
         arena.timer = wreck->explosion_counter * countdown_per_explosion;
         --wreck->explosion_counter;
-        platform::Random& random = arena.random();
-        wreck->spawn<obj_enemydeath_explosion>(
-            {static_cast<double>(random.whole(-explosion_scatter, explosion_scatter)),
-             static_cast<double>(random.whole(-explosion_scatter, explosion_scatter))});
+        wreck->spawn<obj_enemydeath_explosion>(scatter(arena.random(), explosion_scatter));
         if (arena.timer % flash_every == 2) scr_flash(game, 0.5, 1);
         shake_screen(game, explosion_shake);
         return;

@@ -38,9 +38,7 @@ constexpr double seg_grenade_straightening = 0.15;  // Degrees a tick, toward th
 template <class Bubble>
 void release_bubble(const GameObject& source) {
     platform::Random& random = source.random();
-    auto& bubble =
-        source.spawn<Bubble>({static_cast<double>(random.whole(-bubble_scatter, bubble_scatter)),
-                              static_cast<double>(random.whole(-bubble_scatter, bubble_scatter))});
+    auto& bubble = source.spawn<Bubble>(scatter(random, bubble_scatter));
     bubble.hspd = random.real(-1, 1);
     bubble.vspd = random.real(0, 1.5);
 }

@@ -55,8 +55,7 @@ void float_to(obj_mine& mine, double y) {
 void release_bubble(const obj_mine& mine) {
     auto& random = mine.random();
     auto& bubble = mine.spawn<obj_water_bubble_catbreath>();
-    bubble.x += random.whole(-bubble_scatter, bubble_scatter);
-    bubble.y += random.whole(-bubble_scatter, bubble_scatter);
+    bubble.move_by(scatter(random, bubble_scatter));
     bubble.hspd = random.real(-1, 1);
     bubble.vspd = random.real(0, 1.5);
 }

@@ -126,6 +126,13 @@ void spin(Boss& boss) {
     settle_spin(boss);
 }
 
+/// It turns by the speed it had, and only then swings toward its facing's.
+void spin_toward_facing(Boss& boss) {
+    boss.spin_angle += boss.spin_speed;
+    boss.spin_speed = approach(boss.spin_speed, full_spin * boss.facing(), 15);
+    settle_spin(boss);
+}
+
 /// Toward the player. Level with it, the sign would be 0 and leave it without a mask: it keeps
 /// the way it faced.
 void face_player(Boss& boss) {
@@ -327,10 +334,7 @@ void boss_vent_state_rev_up(Boss& boss) {
 }
 
 void boss_vent_state_spin(Boss& boss) {
-    // It turns by the speed it had, and only then swings toward its facing's.
-    boss.spin_angle += boss.spin_speed;
-    boss.spin_speed = approach(boss.spin_speed, full_spin * boss.facing(), 15);
-    settle_spin(boss);
+    spin_toward_facing(boss);
     if (boss.spin_speed != full_spin) boss.spin_speed = approach(boss.spin_speed, full_spin, 1);
     face_player(boss);
 
@@ -400,10 +404,7 @@ void boss_vent_state_pre_laser(Boss& boss) {
 }
 
 void boss_vent_state_laser(Boss& boss) {
-    // It turns by the speed it had, and only then swings toward its facing's.
-    boss.spin_angle += boss.spin_speed;
-    boss.spin_speed = approach(boss.spin_speed, full_spin * boss.facing(), 15);
-    settle_spin(boss);
+    spin_toward_facing(boss);
     boss.spin_speed = approach(boss.spin_speed, spray_spin, rev_up_step);
     face_player(boss);
     boss.hover_angle += boss.hover_spd;

@@ -15,8 +15,8 @@ constexpr double earshot = 300;  // Pixels over which a full gain falls to nothi
 
 }  // namespace
 
-void MovingEnemy::face(double side) {
-    if (sign(side) != 0) x_scale = sign(side);
+void face_side(ACTOR& actor, double side) {
+    if (sign(side) != 0) actor.x_scale = sign(side);
 }
 
 bool MovingEnemy::fall(double gravity) {

@@ -10,6 +10,10 @@
 /// Further than this outside the view, most enemies stand still.
 inline constexpr double awake_margin = 16;
 
+/// Turns it the way a speed or an offset points. Nothing, or only a hair, changes nothing: a scale
+/// of 0 would draw nothing and leave no mask.
+void face_side(ACTOR& actor, double side);
+
 /// An enemy with a speed. It faces the way its `x_scale` points. Not a family of its own: enter its
 /// heirs as children of `obj_enemy`.
 struct MovingEnemy : obj_enemy {
@@ -17,8 +21,7 @@ struct MovingEnemy : obj_enemy {
     double vspd = 0;
 
     int facing() const { return sign(x_scale); }
-    /// Turns the way a speed or an offset points. 0 changes nothing.
-    void face(double side);
+    void face(double side) { face_side(*this, side); }
     void turn() { x_scale = -x_scale; }
 
     /// Gathers speed while there is no floor under it, and has none on one. True on a floor.

@@ -218,10 +218,13 @@ TEST_F(DuelFight, TheGrenadeBouncesFourTimesAndBurstsIntoFlamesOnTheFloor) {
 
 TEST_F(DuelFight, WithThePlayerRightAboveOrLevelHeNeverLosesHisFacing) {
     ASSERT_TRUE(reach_the_fight());
-    for (int tick = 0; tick < 120; ++tick) {
-        gary().x = player().x;
-        wait(1);
-        ASSERT_EQ(std::abs(gary().x_scale.get()), 1);
+    // Level to the pixel, or but a hair to either side.
+    for (const double apart : {0.0, 1e-7, -1e-7}) {
+        for (int tick = 0; tick < 40; ++tick) {
+            gary().x = player().x + apart;
+            wait(1);
+            ASSERT_EQ(std::abs(gary().x_scale.get()), 1) << apart << " apart";
+        }
     }
 }
 

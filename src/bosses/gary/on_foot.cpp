@@ -57,11 +57,6 @@ int facing(const Gary& gary) {
     return gary.x_scale < 0 ? -1 : 1;
 }
 
-/// A sign of 0 leaves the facing as it was: a scale of 0 would draw nothing and have no mask.
-void face(ACTOR& actor, double way) {
-    if (way != 0) actor.x_scale = sign(way);
-}
-
 obj_player* player_of(const Gary& gary) {
     return gary.game().first<obj_player>();
 }
@@ -123,7 +118,7 @@ void pursue_on_ground(Gary& gary, double near_jump) {
     } else {
         gary.hspd = approach(gary.hspd, gary.j_hor * gary.walk_spd, gary.acc);
     }
-    face(gary, gary.target_x - gary.x);
+    face_side(gary, gary.target_x - gary.x);
     if (gary.hspd != 0) {
         gary.sprite = spr_gary_run;
         gary.frame_speed = run_frame_speed * std::abs(gary.hspd);
@@ -204,7 +199,7 @@ void fall_unless_standing(Gary& gary) {
 void steer_toward_target(Gary& gary, double top_speed, double acc) {
     gary.j_hor = sign(gary.target_x - gary.x);
     gary.hspd = approach(gary.hspd, top_speed * gary.j_hor, acc);
-    face(gary, gary.hspd);
+    face_side(gary, gary.hspd);
 }
 
 }  // namespace

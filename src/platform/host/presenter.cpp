@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -127,6 +131,30 @@ bool has_byte_channels(Uint32 format) {
            SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
 }
 
+/// Writes each of four pixels `scale` times over, and gives the end of what it wrote. Four pixels
+/// make whole vectors at every scale, which store in a few moves instead of one pixel at a time.
+template <int scale>
+Uint32* repeat_four(const Uint32* four, Uint32* out) {
+#if defined(__SSE2__)
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+    // Which of the four each lane of the `vector`th vector of the output takes.
+    constexpr auto lanes = [](int vector) {
+        int pattern = 0;
+        for (int lane = 0; lane < 4; ++lane) pattern |= (4 * vector + lane) / scale << (2 * lane);
+        return pattern;
+    };
+    [&]<int... vector>(std::integer_sequence<int, vector...>) {
+        (_mm_storeu_si128(reinterpret_cast<__m128i*>(out) + vector,
+                          _mm_shuffle_epi32(pixels, lanes(vector))),
+         ...);
+    }(std::make_integer_sequence<int, scale>());
+    return out + 4 * scale;
+#else
+    for (int i = 0; i < 4; ++i) out = std::fill_n(out, scale, four[i]);
+    return out;
+#endif
+}
+
 /// With no graphics card, SDL's own enlarging would cost several times what the whole game does.
 /// This widens each row once, copies it downward, and leaves alone the rows that have not changed.
 class SurfacePresenter : public Presenter {
@@ -233,7 +261,9 @@ private:
         for (int x = span.first; x < span.end; x += piece_width) {
             const int count = std::min(piece_width, span.end - x);
             for (int i = 0; i < count; ++i) converted[i] = places(row[x + i]);
-            for (int i = 0; i < count; ++i) widened = std::fill_n(widened, scale, converted[i]);
+            int i = 0;
+            for (; i + 4 <= count; i += 4) widened = repeat_four<scale>(&converted[i], widened);
+            for (; i < count; ++i) widened = std::fill_n(widened, scale, converted[i]);
         }
     }
 

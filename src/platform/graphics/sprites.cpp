@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -23,9 +24,23 @@ struct Entry {
     Image picture;
     /// Of each row of the picture, found when it is first drawn.
     std::vector<RowShape> shapes;
+    /// Being read on a thread of its own; it becomes the picture when first asked for.
+    std::future<Image> reading;
     bool read = false;   ///< Whether the file's picture is in memory.
     bool asked = false;  ///< For its picture since the last sweep.
     bool kept = false;   ///< Through every sweep.
+
+    std::size_t bytes() const {
+        return static_cast<std::size_t>(picture.width()) *
+               static_cast<std::size_t>(picture.height()) * sizeof(Color);
+    }
+    /// What a sweep may let go of.
+    bool unasked() const { return read && !asked && !kept; }
+    void release() {
+        picture = {};
+        shapes = {};
+        read = false;
+    }
 };
 
 /// Finds entries by id. Every instance asks every frame, so this is an open table, at most a
@@ -104,7 +119,7 @@ bool holds_frames(const Image& picture, const Sprite& sprite) {
 const Image& picture_of(Entry& entry) {
     entry.asked = true;
     if (!entry.file.empty() && !entry.read) {
-        entry.picture = Image::load_png(entry.file);
+        entry.picture = entry.reading.valid() ? entry.reading.get() : Image::load_png(entry.file);
         if (!holds_frames(entry.picture, entry.sprite)) {
             entry.picture = {};
             throw DataError(entry.file, "it is not of the size that sprites.json gives");
@@ -201,17 +216,36 @@ SpriteId Sprites::cut(std::string_view name, const Image& source, Rect area, Vec
 
 void Sprites::release_unasked() {
     for (Entry& entry : state_->table.entries()) {
-        if (entry.read && !entry.asked && !entry.kept) {
-            entry.picture = {};
-            entry.shapes = {};
-            entry.read = false;
-        }
+        if (entry.unasked()) entry.release();
         entry.asked = false;
     }
 }
 
+void Sprites::release_unasked_beyond(std::size_t bytes) {
+    std::size_t held = 0;
+    std::vector<Entry*> unasked;
+    for (Entry& entry : state_->table.entries()) {
+        if (entry.read && !entry.kept) held += entry.bytes();
+        if (entry.unasked()) unasked.push_back(&entry);
+    }
+    if (held <= bytes) return;
+    std::ranges::sort(unasked, std::greater{}, &Entry::bytes);
+    for (Entry* entry : unasked) {
+        if (held <= bytes) break;
+        held -= entry->bytes();
+        entry->release();
+    }
+    for (Entry& entry : state_->table.entries()) entry.asked = false;
+}
+
 void Sprites::keep(SpriteId id) {
     if (Entry* entry = state_->table.find(id)) entry->kept = true;
+}
+
+void Sprites::read_ahead(SpriteId id) {
+    Entry* entry = state_->table.find(id);
+    if (!entry || entry->file.empty() || entry->read || entry->reading.valid()) return;
+    entry->reading = std::async(std::launch::async, Image::load_png, entry->file);
 }
 
 void Sprites::remove(SpriteId id) {

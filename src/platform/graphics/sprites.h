@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,9 +52,15 @@ public:
     /// Lets go of the pictures read from files that have not been asked for since the last call.
     /// Each is read again when next needed, so what is left behind holds no memory for long.
     void release_unasked();
+    /// Lets go of pictures as `release_unasked` does, the largest first, only while those held
+    /// and not kept take more than `bytes`. A sweep that let go of any begins the next.
+    void release_unasked_beyond(std::size_t bytes);
     /// Holds the picture once read, through every sweep: for one that returns after a long time
     /// and is too large to read again within a frame.
     void keep(SpriteId id);
+    /// Starts reading the picture on a thread of its own, when it is not in memory, so that the
+    /// frame that first asks for it need not wait: for a large one that is about to return.
+    void read_ahead(SpriteId id);
 
     /// "None" when there is no such sprite.
     SpriteId named(std::string_view name) const;

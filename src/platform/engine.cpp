@@ -82,7 +82,9 @@ Engine::~Engine() {
 void Engine::run_frame() {
     const bool due = frame_number_ % frames_between_give_backs == frames_between_give_backs - 1;
     if (due) sprites.release_unasked_beyond(picture_budget_bytes);
-    if (std::exchange(give_back_memory_, false) || due) give_back_freed_memory();
+    const bool asked = std::exchange(give_back_memory_, false);
+    if (asked) Instance::free_spare_memory();
+    if (asked || due) give_back_freed_memory();
     input.begin_frame();
     if (frame_number_ == 0) enter_scene(0);
     deliver_host_events();

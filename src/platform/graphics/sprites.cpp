@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <future>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,9 @@ struct Entry {
     Image picture;
     /// Of each row of the picture, found when it is first drawn.
     std::vector<RowShape> shapes;
-    /// Being read on a thread of its own; it becomes the picture when first asked for.
-    std::future<Image> reading;
+    /// Being read on a thread of its own, and its rows' shapes found; it becomes the picture
+    /// when first asked for.
+    std::future<std::pair<Image, std::vector<RowShape>>> reading;
     bool read = false;   ///< Whether the file's picture is in memory.
     bool asked = false;  ///< For its picture since the last sweep.
     bool kept = false;   ///< Through every sweep.
@@ -119,9 +121,14 @@ bool holds_frames(const Image& picture, const Sprite& sprite) {
 const Image& picture_of(Entry& entry) {
     entry.asked = true;
     if (!entry.file.empty() && !entry.read) {
-        entry.picture = entry.reading.valid() ? entry.reading.get() : Image::load_png(entry.file);
+        if (entry.reading.valid()) {
+            std::tie(entry.picture, entry.shapes) = entry.reading.get();
+        } else {
+            entry.picture = Image::load_png(entry.file);
+        }
         if (!holds_frames(entry.picture, entry.sprite)) {
             entry.picture = {};
+            entry.shapes = {};
             throw DataError(entry.file, "it is not of the size that sprites.json gives");
         }
         entry.read = true;
@@ -245,7 +252,11 @@ void Sprites::keep(SpriteId id) {
 void Sprites::read_ahead(SpriteId id) {
     Entry* entry = state_->table.find(id);
     if (!entry || entry->file.empty() || entry->read || entry->reading.valid()) return;
-    entry->reading = std::async(std::launch::async, Image::load_png, entry->file);
+    entry->reading = std::async(std::launch::async, [file = entry->file] {
+        Image picture = Image::load_png(file);
+        std::vector<RowShape> shapes = row_shapes(picture);
+        return std::pair(std::move(picture), std::move(shapes));
+    });
 }
 
 void Sprites::remove(SpriteId id) {

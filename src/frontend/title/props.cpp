@@ -22,7 +22,8 @@ constexpr double scenery_depth = 100;
 constexpr double prop_depth = 10;
 constexpr double word_depth = -5;
 
-/// The largest pictures of the title, which would take several frames' time to read at once.
+/// The largest pictures of the title, which would take several frames' time to read at once. The
+/// largest is read first, while little else is held.
 constexpr std::array large_pictures{spr_title_stars, spr_title_land,  spr_title_ground,
                                     spr_title_hero,  spr_title_parlo, spr_title_mechtrel};
 
@@ -147,7 +148,7 @@ struct obj_title_hero : GameObject {
 }  // namespace
 
 void read_title_ahead(Game& game) {
-    for (const SpriteId picture : large_pictures) game.sprites.read_ahead(picture);
+    game.sprites.read_ahead(large_pictures);
 }
 
 void show_title_words(Game& game, bool shown) {

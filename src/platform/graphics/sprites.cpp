@@ -1,9 +1,12 @@
 #include "platform/graphics/sprites.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <deque>
+#include <exception>
 #include <future>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -19,6 +22,8 @@ namespace {
 /// Far more than any picture has, and little enough that sizes can be multiplied.
 constexpr int longest_side = 1 << 15;
 
+using ReadPicture = std::pair<Image, std::vector<RowShape>>;
+
 struct Entry {
     Sprite sprite;
     std::string file;  ///< Empty for a sprite made while playing, whose picture is always held.
@@ -27,7 +32,7 @@ struct Entry {
     std::vector<RowShape> shapes;
     /// Being read on a thread of its own, and its rows' shapes found; it becomes the picture
     /// when first asked for.
-    std::future<std::pair<Image, std::vector<RowShape>>> reading;
+    std::future<ReadPicture> reading;
     bool read = false;   ///< Whether the file's picture is in memory.
     bool asked = false;  ///< For its picture since the last sweep.
     bool kept = false;   ///< Through every sweep.
@@ -147,6 +152,8 @@ int Sprite::frame_at(double counter) const {
 struct Sprites::State {
     Table table;
     Entry blank;
+    /// The threads that read pictures ahead. Each ends with its last picture.
+    std::vector<std::future<void>> readers;
 
     Entry& operator[](SpriteId id) {
         Entry* entry = table.find(id);
@@ -249,14 +256,30 @@ void Sprites::keep(SpriteId id) {
     if (Entry* entry = state_->table.find(id)) entry->kept = true;
 }
 
-void Sprites::read_ahead(SpriteId id) {
-    Entry* entry = state_->table.find(id);
-    if (!entry || entry->file.empty() || entry->read || entry->reading.valid()) return;
-    entry->reading = std::async(std::launch::async, [file = entry->file] {
-        Image picture = Image::load_png(file);
-        std::vector<RowShape> shapes = row_shapes(picture);
-        return std::pair(std::move(picture), std::move(shapes));
+void Sprites::read_ahead(std::span<const SpriteId> ids) {
+    std::vector<std::pair<std::string, std::promise<ReadPicture>>> reads;
+    for (const SpriteId id : ids) {
+        Entry* entry = state_->table.find(id);
+        if (!entry || entry->file.empty() || entry->read || entry->reading.valid()) continue;
+        std::promise<ReadPicture> read;
+        entry->reading = read.get_future();
+        reads.emplace_back(entry->file, std::move(read));
+    }
+    std::erase_if(state_->readers, [](const std::future<void>& reader) {
+        return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+    if (reads.empty()) return;
+    state_->readers.push_back(std::async(std::launch::async, [reads = std::move(reads)]() mutable {
+        for (auto& [file, read] : reads) {
+            try {
+                Image picture = Image::load_png(file);
+                std::vector<RowShape> shapes = row_shapes(picture);
+                read.set_value({std::move(picture), std::move(shapes)});
+            } catch (...) {
+                read.set_exception(std::current_exception());
+            }
+        }
+    }));
 }
 
 void Sprites::remove(SpriteId id) {

@@ -58,9 +58,11 @@ public:
     /// Holds the picture once read, through every sweep: for one that returns after a long time
     /// and is too large to read again within a frame.
     void keep(SpriteId id);
-    /// Starts reading the picture on a thread of its own, when it is not in memory, so that the
-    /// frame that first asks for it need not wait: for a large one that is about to return.
-    void read_ahead(SpriteId id);
+    /// Starts reading the pictures that are not in memory on a thread of their own, one after
+    /// another, so that the frame that first asks for one need not wait: for large ones that are
+    /// about to return. One at a time, a picture's file and what it is read into are all that is
+    /// held beside those already read.
+    void read_ahead(std::span<const SpriteId> ids);
 
     /// "None" when there is no such sprite.
     SpriteId named(std::string_view name) const;

@@ -1,3 +1,4 @@
+#include <array>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -90,13 +91,13 @@ TEST_F(ShippedSprites, APictureReadAheadIsTheFilesOrItsFault) {
     ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
     {
         Sprites sprites(data.path());
-        sprites.read_ahead(lamp);
-        sprites.read_ahead(SpriteId("spr_lump"));
+        const std::array ids{lamp, SpriteId("spr_lump"), lamp};
+        sprites.read_ahead(ids);
         EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
     }
     ASSERT_TRUE(sketched("r.").save_png(data / "lamp.png"));
     Sprites sprites(data.path());
-    sprites.read_ahead(lamp);
+    sprites.read_ahead(std::array{lamp});
     EXPECT_THAT([&] { sprites.picture(lamp); }, throws_naming("lamp.png"));
     EXPECT_THAT([&] { sprites.picture(lamp); }, throws_naming("lamp.png"));
 }

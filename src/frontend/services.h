@@ -16,6 +16,12 @@ bool screen_is_frozen(const Game& game);
 /// The HUD from before the margin HUD, which takes the margins while it is in play.
 bool older_hud_is_shown(const Game& game);
 
+// ---- The title ----
+
+/// Its pictures are let go through play: this starts reading them again, off the frame, shortly
+/// before it returns.
+void read_title_ahead(Game& game);
+
 // ---- Keys ----
 
 void keybinding_set_to_defaults(Game& game);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,10 @@ constexpr int scene_settling_frames = 120;
 /// Between the bursts of loading, pictures read as they are first drawn and sounds decoded and let
 /// go leave memory free too, a megabyte or two at a time; it is handed back this often.
 constexpr std::int64_t frames_between_give_backs = 120;
+/// What the pictures read from files may hold together before those that have not been drawn
+/// since the last look are let go. A scene of the story shows one picture after another, and
+/// without a bound it would hold them all to its end.
+constexpr std::size_t picture_budget_bytes = std::size_t{4} << 20;
 
 double steady_seconds() {
     const auto now = std::chrono::steady_clock::now();
@@ -76,7 +81,10 @@ Engine::~Engine() {
 
 void Engine::run_frame() {
     const bool due = frame_number_ % frames_between_give_backs == frames_between_give_backs - 1;
-    if (std::exchange(give_back_memory_, false) || due) give_back_freed_memory();
+    if (due) sprites.release_unasked_beyond(picture_budget_bytes);
+    const bool asked = std::exchange(give_back_memory_, false);
+    if (asked) Instance::free_spare_memory();
+    if (asked || due) give_back_freed_memory();
     input.begin_frame();
     if (frame_number_ == 0) enter_scene(0);
     deliver_host_events();

@@ -1,7 +1,9 @@
 #include "frontend/title/props.h"
 
+#include <array>
 #include <cmath>
 
+#include "frontend/services.h"
 #include "frontend/title/menu_cat.h"
 #include "frontend/title/title_manager.h"
 #include "sounds/frontend.h"
@@ -19,6 +21,11 @@ constexpr int sound_priority = 100;
 constexpr double scenery_depth = 100;
 constexpr double prop_depth = 10;
 constexpr double word_depth = -5;
+
+/// The largest pictures of the title, which would take several frames' time to read at once. The
+/// largest is read first, while little else is held.
+constexpr std::array large_pictures{spr_title_stars, spr_title_land,  spr_title_ground,
+                                    spr_title_hero,  spr_title_parlo, spr_title_mechtrel};
 
 /// A word of the title. It slides in from its side of the screen and bobs against the other word.
 struct par_title_logos : GameObject {
@@ -111,12 +118,6 @@ struct obj_title_scenery : GameObject {
     void create() override {
         depth = scenery_depth + 1;
         frame_speed = 0;
-        // The title returns after the credits, and reading its pictures again would take several
-        // frames' time at once.
-        for (const SpriteId picture : {spr_title_stars, spr_title_land, spr_title_ground,
-                                       spr_title_hero, spr_title_parlo, spr_title_mechtrel}) {
-            game().sprites.keep(picture);
-        }
     }
 
     void step() override {
@@ -145,6 +146,10 @@ struct obj_title_hero : GameObject {
 };
 
 }  // namespace
+
+void read_title_ahead(Game& game) {
+    game.sprites.read_ahead(large_pictures);
+}
 
 void show_title_words(Game& game, bool shown) {
     for (auto& word : game.all<par_title_logos>()) {

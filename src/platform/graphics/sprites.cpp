@@ -1,8 +1,13 @@
 #include "platform/graphics/sprites.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <deque>
+#include <exception>
+#include <future>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,15 +22,32 @@ namespace {
 /// Far more than any picture has, and little enough that sizes can be multiplied.
 constexpr int longest_side = 1 << 15;
 
+using ReadPicture = std::pair<Image, std::vector<RowShape>>;
+
 struct Entry {
     Sprite sprite;
     std::string file;  ///< Empty for a sprite made while playing, whose picture is always held.
     Image picture;
     /// Of each row of the picture, found when it is first drawn.
     std::vector<RowShape> shapes;
+    /// Being read on a thread of its own, and its rows' shapes found; it becomes the picture
+    /// when first asked for.
+    std::future<ReadPicture> reading;
     bool read = false;   ///< Whether the file's picture is in memory.
     bool asked = false;  ///< For its picture since the last sweep.
     bool kept = false;   ///< Through every sweep.
+
+    std::size_t bytes() const {
+        return static_cast<std::size_t>(picture.width()) *
+               static_cast<std::size_t>(picture.height()) * sizeof(Color);
+    }
+    /// What a sweep may let go of.
+    bool unasked() const { return read && !asked && !kept; }
+    void release() {
+        picture = {};
+        shapes = {};
+        read = false;
+    }
 };
 
 /// Finds entries by id. Every instance asks every frame, so this is an open table, at most a
@@ -104,9 +126,14 @@ bool holds_frames(const Image& picture, const Sprite& sprite) {
 const Image& picture_of(Entry& entry) {
     entry.asked = true;
     if (!entry.file.empty() && !entry.read) {
-        entry.picture = Image::load_png(entry.file);
+        if (entry.reading.valid()) {
+            std::tie(entry.picture, entry.shapes) = entry.reading.get();
+        } else {
+            entry.picture = Image::load_png(entry.file);
+        }
         if (!holds_frames(entry.picture, entry.sprite)) {
             entry.picture = {};
+            entry.shapes = {};
             throw DataError(entry.file, "it is not of the size that sprites.json gives");
         }
         entry.read = true;
@@ -125,6 +152,8 @@ int Sprite::frame_at(double counter) const {
 struct Sprites::State {
     Table table;
     Entry blank;
+    /// The threads that read pictures ahead. Each ends with its last picture.
+    std::vector<std::future<void>> readers;
 
     Entry& operator[](SpriteId id) {
         Entry* entry = table.find(id);
@@ -201,17 +230,56 @@ SpriteId Sprites::cut(std::string_view name, const Image& source, Rect area, Vec
 
 void Sprites::release_unasked() {
     for (Entry& entry : state_->table.entries()) {
-        if (entry.read && !entry.asked && !entry.kept) {
-            entry.picture = {};
-            entry.shapes = {};
-            entry.read = false;
-        }
+        if (entry.unasked()) entry.release();
         entry.asked = false;
     }
 }
 
+void Sprites::release_unasked_beyond(std::size_t bytes) {
+    std::size_t held = 0;
+    std::vector<Entry*> unasked;
+    for (Entry& entry : state_->table.entries()) {
+        if (entry.read && !entry.kept) held += entry.bytes();
+        if (entry.unasked()) unasked.push_back(&entry);
+    }
+    if (held <= bytes) return;
+    std::ranges::sort(unasked, std::greater{}, &Entry::bytes);
+    for (Entry* entry : unasked) {
+        if (held <= bytes) break;
+        held -= entry->bytes();
+        entry->release();
+    }
+    for (Entry& entry : state_->table.entries()) entry.asked = false;
+}
+
 void Sprites::keep(SpriteId id) {
     if (Entry* entry = state_->table.find(id)) entry->kept = true;
+}
+
+void Sprites::read_ahead(std::span<const SpriteId> ids) {
+    std::vector<std::pair<std::string, std::promise<ReadPicture>>> reads;
+    for (const SpriteId id : ids) {
+        Entry* entry = state_->table.find(id);
+        if (!entry || entry->file.empty() || entry->read || entry->reading.valid()) continue;
+        std::promise<ReadPicture> read;
+        entry->reading = read.get_future();
+        reads.emplace_back(entry->file, std::move(read));
+    }
+    std::erase_if(state_->readers, [](const std::future<void>& reader) {
+        return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (reads.empty()) return;
+    state_->readers.push_back(std::async(std::launch::async, [reads = std::move(reads)]() mutable {
+        for (auto& [file, read] : reads) {
+            try {
+                Image picture = Image::load_png(file);
+                std::vector<RowShape> shapes = row_shapes(picture);
+                read.set_value({std::move(picture), std::move(shapes)});
+            } catch (...) {
+                read.set_exception(std::current_exception());
+            }
+        }
+    }));
 }
 
 void Sprites::remove(SpriteId id) {

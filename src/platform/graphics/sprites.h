@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,9 +52,17 @@ public:
     /// Lets go of the pictures read from files that have not been asked for since the last call.
     /// Each is read again when next needed, so what is left behind holds no memory for long.
     void release_unasked();
+    /// Lets go of pictures as `release_unasked` does, the largest first, only while those held
+    /// and not kept take more than `bytes`. A sweep that let go of any begins the next.
+    void release_unasked_beyond(std::size_t bytes);
     /// Holds the picture once read, through every sweep: for one that returns after a long time
     /// and is too large to read again within a frame.
     void keep(SpriteId id);
+    /// Starts reading the pictures that are not in memory on a thread of their own, one after
+    /// another, so that the frame that first asks for one need not wait: for large ones that are
+    /// about to return. One at a time, a picture's file and what it is read into are all that is
+    /// held beside those already read.
+    void read_ahead(std::span<const SpriteId> ids);
 
     /// "None" when there is no such sprite.
     SpriteId named(std::string_view name) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <new>
 #include <vector>
 
@@ -43,7 +44,9 @@ public:
         // Should an instance outlive the thread's memory, in a static of another file, its slab
         // has to stay.
         if (lent_ > 0) return;
-        for (void* slab : slabs_) ::operator delete(slab);
+        for (const Spares& spares : by_size_) {
+            for (const Slab& slab : spares.slabs) ::operator delete(slab.start);
+        }
     }
 
     void* take(std::size_t size) {
@@ -62,15 +65,47 @@ public:
         --lent_;
     }
 
+    /// Hands the slabs that no instance lives in back to the heap. The spare blocks of the others
+    /// keep their order.
+    void free_unused_slabs() {
+        for (std::size_t granules = 1; granules < by_size_.size(); ++granules) {
+            Spares& spares = by_size_[granules];
+            std::vector<std::byte*> spare(spares.blocks.size());
+            std::ranges::transform(spares.blocks, spare.begin(),
+                                   [](void* block) { return static_cast<std::byte*>(block); });
+            std::ranges::sort(spare, std::less{});
+            const std::size_t block_size = granules * granule;
+            std::erase_if(spares.slabs, [&](const Slab& slab) {
+                std::byte* const end = slab.start + slab.blocks * block_size;
+                const auto first = std::ranges::lower_bound(spare, slab.start, std::less{});
+                const auto last = std::ranges::lower_bound(spare, end, std::less{});
+                if (static_cast<std::size_t>(last - first) < slab.blocks) return false;
+                std::erase_if(spares.blocks, [&](void* block) {
+                    return !std::less{}(static_cast<std::byte*>(block), slab.start) &&
+                           std::less{}(static_cast<std::byte*>(block), end);
+                });
+                ::operator delete(slab.start);
+                return true;
+            });
+            if (spares.slabs.empty()) spares.next_slab = first_slab;
+        }
+    }
+
 private:
+    struct Slab {
+        std::byte* start;
+        std::size_t blocks;
+    };
+
     struct Spares {
         std::vector<void*> blocks;
+        std::vector<Slab> slabs;
         std::size_t next_slab = first_slab;
     };
 
     void cut_slab(Spares& spares, std::size_t block_size) {
         auto* slab = static_cast<std::byte*>(::operator new(spares.next_slab * block_size));
-        slabs_.push_back(slab);
+        spares.slabs.push_back({slab, spares.next_slab});
         // The first block is handed out first.
         for (std::size_t block = spares.next_slab; block-- > 0;) {
             spares.blocks.push_back(slab + block * block_size);
@@ -79,7 +114,6 @@ private:
     }
 
     std::vector<Spares> by_size_;
-    std::vector<void*> slabs_;
     std::size_t lent_ = 0;  ///< Blocks that instances live in.
 };
 
@@ -99,6 +133,10 @@ void Instance::operator delete(void* memory, std::size_t size) {
     if (!keeps_memory) return ::operator delete(memory);
     // Once the spare memory has gone, its slabs stay as they are.
     if (memory && !spare_memory_closed()) spare_memory().give_back(memory, size);
+}
+
+void Instance::free_spare_memory() {
+    if (keeps_memory && !spare_memory_closed()) spare_memory().free_unused_slabs();
 }
 
 void Motion::set_velocity(Vec2 velocity) {

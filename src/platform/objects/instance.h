@@ -46,6 +46,9 @@ public:
     /// trip to the heap. A sanitizer build leaves this to the heap, which watches every use.
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size);
+    /// Gives the memory kept for this thread's instances that none lives in back to the heap: after
+    /// a scene or a map, whose bursts may not come again.
+    static void free_spare_memory();
 
     Watched<double> x{*this};
     Watched<double> y{*this};

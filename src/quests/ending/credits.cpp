@@ -11,6 +11,7 @@
 #include "core/input.h"
 #include "core/scenes.h"
 #include "core/text.h"
+#include "frontend/services.h"
 #include "quests/ending/ending.h"
 
 namespace {
@@ -139,7 +140,10 @@ void obj_credits_roll::step() {
     const bool hurried = input.j_a || input.j_x || input.j_b || input.j_y;
     scroll_speed = approach(scroll_speed, hurried ? held_speed : resting_speed, speed_step);
     y -= scroll_speed;
-    if (y < y_min + fade_distance) game().audio.fade(music, std::abs(y_min - y) / fade_distance);
+    if (y < y_min + fade_distance) {
+        game().audio.fade(music, std::abs(y_min - y) / fade_distance);
+        read_title_ahead(game());
+    }
     if (y < y_min) go_to_scene_or_title(game(), r_title);
 }
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -57,6 +58,48 @@ TEST_F(ShippedSprites, OnlyThoseAskedForSinceTheLastSweepStayInMemory) {
     sprites.release_unasked();
     sprites.release_unasked();
     EXPECT_EQ(sketch_of(sprites.picture(lamp)), "g./kw");
+}
+
+TEST_F(ShippedSprites, BeyondABudgetTheLargestOfThoseUnaskedGoFirst) {
+    std::ofstream(data / "sprites.json") << R"({
+        "spr_lamp": {"file": "lamp.png", "width": 2, "height": 1, "frames": 2, "origin": [0, 0],
+            "mask": "none"},
+        "spr_sign": {"file": "sign.png", "width": 4, "height": 2, "frames": 1, "origin": [0, 0],
+            "mask": "none"}})";
+    Sprites sprites(data.path());
+    const SpriteId sign{"spr_sign"};
+    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
+    ASSERT_TRUE(sketched("rrgg/bbww").save_png(data / "sign.png"));
+    sprites.picture(lamp);
+    sprites.picture(sign);
+    sprites.release_unasked();
+    // Read again, a picture let go would show what the files hold now.
+    ASSERT_TRUE(sketched("g./kw").save_png(data / "lamp.png"));
+    ASSERT_TRUE(sketched("gggg/kkkk").save_png(data / "sign.png"));
+
+    const std::size_t both = (4 + 8) * sizeof(Color);
+    sprites.release_unasked_beyond(both);
+    sprites.release_unasked_beyond(both - 1);
+    EXPECT_EQ(sketch_of(sprites.picture(sign)), "gggg/kkkk");
+    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
+    // Both have been asked for since.
+    sprites.release_unasked_beyond(0);
+    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
+}
+
+TEST_F(ShippedSprites, APictureReadAheadIsTheFilesOrItsFault) {
+    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
+    {
+        Sprites sprites(data.path());
+        const std::array ids{lamp, SpriteId("spr_lump"), lamp};
+        sprites.read_ahead(ids);
+        EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
+    }
+    ASSERT_TRUE(sketched("r.").save_png(data / "lamp.png"));
+    Sprites sprites(data.path());
+    sprites.read_ahead(std::array{lamp});
+    EXPECT_THAT([&] { sprites.picture(lamp); }, throws_naming("lamp.png"));
+    EXPECT_THAT([&] { sprites.picture(lamp); }, throws_naming("lamp.png"));
 }
 
 TEST_F(ShippedSprites, ABrokenFileIsNamed) {

@@ -35,6 +35,14 @@ void obj_boss_gary_pod::tick() {
     animate_actor();
 }
 
+void obj_boss_gary_pod::draw() {
+    // Its tick runs no state, so the first shot that rings on the hull leaves it drawn as stunned
+    // from then on: the stunned picture must be the one it shows now (the saw, the closing hatch),
+    // not the one it was made with.
+    stun_sprite = sprite;
+    obj_enemy::draw();
+}
+
 void obj_pod_machine::create() {
     visible = false;
     frame_speed = 0;

@@ -128,6 +128,32 @@ TEST_F(PodFight, VolleysGoOnUntilTwentyIsLostThenItFallsAndSawsTheFloor) {
     EXPECT_EQ(the<obj_boss_gary_pod>().sprite.get(), spr_gary_pod_idle);
 }
 
+TEST_F(PodFight, AShotRingingOnTheHullLeavesItsSawShowingClearOfTheFloor) {
+    ASSERT_TRUE(reach_the_fight());
+    hurt_by(20);
+    ASSERT_TRUE(reaches(PodPhase::Move::sawing, 1600));
+    auto& hull = the<obj_boss_gary_pod>();
+    ASSERT_TRUE(watch_until([&] { return hull.sprite == spr_gary_pod_buzz_idle; }, 120));
+    enemy_take_damage(hull, 1, 0, 0);
+    ASSERT_TRUE(hull.stunned());
+
+    Image image({400, 260});
+    {
+        const auto target = game().graphics.draw_to(image);
+        hull.draw();
+    }
+    int lowest = -1;
+    for (int y = 0; y < image.size().height; ++y) {
+        for (int x = 0; x < image.size().width; ++x) {
+            if (image.at(x, y).alpha != 0) lowest = y;
+        }
+    }
+    // The saw's teeth reach 23 px below the hull's centre and bite 2 px into the floor; the guns
+    // of the flying pod hang 31 px, deep into it.
+    ASSERT_GE(lowest, 0) << "the hull is drawn";
+    EXPECT_LE(lowest - hull.y.get(), 25);
+}
+
 TEST_F(PodFight, BadlyHurtItCarriesTheCrusherOrSweepsTheFloorAndComesBack) {
     ASSERT_TRUE(reach_the_fight());
     std::set<PodPhase::Move> seen;

@@ -54,6 +54,15 @@ protected:
         goal.pursue(pilot);
     }
 
+    /// Into the fight, and down on the floor with the saw out.
+    [[nodiscard]] bool reach_the_saw() {
+        if (!reach_the_fight()) return false;
+        hurt_by(20);
+        return reaches(PodPhase::Move::sawing, 1600) &&
+               watch_until(
+                   [&] { return the<obj_boss_gary_pod>().sprite == spr_gary_pod_buzz_idle; }, 120);
+    }
+
     /// How far below the hull's centre its drawing reaches, or -1 if nothing is drawn.
     double drawn_below(obj_boss_gary_pod& hull) {
         Image image({400, 260});
@@ -145,11 +154,8 @@ TEST_F(PodFight, VolleysGoOnUntilTwentyIsLostThenItFallsAndSawsTheFloor) {
 }
 
 TEST_F(PodFight, AShotRingingOnTheHullLeavesItsSawShowingClearOfTheFloor) {
-    ASSERT_TRUE(reach_the_fight());
-    hurt_by(20);
-    ASSERT_TRUE(reaches(PodPhase::Move::sawing, 1600));
+    ASSERT_TRUE(reach_the_saw());
     auto& hull = the<obj_boss_gary_pod>();
-    ASSERT_TRUE(watch_until([&] { return hull.sprite == spr_gary_pod_buzz_idle; }, 120));
     enemy_take_damage(hull, 1, 0, 0);
     ASSERT_TRUE(hull.stunned());
 
@@ -161,11 +167,8 @@ TEST_F(PodFight, AShotRingingOnTheHullLeavesItsSawShowingClearOfTheFloor) {
 }
 
 TEST_F(PodFight, RisingFromTheFloorItsGunsStayFoldedUntilTheyClearIt) {
-    ASSERT_TRUE(reach_the_fight());
-    hurt_by(20);
-    ASSERT_TRUE(reaches(PodPhase::Move::sawing, 1600));
+    ASSERT_TRUE(reach_the_saw());
     auto& hull = the<obj_boss_gary_pod>();
-    ASSERT_TRUE(watch_until([&] { return hull.sprite == spr_gary_pod_buzz_idle; }, 120));
     hurt_by(20);
     ASSERT_TRUE(watch_until([&] { return hull.sprite == spr_gary_pod_idle; }, 600));
     const double resting_y = hull.y;

@@ -54,6 +54,31 @@ protected:
         goal.pursue(pilot);
     }
 
+    /// Into the fight, and down on the floor with the saw out.
+    [[nodiscard]] bool reach_the_saw() {
+        if (!reach_the_fight()) return false;
+        hurt_by(20);
+        return reaches(PodPhase::Move::sawing, 1600) &&
+               watch_until(
+                   [&] { return the<obj_boss_gary_pod>().sprite == spr_gary_pod_buzz_idle; }, 120);
+    }
+
+    /// How far below the hull's centre its drawing reaches, or -1 if nothing is drawn.
+    double drawn_below(obj_boss_gary_pod& hull) {
+        Image image({400, 260});
+        {
+            const auto target = game().graphics.draw_to(image);
+            hull.draw();
+        }
+        int lowest = -1;
+        for (int y = 0; y < image.size().height; ++y) {
+            for (int x = 0; x < image.size().width; ++x) {
+                if (image.at(x, y).alpha != 0) lowest = y;
+            }
+        }
+        return lowest < 0 ? -1 : lowest - hull.y.get();
+    }
+
     /// Hits that add up to this much, each after the last stun is over.
     void hurt_by(double damage) {
         for (double dealt = 0; dealt < damage; dealt += 5) {
@@ -126,6 +151,31 @@ TEST_F(PodFight, VolleysGoOnUntilTwentyIsLostThenItFallsAndSawsTheFloor) {
     ASSERT_TRUE(reaches(PodPhase::Move::returning, 60));
     ASSERT_TRUE(reaches(PodPhase::Move::hovering, 600)) << "the saw folds back to frame 0";
     EXPECT_EQ(the<obj_boss_gary_pod>().sprite.get(), spr_gary_pod_idle);
+}
+
+TEST_F(PodFight, AShotRingingOnTheHullLeavesItsSawShowingClearOfTheFloor) {
+    ASSERT_TRUE(reach_the_saw());
+    auto& hull = the<obj_boss_gary_pod>();
+    enemy_take_damage(hull, 1, 0, 0);
+    ASSERT_TRUE(hull.stunned());
+
+    // The saw's teeth reach 23 px below the hull's centre and bite 2 px into the floor; the guns
+    // of the flying pod hang 31 px, deep into it.
+    const double below = drawn_below(hull);
+    ASSERT_GE(below, 0) << "the hull is drawn";
+    EXPECT_LE(below, 25);
+}
+
+TEST_F(PodFight, RisingFromTheFloorItsGunsStayFoldedUntilTheyClearIt) {
+    ASSERT_TRUE(reach_the_saw());
+    auto& hull = the<obj_boss_gary_pod>();
+    hurt_by(20);
+    ASSERT_TRUE(watch_until([&] { return hull.sprite == spr_gary_pod_idle; }, 600));
+    const double resting_y = hull.y;
+    EXPECT_LE(drawn_below(hull), 23) << "folded on the floor";
+    // Ten pixels up the guns have room to hang.
+    ASSERT_TRUE(watch_until([&] { return hull.y < resting_y - 11; }, 300));
+    EXPECT_GE(drawn_below(hull), 30) << "hanging in the air";
 }
 
 TEST_F(PodFight, BadlyHurtItCarriesTheCrusherOrSweepsTheFloorAndComesBack) {

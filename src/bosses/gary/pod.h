@@ -47,6 +47,7 @@ struct obj_boss_gary_pod : obj_enemy {
 
     void create() override;
     void tick() override;
+    void draw() override;
 };
 
 /// The gun that folds out under the pod.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double middle = 150;  // A bullet made in a wall leaves it away from the nearer side.
 constexpr int most_push = 32;
+constexpr double guns_hang = 10;  // The guns reach this far below the hull's walls.
 
 void hull_state(obj_boss_gary_pod& /*hull*/) {}
 
@@ -33,6 +34,21 @@ void obj_boss_gary_pod::tick() {
         return;
     }
     animate_actor();
+}
+
+void obj_boss_gary_pod::draw() {
+    // Its tick runs no state, so the first shot that rings on the hull leaves it drawn as stunned
+    // from then on: the stunned picture must be the one it shows now (the saw, the closing hatch),
+    // not the one it was made with.
+    stun_sprite = sprite;
+    // Within reach of the floor (rising from it, or at each bounce) the guns fold up into the hull
+    // rather than sink into the floor.
+    if (sprite == spr_gary_pod_idle && blocked(0, guns_hang)) {
+        stun_sprite = spr_gary_pod_transform_buzz;
+        draw_as(stun_sprite, 0, stun_sprite, 0, look());
+        return;
+    }
+    obj_enemy::draw();
 }
 
 void obj_pod_machine::create() {

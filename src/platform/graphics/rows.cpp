@@ -132,15 +132,11 @@ void recolor_opaque(Row to, const Color* from, const Palette& palette) {
 
 /// The pixels that the palette pass compares with the frame before at a time.
 constexpr std::size_t stretch = 16;
-/// A sprite's edge that moves by a pixel changes a pixel or two of a stretch, and a picture that
-/// moves a little everywhere does so in most stretches: up to this many are recoloured one by one.
-constexpr int few_changes = 6;
 
 /// How a stretch of pixels stands against the same stretch the frame before.
 struct Stretch {
-    /// Bit i is set when pixel i changed.
-    std::uint32_t changed = 0;
-    bool opaque = false;  ///< Found only when some pixel changed.
+    bool changed = false;
+    bool opaque = false;  ///< Found only when it changed.
 };
 
 /// A shaken view changes every stretch, and then the comparing costs as much as the recolouring;
@@ -152,31 +148,19 @@ Stretch compare_stretch(const Color* now, const Color* before) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
     };
     __m128i differ = _mm_setzero_si128();
-    for (int at = 0; at < static_cast<int>(stretch); at += lanes) {
-        differ = _mm_or_si128(differ, _mm_xor_si128(load_lanes(now + at), load_lanes(before + at)));
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xffff) return {};
-    // Only then is it gone over again, for which pixels changed.
-    Stretch found;
     __m128i common = _mm_set1_epi32(-1);
     for (int at = 0; at < static_cast<int>(stretch); at += lanes) {
         const __m128i pixels = load_lanes(now + at);
-        const __m128i same = _mm_cmpeq_epi32(pixels, load_lanes(before + at));
-        const auto kept = static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(same)));
-        found.changed |= (~kept & 0xfU) << at;
+        differ = _mm_or_si128(differ, _mm_xor_si128(pixels, load_lanes(before + at)));
         common = _mm_and_si128(common, pixels);
     }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xffff) return {};
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(alpha_bits));
     const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(common, alpha), alpha);
-    found.opaque = _mm_movemask_epi8(opaque) == 0xffff;
-    return found;
+    return {.changed = true, .opaque = _mm_movemask_epi8(opaque) == 0xffff};
 #else
-    Stretch found;
-    for (std::size_t i = 0; i < stretch; ++i) {
-        found.changed |= static_cast<std::uint32_t>(load(now + i) != load(before + i)) << i;
-    }
-    if (found.changed != 0) found.opaque = is_opaque(now, stretch);
-    return found;
+    if (std::memcmp(now, before, stretch * sizeof(Color)) == 0) return {};
+    return {.changed = true, .opaque = is_opaque(now, stretch)};
 #endif
 }
 
@@ -354,18 +338,10 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
     std::size_t i = 0;
     for (; i + stretch <= to.size(); i += stretch) {
         const Stretch now = compare_stretch(from + i, seen.data() + i);
-        if (now.changed == 0) continue;
-        if (std::popcount(now.changed) > few_changes) {
-            // Of a length that is known, so that it is copied in place rather than called.
-            std::memcpy(static_cast<void*>(seen.data() + i), from + i, stretch * sizeof(Color));
-            recolor_stretch(to.data() + i, from + i, palette);
-        } else {
-            for (std::uint32_t left = now.changed; left != 0; left &= left - 1) {
-                const std::size_t pixel = i + static_cast<std::size_t>(std::countr_zero(left));
-                seen[pixel] = from[pixel];
-                to[pixel] = palette[from[pixel].red];
-            }
-        }
+        if (!now.changed) continue;
+        // Of a length that is known, so that it is copied in place rather than called.
+        std::memcpy(static_cast<void*>(seen.data() + i), from + i, stretch * sizeof(Color));
+        recolor_stretch(to.data() + i, from + i, palette);
         changes.any = true;
         changes.opaque = changes.opaque && now.opaque;
     }

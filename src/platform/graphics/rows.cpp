@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <type_traits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/graphics/rows.h"
 
 namespace platform {
@@ -211,6 +215,67 @@ Span intersection(Span one, Span other) {
     return {std::max(one.begin, other.begin), std::min(one.end, other.end)};
 }
 
+/// Where the pixels of one row of the target fall in a turned picture.
+struct TurnedRow {
+    const Color* pixels;  ///< The picture's first row.
+    std::ptrdiff_t stride;
+    Vec2 size;
+    /// The place in the picture of a pixel is `row_start + step * offset`, where the offset is
+    /// that of its centre from `left`.
+    Vec2 row_start;
+    Vec2 step;
+    double left;
+};
+
+/// The pixel of a turned picture under a pixel of the target, clear where it falls outside.
+Color sample_turned(int x, const TurnedRow& row) {
+    // What each pixel's place in the picture owes to its row is summed in the same order as the
+    // place itself, so that it comes out the same to the last bit.
+    const double offset = x + pixel_center - row.left;
+    const double u = row.row_start.x + offset * row.step.x;
+    const double v = row.row_start.y + offset * row.step.y;
+    const bool inside = u >= 0 && u < row.size.x && v >= 0 && v < row.size.y;
+    return inside ? row.pixels[static_cast<int>(v) * row.stride + static_cast<int>(u)]
+                  : colors::transparent;
+}
+
+/// The same along a row, from the pixel at `x` on. Two pixels at a time take the same steps in the
+/// same order, each in its own lane, so that they land on the same pixels of the picture.
+void sample_turned(std::span<Color> part, int x, const TurnedRow& row) {
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128d center = _mm_set1_pd(pixel_center);
+    const __m128d left = _mm_set1_pd(row.left);
+    const __m128d u_start = _mm_set1_pd(row.row_start.x);
+    const __m128d v_start = _mm_set1_pd(row.row_start.y);
+    const __m128d u_step = _mm_set1_pd(row.step.x);
+    const __m128d v_step = _mm_set1_pd(row.step.y);
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d width = _mm_set1_pd(row.size.x);
+    const __m128d height = _mm_set1_pd(row.size.y);
+    const auto at = [&](int u, int v) { return row.pixels[v * row.stride + u]; };
+    for (; i + 2 <= part.size(); i += 2, x += 2) {
+        const __m128d offset =
+            _mm_sub_pd(_mm_add_pd(_mm_cvtepi32_pd(_mm_set_epi32(0, 0, x + 1, x)), center), left);
+        const __m128d u = _mm_add_pd(u_start, _mm_mul_pd(offset, u_step));
+        const __m128d v = _mm_add_pd(v_start, _mm_mul_pd(offset, v_step));
+        const __m128d inside =
+            _mm_and_pd(_mm_and_pd(_mm_cmpge_pd(u, zero), _mm_cmplt_pd(u, width)),
+                       _mm_and_pd(_mm_cmpge_pd(v, zero), _mm_cmplt_pd(v, height)));
+        const int lanes = _mm_movemask_pd(inside);
+        const __m128i columns = _mm_cvttpd_epi32(u);
+        const __m128i rows = _mm_cvttpd_epi32(v);
+        const int u0 = _mm_cvtsi128_si32(columns);
+        const int v0 = _mm_cvtsi128_si32(rows);
+        const int u1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(columns, 1));
+        const int v1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(rows, 1));
+        part[i] = (lanes & 1) != 0 ? at(u0, v0) : colors::transparent;
+        part[i + 1] = (lanes & 2) != 0 ? at(u1, v1) : colors::transparent;
+    }
+#endif
+    for (; i < part.size(); ++i) part[i] = sample_turned(x++, row);
+}
+
 void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, Color tint) {
     const Vec2 right = along(std::fmod(look.rotation, 360));
     const Vec2 below{-right.y, right.x};
@@ -246,19 +311,16 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
             reaching(u_start, u_per_pixel.x, shown.x, shown.x + shown.width, columns),
             reaching(v_start, v_per_pixel.x, shown.y, shown.y + shown.height, columns));
         if (covered.empty()) continue;
-        // What each pixel's place in the picture owes to its row, summed in the same order as the
-        // place itself, so that it comes out the same to the last bit.
         const double u_row = stamp.origin.x + row_offset * u_per_pixel.y;
         const double v_row = stamp.origin.y + row_offset * v_per_pixel.y;
         const std::span<Color> part = sampled.first(static_cast<std::size_t>(covered.length()));
-        for (int x = covered.begin; Color & pixel : part) {
-            const double offset = x++ + pixel_center - at.x;
-            const double u = u_row + offset * u_per_pixel.x;
-            const double v = v_row + offset * v_per_pixel.x;
-            const bool inside = u >= 0 && u < width && v >= 0 && v < height;
-            pixel = inside ? first_row[static_cast<int>(v) * stride + static_cast<int>(u)]
-                           : colors::transparent;
-        }
+        sample_turned(part, covered.begin,
+                      {.pixels = first_row,
+                       .stride = stride,
+                       .size = {width, height},
+                       .row_start = {u_row, v_row},
+                       .step = {u_per_pixel.x, v_per_pixel.x},
+                       .left = at.x});
         tint_row(part, tint);
         blend_row(row_in(target, y, covered), part.data());
     }

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <type_traits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -126,6 +129,45 @@ void recolor_opaque(Row to, const Color* from, const Palette& palette) {
     recolor(to.data() + i, from + i, count - i, palette);
 }
 
+/// The pixels that the palette pass compares with the frame before at a time.
+constexpr std::size_t stretch = 16;
+
+/// How a stretch of pixels stands against the same stretch the frame before.
+struct Stretch {
+    bool changed = false;
+    bool opaque = false;  ///< Found only when it changed.
+};
+
+/// A shaken view changes every stretch, and then the comparing costs as much as the recolouring;
+/// it is done a vector at a time.
+Stretch compare_stretch(const Color* now, const Color* before) {
+#ifdef __SSE2__
+    constexpr int lanes = 4;  // Pixels to a vector.
+    const auto load_lanes = [](const Color* pixels) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    };
+    __m128i differ = _mm_setzero_si128();
+    __m128i common = _mm_set1_epi32(-1);
+    for (int at = 0; at < static_cast<int>(stretch); at += lanes) {
+        const __m128i pixels = load_lanes(now + at);
+        differ = _mm_or_si128(differ, _mm_xor_si128(pixels, load_lanes(before + at)));
+        common = _mm_and_si128(common, pixels);
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xffff) return {};
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(alpha_bits));
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(common, alpha), alpha);
+    return {.changed = true, .opaque = _mm_movemask_epi8(opaque) == 0xffff};
+#else
+    if (std::memcmp(now, before, stretch * sizeof(Color)) == 0) return {};
+    return {.changed = true, .opaque = is_opaque(now, stretch)};
+#endif
+}
+
+void recolor_stretch(Color* __restrict to, const Color* __restrict from, const Palette& palette) {
+#pragma GCC unroll 16
+    for (std::size_t i = 0; i < stretch; ++i) to[i] = palette[from[i].red];
+}
+
 }  // namespace
 
 std::vector<RowShape> row_shapes(const Image& picture) {
@@ -218,6 +260,9 @@ bool all_opaque(const Color* row, std::size_t count) {
 
 void fill_row(Row to, Color color) {
     const Word word = load(&color);
+    // The view is cleared every frame, and a loop of a vector's store alone spends as much on
+    // its counting as on its storing.
+#pragma GCC unroll 4
     for (Color& pixel : to) store(&pixel, word);
 }
 
@@ -288,24 +333,24 @@ void recolor_row(Row to, const Color* from, const Palette& palette) {
 
 Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette) {
     // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
-    constexpr std::size_t stretch = 16;
     Changes changes;
-    // A stretch's length is mostly known here, and then it is copied in place rather than called.
-    const auto follow = [&](std::size_t i, auto count) {
-        std::memcpy(static_cast<void*>(seen.data() + i), from + i, count * sizeof(Color));
-        recolor(to.data() + i, from + i, count, palette);
-        changes.any = true;
-        changes.opaque = changes.opaque && is_opaque(from + i, count);
-    };
     std::size_t i = 0;
     for (; i + stretch <= to.size(); i += stretch) {
-        // Of a length that is known, so that it is compared in place, a word at a time.
-        if (std::memcmp(from + i, seen.data() + i, stretch * sizeof(Color)) != 0) {
-            follow(i, std::integral_constant<std::size_t, stretch>{});
-        }
+        const Stretch now = compare_stretch(from + i, seen.data() + i);
+        if (!now.changed) continue;
+        // Of a length that is known, so that it is copied in place rather than called.
+        std::memcpy(static_cast<void*>(seen.data() + i), from + i, stretch * sizeof(Color));
+        recolor_stretch(to.data() + i, from + i, palette);
+        changes.any = true;
+        changes.opaque = changes.opaque && now.opaque;
     }
     const std::size_t rest = to.size() - i;
-    if (std::memcmp(from + i, seen.data() + i, rest * sizeof(Color)) != 0) follow(i, rest);
+    if (std::memcmp(from + i, seen.data() + i, rest * sizeof(Color)) != 0) {
+        std::copy_n(from + i, rest, seen.data() + i);
+        recolor(to.data() + i, from + i, rest, palette);
+        changes.any = true;
+        changes.opaque = changes.opaque && is_opaque(from + i, rest);
+    }
     return changes;
 }
 

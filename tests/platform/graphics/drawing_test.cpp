@@ -310,6 +310,15 @@ TEST_F(Drawing, ThePalettePassOverAWholePictureKeepsUpWithEveryChange) {
     expect_afresh("half clear", colors::red);
     set_grey(20, 0, 0x55);
     expect_afresh("opaque again", colors::red);
+    for (int x = 16; x < 23; ++x) set_grey(x, 1, 0xff);
+    expect_afresh("most of a stretch", colors::black);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < width; ++x) set_grey(x, y, 0x55 * ((x + y + 1) % 4));
+    }
+    expect_afresh("every pixel, as when the view shakes", colors::black);
+    set_grey(3, 0, 0);
+    set_grey(9, 0, 0xff);
+    expect_afresh("a few of a stretch after all of it", colors::black);
     expect_afresh("another palette", colors::black, 0.5);
     picture = picture.cut({0, 0, width - 1, 2});
     layer = Image(picture.size());

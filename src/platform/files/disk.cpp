@@ -42,16 +42,14 @@ public:
     bool sync() const { return ::fsync(descriptor_) == 0; }
 
     /// Fails for a file of more than `most` bytes, or one that grows past them while it is read.
-    bool read_all(std::string& bytes, std::size_t most) const {
+    /// `size` is what the file held when it was looked at.
+    bool read_all(std::string& bytes, std::size_t most, std::size_t size) const {
         // Straight into the string, sized by the file with a byte to spare to meet its end: a
         // buffer of its own would be cleared at every read, which costs more than a small file.
-        std::size_t chunk = read_size;
-        if (struct stat status{}; ::fstat(descriptor_, &status) == 0) {
-            const std::size_t size = std::min(static_cast<std::size_t>(status.st_size), most);
-            chunk = size + 1;
-            // The spare bytes let the scanner pad the text where it lies instead of copying it.
-            bytes.reserve(size + spare_capacity);
-        }
+        size = std::min(size, most);
+        std::size_t chunk = size + 1;
+        // The spare bytes let the scanner pad the text where it lies instead of copying it.
+        bytes.reserve(size + spare_capacity);
         while (true) {
             const std::size_t filled = bytes.size();
             bytes.resize(filled + chunk);
@@ -68,12 +66,14 @@ public:
         }
     }
 
-    /// Of a regular file that is no larger than `most`, or else why not.
-    std::optional<std::string> unreadable(std::size_t most) const {
+    /// Of a regular file that is no larger than `most`, or else why not. Otherwise `size` takes
+    /// its size.
+    std::optional<std::string> unreadable(std::size_t most, std::size_t& size) const {
         struct stat status{};
         if (::fstat(descriptor_, &status) != 0) return last_error().message();
         if (!S_ISREG(status.st_mode)) return "it is not a regular file";
-        if (static_cast<std::size_t>(status.st_size) > most) {
+        size = static_cast<std::size_t>(status.st_size);
+        if (size > most) {
             return fmt::format("it is larger than the {} bytes that such a file may have", most);
         }
         return std::nullopt;
@@ -139,8 +139,9 @@ FileResult read_file(const std::string& path, std::size_t most) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer that never comes.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (!file.is_open()) return failure_to_find(last_error());
-    if (const auto problem = file.unreadable(most)) return {FileStatus::failed, *problem};
-    if (!file.read_all(result.bytes, most)) return failure(last_error());
+    std::size_t size = 0;
+    if (const auto problem = file.unreadable(most, size)) return {FileStatus::failed, *problem};
+    if (!file.read_all(result.bytes, most, size)) return failure(last_error());
     return result;
 }
 

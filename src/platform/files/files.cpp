@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
@@ -18,14 +20,31 @@
 namespace platform {
 namespace {
 
+/// One folder or file of a name, and where the name goes on after it. Slashes in a row count as
+/// one, as the system counts them.
+struct Step {
+    std::size_t end;   ///< Of the step: the name up to here is the path walked so far.
+    std::size_t next;  ///< Where the next step starts, or npos after the last.
+};
+
+Step step_from(std::string_view name, std::size_t start) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    return {end, name.find_first_not_of('/', end)};
+}
+
+/// Names are looked at on every read, so they are taken apart without building paths.
 bool stays_inside(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) {
+    if (name.empty() || name.front() == '/' || name.back() == '/' ||
+        name.find('\0') != std::string_view::npos) {
         return false;
     }
-    const std::filesystem::path path(name);
-    return std::none_of(path.begin(), path.end(), [](const auto& step) {
-        return step.empty() || step == "." || step == "..";
-    });
+    for (std::size_t start = 0; start < name.size();) {
+        const Step step = step_from(name, start);
+        const std::string_view text = name.substr(start, step.end - start);
+        if (text == "." || text == "..") return false;
+        start = step.next;
+    }
+    return true;
 }
 
 /// Each folder once in a run: to look through one of many thousand files at every save would cost
@@ -60,7 +79,11 @@ public:
 
     FileResult read(std::string_view name, std::size_t most) const {
         if (folder_.empty()) return {FileStatus::missing, "No such file"};
-        if (const auto refused = refusal(name)) return *refused;
+        int absent = 0;
+        if (const auto refused = refusal(name, &absent)) return *refused;
+        // Most names are looked for here first and found in the shipped data: the walk that
+        // checks for links has already met the first missing part, so nothing need be opened.
+        if (absent != 0) return {FileStatus::missing, std::generic_category().message(absent)};
         return read_file(path_of(name), most);
     }
 
@@ -82,11 +105,11 @@ private:
     bool admits(std::string_view name) const { return !folder_.empty() && stays_inside(name); }
     std::string path_of(std::string_view name) const { return folder_ + '/' + std::string(name); }
 
-    std::optional<FileResult> refusal(std::string_view name) const {
+    std::optional<FileResult> refusal(std::string_view name, int* absent = nullptr) const {
         if (!stays_inside(name)) {
             return FileResult{FileStatus::failed, "Outside the game's folders"};
         }
-        if (const auto link = link_out(name)) {
+        if (const auto link = link_out(name, absent)) {
             return FileResult{
                 FileStatus::failed,
                 fmt::format("\"{}\" is a link that leads out of the save area", *link)};
@@ -94,24 +117,31 @@ private:
         return std::nullopt;
     }
 
-    /// The first part of the name that is a link to outside the area, or to nothing.
-    std::optional<std::string> link_out(std::string_view name) const {
+    /// The first part of the name that is a link to outside the area, or to nothing. Where a part
+    /// is not there, `absent` (if given) takes the reason.
+    std::optional<std::string> link_out(std::string_view name, int* absent = nullptr) const {
         if (links_ == Links::followed) return std::nullopt;
         std::error_code error;
-        const std::filesystem::path root = std::filesystem::weakly_canonical(folder_, error);
-        std::filesystem::path path = folder_;
-        std::filesystem::path walked;
-        for (const auto& step : std::filesystem::path(name)) {
-            path /= step;
-            walked /= step;
+        std::string path;
+        for (std::size_t start = 0; start < name.size();) {
+            const Step step = step_from(name, start);
+            start = step.next;
+            const std::string_view walked = name.substr(0, step.end);
+            path = path_of(walked);
             struct stat status{};
             // What is not there yet is made inside the area.
-            if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+            if (::lstat(path.c_str(), &status) != 0) {
+                if (absent && (errno == ENOENT || errno == ENOTDIR)) *absent = errno;
+                return std::nullopt;
+            }
             if (!S_ISLNK(status.st_mode)) continue;
+            // The area's own place is found at each link met, never kept: the save folder may
+            // itself be moved or be a link that is changed while the game runs.
+            const std::filesystem::path root = std::filesystem::weakly_canonical(folder_, error);
             // A link to nothing would have its target made wherever it points.
             const std::filesystem::path target = std::filesystem::canonical(path, error);
             const std::filesystem::path within = target.lexically_relative(root);
-            if (error || within.empty() || *within.begin() == "..") return walked.string();
+            if (error || within.empty() || *within.begin() == "..") return std::string(walked);
         }
         return std::nullopt;
     }

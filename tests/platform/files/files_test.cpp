@@ -55,8 +55,8 @@ TEST_F(FilesTest, MissingDiffersFromUnreadable) {
 TEST_F(FilesTest, NoNameLeavesTheArea) {
     ASSERT_TRUE(replace_file(root / "private", "kept"));
     ASSERT_TRUE(files.write("default/a", ""));
-    for (const std::string& name :
-         {"../private"s, "default/../../private"s, root / "private", "..\0/x"s, ""s}) {
+    for (const std::string& name : {"../private"s, "default/../../private"s, root / "private",
+                                    "..\0/x"s, ""s, "default/"s, "default/./a"s, "default/."s}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(files.exists(name));
         EXPECT_EQ(files.read(name).status, FileStatus::failed);
@@ -164,6 +164,31 @@ TEST_F(FilesTest, TheFirstSaveOfARunClearsOnlyRegularDraftsOfEndedGames) {
     Files next_run{root / "data", root / "saves", Files::Timing::next_frame};
     ASSERT_TRUE(next_run.write("default/slot", "saved in the next run"));
     EXPECT_EQ(names(), (std::set<std::string>{"slot", kept_link, kept_folder}));
+}
+
+TEST_F(FilesTest, WhatTheSaveAreaLacksIsReadFromTheShippedData) {
+    ASSERT_TRUE(replace_file(root / "data/anim/walk", "shipped"));
+    EXPECT_EQ(files.read("anim/walk").bytes, "shipped");
+    EXPECT_EQ(files.read("anim//walk").bytes, "shipped");
+    EXPECT_EQ(files.read("anim/run").status, FileStatus::missing);
+    // A file where the saved folder would be hides nothing.
+    ASSERT_TRUE(files.write("anim", "a file"));
+    EXPECT_EQ(files.read("anim/walk").bytes, "shipped");
+    EXPECT_EQ(files.read("anim/run").status, FileStatus::missing);
+}
+
+TEST_F(FilesTest, ASaveFolderThatIsALinkKeepsItsFilesInsideIt) {
+    ASSERT_TRUE(replace_file(root / "elsewhere/slot", "kept"));
+    ASSERT_TRUE(replace_file(root / "real/inside/slot", "inside"));
+    std::filesystem::create_directory_symlink(root / "real", root / "linked");
+    std::filesystem::create_directory_symlink("inside", root / "real/alias");
+    std::filesystem::create_directory_symlink(root / "elsewhere", root / "real/default");
+    Files linked{root / "data", root / "linked", Files::Timing::next_frame};
+
+    EXPECT_EQ(linked.read("alias/slot").bytes, "inside");
+    EXPECT_THAT(linked.read("default/slot").error, testing::HasSubstr("\"default\""));
+    EXPECT_FALSE(linked.write("default/slot", "lost"));
+    EXPECT_EQ(read_file(root / "elsewhere/slot").bytes, "kept");
 }
 
 TEST_F(FilesTest, NothingIsFollowedOutOfTheSaveArea) {

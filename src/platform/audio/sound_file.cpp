@@ -10,10 +10,15 @@ namespace {
 
 constexpr double length_tolerance_seconds = 0.01;
 
-std::vector<std::int16_t> to_both_sides(const std::vector<std::int16_t>& mono) {
-    std::vector<std::int16_t> stereo(mono.size() * 2);
-    for (std::size_t i = 0; i < stereo.size(); ++i) stereo[i] = mono[i / 2];
-    return stereo;
+/// Spreads the mono samples that fill the second half of `samples` over both sides of the whole.
+/// Each pair written lies at or before the sample it copies, so none is overwritten unread.
+void spread_to_both_sides(std::vector<std::int16_t>& samples) {
+    const std::size_t frames = samples.size() / 2;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const std::int16_t sample = samples[frames + frame];
+        samples[2 * frame] = sample;
+        samples[(2 * frame) + 1] = sample;
+    }
 }
 
 }  // namespace
@@ -39,12 +44,15 @@ void SoundFile::seek(double seconds) {
 
 std::vector<std::int16_t> SoundFile::read(sf_count_t wanted) {
     const sf_count_t count = std::min(wanted, frames() - next_frame_);
-    std::vector<std::int16_t> samples(count * format_.channels);
-    if (sf_readf_short(file_.get(), samples.data(), count) != count) {
+    // A mono sound is read into the second half and spread out where it lies, so that a long
+    // effect is not held twice while it is decoded.
+    const bool mono = format_.channels == 1;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(count) * 2);
+    if (sf_readf_short(file_.get(), samples.data() + (mono ? count : 0), count) != count) {
         throw DataError(sound_.path, "it breaks off before its end");
     }
     next_frame_ += count;
-    if (format_.channels == 1) return to_both_sides(samples);
+    if (mono) spread_to_both_sides(samples);
     return samples;
 }
 

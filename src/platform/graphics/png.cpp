@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <new>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "platform/data_error.h"
 #include "platform/graphics/image.h"
@@ -9,23 +13,27 @@
 namespace platform {
 
 Image Image::load_png(const std::string& path) {
-    const Owned<SDL_RWops> file(SDL_RWFromFile(path.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               &std::fclose);
     if (!file) throw DataError(path, "it is missing or unreadable");
-    const Owned<SDL_Surface> stored(IMG_LoadPNG_RW(file.get()));
-    if (!stored) throw DataError(path, "it is not a whole PNG picture");
-    // The game's pictures are stored as they are kept, and then no converted copy is made: a large
-    // one would leave as much again free in the heap.
-    Owned<SDL_Surface> converted;
-    if (stored->format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) throw DataError(path, SDL_GetError());
+    // Decoded row by row straight into the image's own pixels, so that a large picture is held
+    // once while it is read rather than also in a decoder's copy beside it.
+    png_image stored{};
+    stored.version = PNG_IMAGE_VERSION;
+    const auto refused = [&stored, &path] {
+        png_image_free(&stored);
+        return DataError(path, "it is not a whole PNG picture");
+    };
+    if (png_image_begin_read_from_stdio(&stored, file.get()) == 0) throw refused();
+    stored.format = PNG_FORMAT_RGBA;
+    static_assert(sizeof(Color) == 4 && alignof(Color) == 1, "a pixel is four bytes in a row");
+    Image image;
+    try {
+        image = Image({static_cast<int>(stored.width), static_cast<int>(stored.height)});
+    } catch (const std::bad_alloc&) {
+        throw refused();
     }
-    SDL_Surface& loaded = converted ? *converted : *stored;
-
-    Image image({loaded.w, loaded.h});
-    for (int y = 0; y < image.height(); ++y) {
-        std::copy_n(row_of(loaded, y), image.width(), image.row(y));
-    }
+    if (png_image_finish_read(&stored, nullptr, image.row(0), 0, nullptr) == 0) throw refused();
     return image;
 }
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -110,6 +111,13 @@ TEST_F(ShippedSprites, ABrokenFileIsNamed) {
     EXPECT_THAT(read_picture, throws_naming("lamp.png"));
     ASSERT_TRUE(sketched("r.").save_png(data / "lamp.png"));
     EXPECT_THAT(read_picture, throws_naming("lamp.png"));
+    // Cut short in its pixels: its header reads, and the rest breaks off.
+    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
+    std::filesystem::resize_file(data / "lamp.png",
+                                 std::filesystem::file_size(data / "lamp.png") - 16);
+    EXPECT_THAT(read_picture, throws_naming("lamp.png"));
+    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
+    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
 
     for (const char* index : {"", "[]", "{\"spr_lamp\": 3}", "{\"spr_lamp\": {\"width\": 2}}"}) {
         std::ofstream(data / "sprites.json") << index;

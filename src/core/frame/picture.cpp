@@ -67,11 +67,12 @@ void draw_play_image(GAME_MANAGER& manager) {
     if (manager.game().run.hot_room) {
         const platform::shader_heatwave heat{.u_time = static_cast<double>(++manager.shader_time),
                                              .u_surfWidth = play_view_size.width};
-        graphics.image(*manager.surf, play_corner, heat);
+        graphics.opaque_image(*manager.surf, play_corner, heat);
     } else {
-        graphics.image(*manager.surf, play_corner);
+        graphics.opaque_image(*manager.surf, play_corner);
     }
-    // The view is cleared to black before it is drawn, so the picture is opaque, swayed or not.
+    // The view is cleared to black before it is drawn, and all that is drawn on it is laid over
+    // what is there, so the picture is opaque, swayed or not.
     manager.game().display.covered = {static_cast<int>(play_corner.x),
                                       static_cast<int>(play_corner.y), play_view_size.width,
                                       play_view_size.height};

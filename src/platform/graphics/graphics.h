@@ -81,6 +81,11 @@ public:
     void image_part(const Image& source, Rect part, Vec2 at, const Look& look = {});
     void image(const Image& source, Vec2 at, const shader_palswap& pass);
     void image(const Image& source, Vec2 at, const shader_heatwave& pass);
+    /// The same for a picture that is wholly opaque, as a view is once it has been cleared: it is
+    /// copied over what is there, which is never looked at. Only for such a picture, since a pixel
+    /// that is not opaque is copied as it is rather than laid over what is below.
+    void opaque_image(const Image& source, Vec2 at);
+    void opaque_image(const Image& source, Vec2 at, const shader_heatwave& pass);
     /// The same as drawing its picture there.
     void overlay(const Overlay& overlay, Vec2 at);
 

@@ -45,6 +45,20 @@ int sway_of_row(int row, const shader_heatwave& pass, int width) {
     return std::abs(sway) < width - 1 ? to_pixel(sway) : 0;
 }
 
+/// Pixels of row `y` of the picture moved `sway` to the right, from the pixel `x` of the swayed row
+/// on: the pixel at the edge is drawn out to fill the gap that the row leaves.
+void sway_row(Row to, const Image& picture, int x, int y, int sway) {
+    const Color* from = picture.row(y);
+    const int width = picture.width();
+    const int count = static_cast<int>(to.size());
+    // Pixel `i` of `to` is pixel `x + i - sway` of the picture's row, held at either end.
+    const int lead = std::clamp(sway - x, 0, count);
+    const int tail = std::clamp(width + sway - x, lead, count);
+    fill_row(to.first(static_cast<std::size_t>(lead)), from[0]);
+    if (tail > lead) std::copy_n(from + (x + lead - sway), tail - lead, to.begin() + lead);
+    fill_row(to.subspan(static_cast<std::size_t>(tail)), from[width - 1]);
+}
+
 /// Calls `draw(to, x, y)` for each row of the target that a picture covers, with the place in the
 /// picture of the row's first pixel.
 template <class Draw>
@@ -120,18 +134,28 @@ void Graphics::image(const Image& source, Vec2 at, const shader_heatwave& pass) 
     if (!target_) return;
     if (&source == target_) return image(Image(source), at, pass);
 
-    const int width = source.width();
-    std::vector<Color> swayed(static_cast<std::size_t>(width));
+    std::vector<Color> swayed(static_cast<std::size_t>(source.width()));
     for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
-        // The pixel at the edge is drawn out to fill the gap that the row leaves.
-        const Color* from = source.row(y);
-        const int sway = sway_of_row(y, pass, width);
-        const int gap = std::abs(sway);
-        std::copy_n(from + std::max(-sway, 0), width - gap, swayed.begin() + std::max(sway, 0));
-        const Row edge = sway > 0 ? Row(swayed).first(gap) : Row(swayed).last(gap);
-        fill_row(edge, sway > 0 ? from[0] : from[width - 1]);
+        const Row row = Row(swayed).first(to.size());
+        sway_row(row, source, x, y, sway_of_row(y, pass, source.width()));
         // As one row of a layer, so that an opaque one is copied rather than blended.
-        blend_rows(to, 0, swayed.data() + x, 0, 1);
+        blend_rows(to, 0, row.data(), 0, 1);
+    });
+}
+
+void Graphics::opaque_image(const Image& source, Vec2 at) {
+    if (!target_) return;
+    if (&source == target_) return opaque_image(Image(source), at);
+    for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
+        std::copy_n(source.row(y) + x, to.size(), to.data());
+    });
+}
+
+void Graphics::opaque_image(const Image& source, Vec2 at, const shader_heatwave& pass) {
+    if (!target_) return;
+    if (&source == target_) return opaque_image(Image(source), at, pass);
+    for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
+        sway_row(to, source, x, y, sway_of_row(y, pass, source.width()));
     });
 }
 

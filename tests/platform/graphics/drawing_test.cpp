@@ -377,6 +377,47 @@ TEST_F(Drawing, EachSwayedRowIsItsPictureShiftedWithTheEdgeDrawnOut) {
     EXPECT_GT(*shifts.rbegin(), 1);
 }
 
+TEST_F(Drawing, AnOpaquePictureIsCopiedAsItWouldBeLaidOver) {
+    constexpr double wide_view = 3000;
+    Image picture({40, 30});
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.row(y)[x] = {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y),
+                                 static_cast<std::uint8_t>(x + y), 255};
+        }
+    }
+    const auto layer_by = [&](Size size, auto draw) {
+        Image layer(size, colors::white);
+        const auto target = graphics.draw_to(layer);
+        draw();
+        return layer;
+    };
+    // Inside the target, and hanging over each of its edges.
+    for (const Vec2 at : {Vec2{3, 2}, Vec2{-9, -4}, Vec2{12, 15}}) {
+        for (const double time : {0.0, 17.0, 40.0}) {
+            const shader_heatwave heat{time, wide_view};
+            // Each row sways as it does when the whole picture is drawn.
+            const Image whole =
+                layer_by(picture.size(), [&] { graphics.image(picture, {}, heat); });
+            const Image part =
+                layer_by({36, 34}, [&] { graphics.opaque_image(picture, at, heat); });
+            for (int y = 0; y < part.height(); ++y) {
+                for (int x = 0; x < part.width(); ++x) {
+                    const int from_x = x - static_cast<int>(at.x);
+                    const int from_y = y - static_cast<int>(at.y);
+                    const bool under = from_x >= 0 && from_x < whole.width() && from_y >= 0 &&
+                                       from_y < whole.height();
+                    EXPECT_EQ(part.row(y)[x], under ? whole.row(from_y)[from_x] : colors::white)
+                        << x << ", " << y << " of the picture at " << at.x << ", " << at.y << ", "
+                        << time;
+                }
+            }
+            EXPECT_TRUE(layer_by({36, 34}, [&] { graphics.opaque_image(picture, at); }) ==
+                        layer_by({36, 34}, [&] { graphics.image(picture, at); }));
+        }
+    }
+}
+
 // The sanitizers are the judge of most of this.
 TEST_F(Drawing, NoValueIsTooWild) {
     constexpr double endless = std::numeric_limits<double>::infinity();
@@ -399,6 +440,8 @@ TEST_F(Drawing, NoValueIsTooWild) {
         graphics.sprite_tiled(flag, wild(), at, look);
         graphics.image(source, at, shader_palswap{flag, wild()});
         graphics.image(source, at, shader_heatwave{wild(), wild()});
+        graphics.opaque_image(source, at);
+        graphics.opaque_image(source, at, shader_heatwave{wild(), wild()});
         graphics.line(at, {wild(), wild()}, wild());
         graphics.rectangle(at, {wild(), wild()}, {.alpha = wild(), .outline = random.one_in(2)});
         graphics.circle(at, wild(), {.outline = random.one_in(2)});

@@ -99,6 +99,24 @@ void hound_pose_in_air(obj_barkley_in_tube& dog) {
     }
 }
 
+struct HoundFlight {
+    obj_barkley_in_tube* dog = nullptr;
+    bool down = false;
+};
+
+/// One tick of the hound's leap toward an x, posed for the air. With the hound gone the scene
+/// skips on to `step_if_gone`.
+HoundFlight hound_flies(obj_controller& quest, double to_x, double step_if_gone) {
+    auto* dog = hound(quest);
+    if (!dog) {
+        quest.state_step = step_if_gone;
+        return {};
+    }
+    const bool down = fly(*dog, dog->vspd, to_x, hound_drift, lands_below);
+    hound_pose_in_air(*dog);
+    return {dog, down};
+}
+
 void hound_lands(obj_barkley_in_tube& dog) {
     dog.game().play_sound(CatLand, loud);
     dog.show(spr_barkley_idle, hound_idle_speed);
@@ -218,13 +236,7 @@ void right_tube_breaks(obj_controller& quest) {
 }
 
 void hound_drops(obj_controller& quest) {
-    auto* dog = hound(quest);
-    if (!dog) {
-        quest.state_step = 21;
-        return;
-    }
-    const bool down = fly(*dog, dog->vspd, hound_lands_x, hound_drift, lands_below);
-    hound_pose_in_air(*dog);
+    const auto [dog, down] = hound_flies(quest, hound_lands_x, 21);
     if (!down) return;
     music_duck(quest.game(), 0, 1000);
     hound_lands(*dog);
@@ -264,13 +276,8 @@ void crush(obj_controller& quest, obj_barkley_in_tube& dog, obj_gary_on_ground& 
 }
 
 void hound_pounces(obj_controller& quest) {
-    auto* dog = hound(quest);
-    if (!dog) {
-        quest.state_step = 34;
-        return;
-    }
-    const bool down = fly(*dog, dog->vspd, hound_pounce_toward, hound_drift, lands_below);
-    hound_pose_in_air(*dog);
+    const auto [dog, down] = hound_flies(quest, hound_pounce_toward, 34);
+    if (!dog) return;
     auto* prop = copy_prop(quest);
     if (prop && dog->overlaps(*prop)) crush(quest, *dog, *prop);
     if (!down) return;

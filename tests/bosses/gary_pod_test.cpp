@@ -1,5 +1,6 @@
 #include "bosses/gary/pod.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -166,16 +167,29 @@ TEST_F(PodFight, AShotRingingOnTheHullLeavesItsSawShowingClearOfTheFloor) {
     EXPECT_LE(below, 25);
 }
 
-TEST_F(PodFight, RisingFromTheFloorItsGunsStayFoldedUntilTheyClearIt) {
+TEST_F(PodFight, RisingFromTheFloorItsGunsDrawOutAsTheyClearIt) {
     ASSERT_TRUE(reach_the_saw());
     auto& hull = the<obj_boss_gary_pod>();
     hurt_by(20);
     ASSERT_TRUE(watch_until([&] { return hull.sprite == spr_gary_pod_idle; }, 600));
     const double resting_y = hull.y;
-    EXPECT_LE(drawn_below(hull), 23) << "folded on the floor";
-    // Ten pixels up the guns have room to hang.
-    ASSERT_TRUE(watch_until([&] { return hull.y < resting_y - 11; }, 300));
+    const double folded = drawn_below(hull);
+    EXPECT_LE(folded, 23) << "folded on the floor";
+    // On the way up they draw out as the floor falls away, never into it, and never all at once.
+    std::set<int> lengths;
+    ASSERT_TRUE(watch_until(
+        [&] {
+            const double below = drawn_below(hull);
+            EXPECT_LE(hull.y + below, resting_y + folded) << "at y " << hull.y.get();
+            lengths.insert(static_cast<int>(below));
+            return hull.y < resting_y - 11;
+        },
+        300));
     EXPECT_GE(drawn_below(hull), 30) << "hanging in the air";
+    EXPECT_GE(
+        std::ranges::count_if(lengths, [&](int length) { return length > folded && length < 30; }),
+        3)
+        << "drawn out by steps";
 }
 
 TEST_F(PodFight, BadlyHurtItCarriesTheCrusherOrSweepsTheFloorAndComesBack) {

@@ -1,6 +1,7 @@
 // What the pod's target moves about: the hull, the gun under it, its bullets, and the copy asleep
 // in his tank with the chains that hold it.
 
+#include <algorithm>
 #include <cmath>
 
 #include "bosses/gary/pod.h"
@@ -13,7 +14,8 @@ namespace {
 
 constexpr double middle = 150;  // A bullet made in a wall leaves it away from the nearer side.
 constexpr int most_push = 32;
-constexpr double guns_hang = 10;  // The guns reach this far below the hull's walls.
+constexpr int guns_hang = 10;      // The guns reach this far below the hull's walls.
+constexpr int guns_fold_step = 2;  // How much shorter each frame of their folding draws them.
 
 void hull_state(obj_boss_gary_pod& /*hull*/) {}
 
@@ -42,10 +44,15 @@ void obj_boss_gary_pod::draw() {
     // not the one it was made with.
     stun_sprite = sprite;
     // Within reach of the floor (rising from it, or at each bounce) the guns fold up into the hull
-    // rather than sink into the floor.
+    // as far as the floor is near, rather than sink into it.
     if (sprite == spr_gary_pod_idle && blocked(0, guns_hang)) {
-        stun_sprite = spr_gary_pod_transform_buzz;
-        draw_as(stun_sprite, 0, stun_sprite, 0, look());
+        int room = 0;
+        while (room < guns_hang && !blocked(0, room + 1)) ++room;
+        // A frame draws the muzzles a pixel lower than it draws the guns out: they stay clear.
+        const int drawn_out = std::max(room - 1, 0) / guns_fold_step;
+        stun_sprite = drawn_out == 0 ? spr_gary_pod_transform_buzz : spr_gary_pod_guns_folding;
+        const double frame = std::max(drawn_out - 1, 0);
+        draw_as(stun_sprite, frame, stun_sprite, frame, look());
         return;
     }
     obj_enemy::draw();

@@ -255,6 +255,31 @@ TEST_F(Frame, NewcomersDrawAtTheDepthsTheyHaveThen) {
     }
 }
 
+// A burst of effects comes at a few depths, or at many, among those already drawn.
+TEST_F(Frame, ABurstAtFewOrManyDepthsDrawsInTheOrderOfAFreshSort) {
+    start();
+    Random random;
+    const std::string labels = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::vector<Probe*> probes;
+    std::size_t born = 0;
+    for (const int depths : {0, 3, 8, 9, 30}) {
+        for (int made = 0; made < 10 && born < labels.size(); ++made) {
+            Probe& newcomer = probe(std::string(1, labels[born++]));
+            if (depths > 0) newcomer.depth = random.whole(1, depths) / 2.0;
+            if (random.one_in(12)) newcomer.depth = NAN;
+            probes.push_back(&newcomer);
+        }
+        run();
+        std::vector<Probe*> expected = probes;
+        std::ranges::stable_sort(expected, std::greater(), [](const Probe* probe) {
+            return std::isnan(probe->depth.get()) ? 0 : probe->depth.get();
+        });
+        std::string order;
+        for (const Probe* probe : expected) order += probe->label;
+        ASSERT_EQ(who_got("draw"), order) << depths << " depths";
+    }
+}
+
 TEST_F(Frame, TimersWaitTheirFullTimeAndStandStillWhileInactive) {
     start();
     Probe &a = probe("a"), &b = probe("b"), &c = probe("c");

@@ -49,14 +49,28 @@ const Color* row_of(const Stamp& stamp, int y) {
     return stamp.image.row(stamp.area.y + y) + stamp.area.x;
 }
 
-/// Pixel for pixel, mirrored at most, each row only where it shows.
-void blit_shaped(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
-                 const Look& look) {
-    const int width = across.covered.length();
-    const int first_column = across.source_of(across.covered.begin);
+/// One axis of a stamp drawn pixel for pixel from a whole pixel and a whole origin: the pixels
+/// that `Axis` finds for it, and the stamp's pixel under the first, found in whole numbers.
+struct WholeAxis {
+    WholeAxis(int at, int origin, bool mirrored, int length, int limit) {
+        // The pixel on which the stamp's first pixel lands, or its last when it is mirrored.
+        const int low = mirrored ? at + origin - length : at - origin;
+        covered = {std::clamp(low, 0, limit), std::clamp(low + length, 0, limit)};
+        first = mirrored ? at + origin - covered.begin - 1 : covered.begin - low;
+    }
+
+    Span covered;
+    int first;  ///< Of the stamp's area.
+};
+
+/// Pixel for pixel, mirrored at most, each row only where it shows. `first_column` and
+/// `first_row` are the pixels of the stamp's area that land on the first of those covered.
+void blit_shaped(Image& target, const Stamp& stamp, Span across, int first_column, Span down,
+                 int first_row, const Look& look) {
+    const int width = across.length();
     const bool mirrored = look.x_scale < 0;
     const int row_step = look.y_scale < 0 ? -1 : 1;
-    const int source_row = stamp.area.y + down.source_of(down.covered.begin);
+    const int source_row = stamp.area.y + first_row;
     // The leftmost pixel of the source that lands on the target.
     const int leftmost = stamp.area.x + (mirrored ? first_column - width + 1 : first_column);
     const ShapedRows rows{.from = stamp.image.row(source_row) + leftmost,
@@ -65,18 +79,51 @@ void blit_shaped(Image& target, const Stamp& stamp, const Axis& across, const Ax
                           .shape_stride = row_step,
                           .offset = leftmost,
                           .whole = leftmost == 0 && width == stamp.image.width()};
-    const Row to = row_in(target, down.covered.begin, across.covered);
+    const Row to = row_in(target, down.begin, across);
     if (mirrored) {
-        blend_shaped_rows_mirrored(to, target.width(), rows, down.covered.length());
+        blend_shaped_rows_mirrored(to, target.width(), rows, down.length());
     } else {
-        blend_shaped_rows(to, target.width(), rows, down.covered.length());
+        blend_shaped_rows(to, target.width(), rows, down.length());
     }
+}
+
+/// Most sprites are drawn upright, untinted, at most mirrored, from a whole pixel with a whole
+/// origin, and with their rows' shapes known. Where they land is then found in whole numbers,
+/// and they are drawn as `blit` would draw them otherwise.
+bool blit_whole(Image& target, const Stamp& stamp, Vec2 at, const Look& look) {
+    if (look.rotation != 0 || !(look.alpha >= 1) || look.tint != colors::white) return false;
+    if (std::abs(look.x_scale) != 1 || std::abs(look.y_scale) != 1 || stamp.shapes.empty()) {
+        return false;
+    }
+    // Far off or between pixels, it takes the general way.
+    constexpr double far = 1 << 30;
+    constexpr double far_origin = 1 << 20;
+    const auto whole = [](double value, double limit) {
+        return std::abs(value) < limit && value == static_cast<double>(static_cast<int>(value));
+    };
+    if (!whole(at.x, far) || !whole(at.y, far) || !whole(stamp.origin.x, far_origin) ||
+        !whole(stamp.origin.y, far_origin)) {
+        return false;
+    }
+    if (stamp.area.width <= 0 || stamp.area.height <= 0 || stamp.image.blank()) return true;
+    if (&stamp.image == &target) return false;
+
+    const WholeAxis across(static_cast<int>(at.x), static_cast<int>(stamp.origin.x),
+                           look.x_scale < 0, stamp.area.width, target.width());
+    const WholeAxis down(static_cast<int>(at.y), static_cast<int>(stamp.origin.y), look.y_scale < 0,
+                         stamp.area.height, target.height());
+    if (across.covered.empty() || down.covered.empty()) return true;
+    blit_shaped(target, stamp, across.covered, across.first, down.covered, down.first, look);
+    return true;
 }
 
 /// The common case: pixel for pixel, mirrored at most.
 void blit_plain(Image& target, const Stamp& stamp, const Axis& across, const Axis& down,
                 const Look& look) {
-    if (!stamp.shapes.empty()) return blit_shaped(target, stamp, across, down, look);
+    if (!stamp.shapes.empty()) {
+        return blit_shaped(target, stamp, across.covered, across.source_of(across.covered.begin),
+                           down.covered, down.source_of(down.covered.begin), look);
+    }
     const int first_column = across.source_of(across.covered.begin);
     const int row_step = look.y_scale < 0 ? -1 : 1;
     int source_row = down.source_of(down.covered.begin);
@@ -329,6 +376,7 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
 }  // namespace
 
 void blit(Image& target, const Stamp& stamp, Vec2 at, const Look& look) {
+    if (blit_whole(target, stamp, at, look)) return;
     const Color tint = faded(look.tint, look.alpha);
     if (tint.alpha == 0 || look.x_scale == 0 || look.y_scale == 0) return;
     if (stamp.area.width <= 0 || stamp.area.height <= 0 || stamp.image.blank()) return;

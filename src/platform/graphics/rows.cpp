@@ -74,6 +74,33 @@ struct Survey {
     Word any = 0;
 };
 
+/// A copy of a row that is wholly opaque. Most are a tile's, or a small sprite's, and a copy of a
+/// length known here is made in place rather than called: a short one as two moves that may
+/// overlap. It is called for every such row, and kept in line with its caller.
+[[gnu::always_inline]] inline void copy_pixels(Color* __restrict to, const Color* __restrict from,
+                                               int count) {
+    const auto move = [&](int at, std::size_t pixels) {
+        std::memcpy(static_cast<void*>(to + at), from + at, pixels * sizeof(Color));
+    };
+    constexpr int tile = tile_width;
+    if (count == tile) {
+        move(0, tile_width);
+    } else if (count > tile) {
+        std::copy_n(from, count, to);
+    } else if (count >= 8) {
+        move(0, 8);
+        move(count - 8, 8);
+    } else if (count >= 4) {
+        move(0, 4);
+        move(count - 4, 4);
+    } else if (count >= 2) {
+        move(0, 2);
+        move(count - 2, 2);
+    } else if (count == 1) {
+        move(0, 1);
+    }
+}
+
 /// Gives the alpha bits of the pixels that it has left out.
 template <int step>
 Word copy_opaque(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
@@ -106,6 +133,30 @@ void blend_soft(Color* __restrict to, const Color* __restrict from, std::ptrdiff
 template <int step>
 void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
     if (copy_opaque<step>(to, from, count) != 0) blend_soft<step>(to, from, count);
+}
+
+/// The rows of `blend_shaped_rows`, their shapes cut to the target's width or not.
+template <bool cut>
+void blend_shaped_rows_cut(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count) {
+    const int width = static_cast<int>(to.size());
+    for (int y = 0; y < count; ++y) {
+        const RowShape& all = rows.shapes[y * rows.shape_stride];
+        const RowShape shape = cut ? all.part(rows.offset, width) : all;
+        if (shape.empty()) continue;
+        Color* const below = to.data() + y * to_stride;
+        const Color* const above = rows.from + y * rows.from_stride;
+        const int length = shape.end - shape.begin;
+        if (shape.solid) {
+            copy_pixels(below + shape.begin, above + shape.begin, length);
+            continue;
+        }
+        copy_opaque<1>(below + shape.begin, above + shape.begin, length);
+        // What is wholly clear or wholly opaque comes out of a blend as the copy left it.
+        if (shape.soft_begin < shape.soft_end) {
+            blend_soft<1>(below + shape.soft_begin, above + shape.soft_begin,
+                          shape.soft_end - shape.soft_begin);
+        }
+    }
 }
 
 void recolor(Color* to, const Color* from, std::size_t count, const Palette& palette) {
@@ -195,30 +246,9 @@ std::vector<RowShape> row_shapes(const Image& picture) {
 }
 
 void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count) {
-    const int width = static_cast<int>(to.size());
-    for (int y = 0; y < count; ++y) {
-        const RowShape shape = rows.shape(y, width);
-        if (shape.empty()) continue;
-        Color* const below = to.data() + y * to_stride;
-        const Color* const above = rows.from + y * rows.from_stride;
-        const int length = shape.end - shape.begin;
-        if (shape.solid) {
-            // A tile's row, of a length known here, is copied in place rather than called.
-            if (length == tile_width) {
-                std::memcpy(static_cast<void*>(below + shape.begin), above + shape.begin,
-                            tile_width * sizeof(Color));
-            } else {
-                std::copy_n(above + shape.begin, length, below + shape.begin);
-            }
-            continue;
-        }
-        copy_opaque<1>(below + shape.begin, above + shape.begin, length);
-        // What is wholly clear or wholly opaque comes out of a blend as the copy left it.
-        if (shape.soft_begin < shape.soft_end) {
-            blend_soft<1>(below + shape.soft_begin, above + shape.soft_begin,
-                          shape.soft_end - shape.soft_begin);
-        }
-    }
+    // Most sprites lie wholly on the target, and then no row's shape needs cutting.
+    if (rows.whole) return blend_shaped_rows_cut<false>(to, to_stride, rows, count);
+    blend_shaped_rows_cut<true>(to, to_stride, rows, count);
 }
 
 void blend_shaped_rows_mirrored(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows,

@@ -145,7 +145,10 @@ const Image& picture_of(Entry& entry) {
 
 int Sprite::frame_at(double counter) const {
     if (frames <= 1 || !std::isfinite(counter)) return 0;
-    const int frame = static_cast<int>(std::fmod(std::floor(counter + tolerance), frames));
+    const double whole = std::floor(counter + tolerance);
+    // Nearly every counter is within the frames already, and needs no division.
+    if (whole >= 0 && whole < frames) return static_cast<int>(whole);
+    const int frame = static_cast<int>(std::fmod(whole, frames));
     return frame < 0 ? frame + frames : frame;
 }
 

@@ -119,10 +119,15 @@ Instance& Stage::create(Kind kind, Vec2 at) {
     instance.type_ = &type;
     instance.engine_ = &state_->engine;
 
+    // It is active from the start: one pass over its lists does what `set_active` would.
     const State::Lineage& lineage = state_->lineage_of(instance);
-    for (Roster* roster : lineage.rosters) roster->members.push_back(&instance);
+    instance.life_ = Instance::Life::active;
+    for (Roster* roster : lineage.rosters) {
+        roster->members.push_back(&instance);
+        ++roster->active;
+    }
     for (DepthOrder* order : lineage.orders) order->add(instance);
-    set_active(instance, true);
+    note_change(instance);
     instance.create();
     return instance;
 }

@@ -85,6 +85,16 @@ protected:
         return labels;
     }
 
+    /// Their labels as a fresh stable sort by depth orders them, back to front.
+    static std::string in_depth_order(std::vector<Probe*> probes) {
+        std::ranges::stable_sort(probes, std::greater(), [](const Probe* probe) {
+            return std::isnan(probe->depth.get()) ? 0 : probe->depth.get();
+        });
+        std::string order;
+        for (const Probe* probe : probes) order += probe->label;
+        return order;
+    }
+
     /// Makes the next frame raise every event there is.
     void provoke_everything() {
         Input& input = host.input;
@@ -205,13 +215,7 @@ TEST_F(Frame, TheDrawingOrderIsAlwaysThatOfAFreshSort) {
         shuffle_depths(random.whole(0, 4));
         run();
         // The depths as they stood for the draw pass, which came after its beginning.
-        std::vector<Probe*> expected = probes;
-        std::ranges::stable_sort(expected, std::greater(), [](const Probe* probe) {
-            return std::isnan(probe->depth.get()) ? 0 : probe->depth.get();
-        });
-        std::string order;
-        for (const Probe* probe : expected) order += probe->label;
-        ASSERT_EQ(who_got("draw"), order) << "frame " << frame;
+        ASSERT_EQ(who_got("draw"), in_depth_order(probes)) << "frame " << frame;
     }
 }
 
@@ -246,12 +250,25 @@ TEST_F(Frame, NewcomersDrawAtTheDepthsTheyHaveThen) {
             probes.erase(gone);
         }
         run();
-        std::vector<Probe*> expected = probes;
-        std::ranges::stable_sort(expected, std::greater(),
-                                 [](const Probe* probe) { return probe->depth.get(); });
-        std::string order;
-        for (const Probe* probe : expected) order += probe->label;
-        ASSERT_EQ(who_got("draw"), order) << "frame " << frame;
+        ASSERT_EQ(who_got("draw"), in_depth_order(probes)) << "frame " << frame;
+    }
+}
+
+// A burst of effects comes at a few depths, or at many, among those already drawn.
+TEST_F(Frame, ABurstAtFewOrManyDepthsDrawsInTheOrderOfAFreshSort) {
+    start();
+    Random random;
+    std::vector<Probe*> probes;
+    for (const int depths : {0, 3, 8, 9, 30}) {
+        for (int made = 0; made < 10; ++made) {
+            // Each is labelled by the character after the last one's.
+            Probe& newcomer = probe(std::string(1, static_cast<char>('A' + probes.size())));
+            if (depths > 0) newcomer.depth = random.whole(1, depths) / 2.0;
+            if (random.one_in(12)) newcomer.depth = NAN;
+            probes.push_back(&newcomer);
+        }
+        run();
+        ASSERT_EQ(who_got("draw"), in_depth_order(probes)) << depths << " depths";
     }
 }
 

@@ -135,7 +135,8 @@ constexpr std::size_t stretch = 16;
 /// How a stretch of pixels stands against the same stretch the frame before.
 struct Stretch {
     bool changed = false;
-    bool opaque = false;  ///< Found only when it changed.
+    bool opaque = false;     ///< Found only when it changed.
+    bool one_color = false;  ///< The same.
 };
 
 /// A shaken view changes every stretch, and then the comparing costs as much as the recolouring;
@@ -148,19 +149,33 @@ Stretch compare_stretch(const Color* now, const Color* before) {
     };
     __m128i differ = _mm_setzero_si128();
     __m128i common = _mm_set1_epi32(-1);
+    __m128i any = _mm_setzero_si128();
     for (int at = 0; at < static_cast<int>(stretch); at += lanes) {
         const __m128i pixels = load_lanes(now + at);
         differ = _mm_or_si128(differ, _mm_xor_si128(pixels, load_lanes(before + at)));
         common = _mm_and_si128(common, pixels);
+        any = _mm_or_si128(any, pixels);
     }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xffff) return {};
+    const auto all_set = [](__m128i mask) { return _mm_movemask_epi8(mask) == 0xffff; };
+    if (all_set(_mm_cmpeq_epi8(differ, _mm_setzero_si128()))) return {};
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(alpha_bits));
-    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(common, alpha), alpha);
-    return {.changed = true, .opaque = _mm_movemask_epi8(opaque) == 0xffff};
+    // The bits that every pixel has are those that any has only when all are one colour, and then
+    // all four lanes hold it.
+    return {.changed = true,
+            .opaque = all_set(_mm_cmpeq_epi32(_mm_and_si128(common, alpha), alpha)),
+            .one_color = all_set(_mm_cmpeq_epi32(common, any)) &&
+                         all_set(_mm_cmpeq_epi32(common, _mm_shuffle_epi32(common, 0)))};
 #else
     if (std::memcmp(now, before, stretch * sizeof(Color)) == 0) return {};
-    return {.changed = true, .opaque = is_opaque(now, stretch)};
+    const Survey survey(now, stretch);
+    return {.changed = true, .opaque = survey.opaque(), .one_color = survey.one_color()};
 #endif
+}
+
+void fill_stretch(Color* to, Color color) {
+    const Word word = load(&color);
+#pragma GCC unroll 16
+    for (std::size_t i = 0; i < stretch; ++i) store(to + i, word);
 }
 
 void recolor_stretch(Color* __restrict to, const Color* __restrict from, const Palette& palette) {
@@ -340,7 +355,12 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
         if (!now.changed) continue;
         // Of a length that is known, so that it is copied in place rather than called.
         std::memcpy(static_cast<void*>(seen.data() + i), from + i, stretch * sizeof(Color));
-        recolor_stretch(to.data() + i, from + i, palette);
+        // A flash, the black behind the world or a wall's face is filled rather than looked up.
+        if (now.one_color) {
+            fill_stretch(to.data() + i, palette[from[i].red]);
+        } else {
+            recolor_stretch(to.data() + i, from + i, palette);
+        }
         changes.any = true;
         changes.opaque = changes.opaque && now.opaque;
     }

@@ -12,6 +12,7 @@ struct KeptPictures {
     platform::Overlay boss_bar;  ///< Its frame.
     platform::Overlay boss_ticks;
     int boss_tick_count = -1;  ///< Of `boss_ticks`.
+    Vec2 view_corner;          ///< Of the play view in the world, as the frame before drew it.
 };
 
 /// Runs play: its `state` decides what moves each frame, and it composes the picture.

@@ -1,5 +1,6 @@
 #include "core/frame/picture.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -78,6 +79,21 @@ void draw_play_image(GAME_MANAGER& manager) {
                                       play_view_size.height};
 }
 
+/// How the play view's pixels have moved on the canvas since the frame before: the other way from
+/// its corner in the world, which a scroll or a shake moves.
+platform::Moved play_view_moved(GAME_MANAGER& manager) {
+    const platform::View& view = manager.game().display.views[0];
+    const Vec2 corner = platform::rounded({view.x, view.y});
+    const Vec2 by = std::exchange(manager.kept.view_corner, corner) - corner;
+    // In hot air the rows sway besides, but so slowly that most sway as they did the frame before.
+    // A jump takes everything out of sight.
+    if (!(std::abs(by.x) < screen_width) || !(std::abs(by.y) < screen_height)) return {};
+    return {.area = {static_cast<int>(hud_layer_corner.x), static_cast<int>(hud_layer_corner.y),
+                     screen_width, screen_height},
+            .x = static_cast<int>(by.x),
+            .y = static_cast<int>(by.y)};
+}
+
 void draw_ability_readout(Game& game) {
     const Progress& progress = game.progress;
     Graphics& graphics = game.graphics;
@@ -141,8 +157,9 @@ void finish_picture(GAME_MANAGER& manager) {
         if (manager.state == gamestate_debug_pause) draw_ability_readout(game);
     }
     // The engine leaves the layer to the game, which covers all of it.
+    const platform::Moved moved = play_view_moved(manager);
     if (manager.t_visible) {
-        graphics.image(game.display.canvas, {}, palette_pass(game, manager.palette_index));
+        graphics.image(game.display.canvas, {}, palette_pass(game, manager.palette_index), moved);
     } else {
         graphics.clear(colors::black);
     }

@@ -39,6 +39,15 @@ struct shader_palswap {
     double paletteIndex = 0;  ///< The row, as a fraction of the sheet's height.
 };
 
+/// A part of a picture whose pixels have likely moved together since the frame before, as a view's
+/// do when it scrolls or shakes. The palette pass then finds them where they were, and recolours
+/// only what changed besides; what it draws is the same whether or not they moved so.
+struct Moved {
+    Rect area;  ///< Where they now lie.
+    int x = 0;  ///< How far they went, to the right.
+    int y = 0;  ///< And down.
+};
+
 /// The heat-wave pass: rows sway sideways.
 struct shader_heatwave {
     double u_time = 0;  ///< In frames.
@@ -79,7 +88,7 @@ public:
 
     void image(const Image& source, Vec2 at, const Look& look = {});
     void image_part(const Image& source, Rect part, Vec2 at, const Look& look = {});
-    void image(const Image& source, Vec2 at, const shader_palswap& pass);
+    void image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved = {});
     void image(const Image& source, Vec2 at, const shader_heatwave& pass);
     /// The same for a picture that is wholly opaque, as a view is once it has been cleared: it is
     /// copied over what is there, which is never looked at. Only for such a picture, since a pixel
@@ -115,14 +124,30 @@ private:
         Image colors;              ///< Each of its pixels in its colour.
         std::vector<char> known;   ///< Of each row: whether `seen` holds it.
         std::vector<char> opaque;  ///< Of each row of `seen`: whether all of it is.
+
+        /// Moves what it remembers of a part of the picture as that part has moved.
+        void follow(const Moved& moved);
     };
-    void recolor_whole(const Image& source, const std::array<Color, 256>& palette);
+    void recolor_whole(const Image& source, const std::array<Color, 256>& palette,
+                       const Moved& moved);
+
+    /// The palette of the sheet's row that the pass used last, which is nearly always the next's.
+    /// A sprite made anew under the sheet's name changes the sprites' revision.
+    struct SheetPalette {
+        SpriteId sheet;
+        const Image* picture = nullptr;
+        unsigned revision = 0;
+        int row = -1;
+        std::array<Color, 256> palette{};
+    };
+    const std::array<Color, 256>& palette_of(SpriteId sheet, double row_fraction);
 
     const Sprites& sprites_;
     const Fonts& fonts_;
     Image* target_ = nullptr;
     Vec2 corner_;  ///< In whole pixels, so that a scrolling scene moves as one.
     Recolored recolored_;
+    SheetPalette sheet_palette_;
 };
 
 }  // namespace platform

@@ -19,11 +19,15 @@ struct Wave {
 };
 constexpr Wave heat_waves[] = {{0.0028, 48, 110}, {0.0012, 19, 67}};
 
-/// The colours of one row of a sheet, spread over all the greys.
-Palette palette_in(const Image& sheet, double row_fraction) {
+/// The row of a sheet at a fraction of its height.
+int sheet_row(const Image& sheet, double row_fraction) {
     const double row = row_fraction * sheet.height() + tolerance;
-    const Color* stops =
-        sheet.row(row > 0 ? static_cast<int>(std::min(row, sheet.height() - 1.0)) : 0);
+    return row > 0 ? static_cast<int>(std::min(row, sheet.height() - 1.0)) : 0;
+}
+
+/// The colours of one row of a sheet, spread over all the greys.
+Palette palette_in(const Image& sheet, int row) {
+    const Color* stops = sheet.row(row);
     const int last_stop = sheet.width() - 1;
 
     Palette palette;
@@ -74,21 +78,71 @@ void for_rows_under(Image& target, Size picture, Vec2 at, Draw draw) {
 
 }  // namespace
 
-void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass) {
+const Palette& Graphics::palette_of(SpriteId sheet, double row_fraction) {
+    SheetPalette& last = sheet_palette_;
+    const Image& picture = sprites_.picture(sheet);
+    const int row = sheet_row(picture, row_fraction);
+    const unsigned revision = sprites_.revision();
+    if (last.sheet != sheet || last.picture != &picture || last.revision != revision ||
+        last.row != row) {
+        last = {.sheet = sheet,
+                .picture = &picture,
+                .revision = revision,
+                .row = row,
+                .palette = palette_in(picture, row)};
+    }
+    return last.palette;
+}
+
+void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved) {
     if (!target_) return;
-    if (&source == target_) return image(Image(source), at, pass);
+    if (&source == target_) return image(Image(source), at, pass, moved);
     const Image& sheet = sprites_.picture(pass.paletteTexture);
     if (sheet.width() == 0 || sheet.height() == 0) return image(source, at);
 
-    const Palette palette = palette_in(sheet, pass.paletteIndex);
+    const Palette& palette = palette_of(pass.paletteTexture, pass.paletteIndex);
     if (source.size() == target_->size() && on_target(at) == Vec2{}) {
-        return recolor_whole(source, palette);
+        return recolor_whole(source, palette, moved);
     }
     for_rows_under(*target_, source.size(), on_target(at),
                    [&](Row to, int x, int y) { blend_row(to, source.row(y) + x, palette); });
 }
 
-void Graphics::recolor_whole(const Image& source, const Palette& palette) {
+void Graphics::Recolored::follow(const Moved& moved) {
+    const int left = std::max(moved.area.x, 0);
+    const int top = std::max(moved.area.y, 0);
+    const int right = std::min(moved.area.x + moved.area.width, seen.width());
+    const int bottom = std::min(moved.area.y + moved.area.height, seen.height());
+    // Each row that lands comes from one that lies within the area.
+    const int width = right - left - std::abs(moved.x);
+    if ((moved.x == 0 && moved.y == 0) || width <= 0 || bottom - top - std::abs(moved.y) <= 0) {
+        return;
+    }
+    const int to_x = left + std::max(moved.x, 0);
+    const int from_x = to_x - moved.x;
+    const auto bytes = static_cast<std::size_t>(width) * sizeof(Color);
+    const auto move_row = [&](int y) {
+        const int from_y = y - moved.y;
+        for (Image* image : {&seen, &colors}) {
+            std::memmove(static_cast<void*>(image->row(y) + to_x), image->row(from_y) + from_x,
+                         bytes);
+        }
+        // A row is then partly its own and partly the other, and is only known, or opaque, where
+        // both were.
+        const auto row = static_cast<std::size_t>(y);
+        const auto from_row = static_cast<std::size_t>(from_y);
+        known[row] = known[row] && known[from_row];
+        opaque[row] = opaque[row] && opaque[from_row];
+    };
+    // As a block is moved over itself: each row is taken before it is written over.
+    if (moved.y > 0) {
+        for (int y = bottom - 1; y >= top + moved.y; --y) move_row(y);
+    } else {
+        for (int y = top; y < bottom + moved.y; ++y) move_row(y);
+    }
+}
+
+void Graphics::recolor_whole(const Image& source, const Palette& palette, const Moved& moved) {
     Recolored& memo = recolored_;
     const auto rows = static_cast<std::size_t>(source.height());
     if (memo.seen.size() != source.size()) {
@@ -100,6 +154,7 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette) {
         memo.palette = palette;
         std::ranges::fill(memo.known, false);
     }
+    memo.follow(moved);
     const auto width = static_cast<std::size_t>(source.width());
     const std::size_t row_bytes = width * sizeof(Color);
     for (int y = 0; y < source.height(); ++y) {

@@ -183,35 +183,63 @@ void recolor_opaque(Row to, const Color* from, const Palette& palette) {
 /// The pixels that the palette pass compares with the frame before at a time.
 constexpr std::size_t stretch = 16;
 
-/// How a stretch of pixels stands against the same stretch the frame before.
+/// What a stretch of pixels that changed is made of.
 struct Stretch {
-    bool changed = false;
-    bool opaque = false;  ///< Found only when it changed.
+    bool opaque = false;
+    bool one_color = false;
 };
 
-/// A shaken view changes every stretch, and then the comparing costs as much as the recolouring;
-/// it is done a vector at a time.
-Stretch compare_stretch(const Color* now, const Color* before) {
 #ifdef __SSE2__
-    constexpr int lanes = 4;  // Pixels to a vector.
-    const auto load_lanes = [](const Color* pixels) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-    };
-    __m128i differ = _mm_setzero_si128();
-    __m128i common = _mm_set1_epi32(-1);
-    for (int at = 0; at < static_cast<int>(stretch); at += lanes) {
-        const __m128i pixels = load_lanes(now + at);
-        differ = _mm_or_si128(differ, _mm_xor_si128(pixels, load_lanes(before + at)));
-        common = _mm_and_si128(common, pixels);
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) == 0xffff) return {};
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(alpha_bits));
-    const __m128i opaque = _mm_cmpeq_epi32(_mm_and_si128(common, alpha), alpha);
-    return {.changed = true, .opaque = _mm_movemask_epi8(opaque) == 0xffff};
-#else
-    if (std::memcmp(now, before, stretch * sizeof(Color)) == 0) return {};
-    return {.changed = true, .opaque = is_opaque(now, stretch)};
+constexpr int lanes = 4;  // Pixels to a vector.
+
+__m128i load_lanes(const Color* pixels) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+
+bool all_set(__m128i mask) {
+    return _mm_movemask_epi8(mask) == 0xffff;
+}
 #endif
+
+/// A shaken view changes every stretch, and then the comparing costs as much as the recolouring;
+/// it is done a vector at a time. Most stretches are as they were, and are told by this alone.
+bool stretch_changed(const Color* now, const Color* before) {
+#ifdef __SSE2__
+    __m128i differ = _mm_setzero_si128();
+    for (int at = 0; at < static_cast<int>(stretch); at += lanes) {
+        differ = _mm_or_si128(differ, _mm_xor_si128(load_lanes(now + at), load_lanes(before + at)));
+    }
+    return !all_set(_mm_cmpeq_epi8(differ, _mm_setzero_si128()));
+#else
+    return std::memcmp(now, before, stretch * sizeof(Color)) != 0;
+#endif
+}
+
+Stretch survey_stretch(const Color* pixels) {
+#ifdef __SSE2__
+    __m128i common = _mm_set1_epi32(-1);
+    __m128i any = _mm_setzero_si128();
+    for (int at = 0; at < static_cast<int>(stretch); at += lanes) {
+        const __m128i lane = load_lanes(pixels + at);
+        common = _mm_and_si128(common, lane);
+        any = _mm_or_si128(any, lane);
+    }
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(alpha_bits));
+    // The bits that every pixel has are those that any has only when all are one colour, and then
+    // all four lanes hold it.
+    return {.opaque = all_set(_mm_cmpeq_epi32(_mm_and_si128(common, alpha), alpha)),
+            .one_color = all_set(_mm_cmpeq_epi32(common, any)) &&
+                         all_set(_mm_cmpeq_epi32(common, _mm_shuffle_epi32(common, 0)))};
+#else
+    const Survey survey(pixels, stretch);
+    return {.opaque = survey.opaque(), .one_color = survey.one_color()};
+#endif
+}
+
+void fill_stretch(Color* to, Color color) {
+    const Word word = load(&color);
+#pragma GCC unroll 16
+    for (std::size_t i = 0; i < stretch; ++i) store(to + i, word);
 }
 
 void recolor_stretch(Color* __restrict to, const Color* __restrict from, const Palette& palette) {
@@ -366,11 +394,16 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
     Changes changes;
     std::size_t i = 0;
     for (; i + stretch <= to.size(); i += stretch) {
-        const Stretch now = compare_stretch(from + i, seen.data() + i);
-        if (!now.changed) continue;
+        if (!stretch_changed(from + i, seen.data() + i)) continue;
+        const Stretch now = survey_stretch(from + i);
         // Of a length that is known, so that it is copied in place rather than called.
         std::memcpy(static_cast<void*>(seen.data() + i), from + i, stretch * sizeof(Color));
-        recolor_stretch(to.data() + i, from + i, palette);
+        // A flash, the black behind the world or a wall's face is filled rather than looked up.
+        if (now.one_color) {
+            fill_stretch(to.data() + i, palette[from[i].red]);
+        } else {
+            recolor_stretch(to.data() + i, from + i, palette);
+        }
         changes.any = true;
         changes.opaque = changes.opaque && now.opaque;
     }

@@ -325,6 +325,82 @@ TEST_F(Drawing, ThePalettePassOverAWholePictureKeepsUpWithEveryChange) {
     expect_afresh("another size", colors::black, 0.5);
 }
 
+TEST_F(Drawing, ThePalettePassTakesUpASheetMadeAnewUnderItsName) {
+    Image grey({1, 1}, Color{0x55, 0x55, 0x55});
+    for (const std::string_view colors : {"bbbb", "rrrr"}) {
+        const SpriteId sheet = add("sheet", colors);
+        EXPECT_EQ(drawn(graphics, grey.size(),
+                        [&] { graphics.image(grey, {}, shader_palswap{sheet, 0}); }),
+                  colors.substr(0, 1));
+    }
+}
+
+// Told that a part of the picture moved, as a view that shakes or scrolls, the pass looks for its
+// pixels where they were; it must draw what it would draw afresh, whether they moved so, otherwise
+// or not at all.
+TEST_F(Drawing, ThePalettePassFollowsAMovedPartYetDrawsWhatIsThere) {
+    const SpriteId sheet = add("sheet", "brgw");
+    constexpr Rect area{4, 2, 40, 8};  // Within three stretches of rows.
+    // The world behind the area. A few pixels of one of its rows are half clear, as is one beside
+    // the area, so that the rows of the picture that show them are not opaque; the others are.
+    const auto world = [](int x, int y) {
+        const auto grey = static_cast<std::uint8_t>(0x55 * ((x * 7 + y * 3 + (x & y)) % 4));
+        return Color{grey, grey, grey, static_cast<std::uint8_t>(y == 4 && x % 9 == 0 ? 128 : 255)};
+    };
+    Image picture({48, 12});
+    const auto show = [&](int x, int y, Color flash = colors::transparent) {
+        for (int row = 0; row < picture.height(); ++row) {
+            for (int column = 0; column < picture.width(); ++column) {
+                const bool inside = column >= area.x && column < area.x + area.width &&
+                                    row >= area.y && row < area.y + area.height;
+                Color& pixel = picture.row(row)[column];
+                const Color beside{0x55, 0x55, 0x55,
+                                   static_cast<std::uint8_t>(row == 6 && column == 1 ? 128 : 255)};
+                pixel = !inside ? beside : flash.alpha ? flash : world(column - x, row - y);
+            }
+        }
+    };
+    Image layer(picture.size());
+    const auto expect_afresh = [&](std::string_view change, const Moved& told) {
+        SCOPED_TRACE(change);
+        layer.fill(colors::black);
+        {
+            const auto target = graphics.draw_to(layer);
+            graphics.image(picture, {}, shader_palswap{sheet, 0}, told);
+        }
+        Image larger({picture.width(), picture.height() + 1}, colors::black);
+        {
+            const auto target = graphics.draw_to(larger);
+            graphics.image(picture, {}, shader_palswap{sheet, 0});
+        }
+        EXPECT_EQ(sketch_of(layer), sketch_of(larger.cut(picture.bounds())));
+    };
+
+    const struct {
+        std::string_view change;
+        Vec2 world_at;
+        Moved told;
+    } steps[] = {
+        {"the first", {0, 0}, {area, 1, 1}},
+        {"right and up, as told", {2, -1}, {area, 2, -1}},
+        {"left and down, as told", {-1, 2}, {area, -3, 3}},
+        {"not at all, though told", {-1, 2}, {area, 1, 1}},
+        {"without being told", {0, 2}, {}},
+        {"down alone, as told", {0, 5}, {area, 0, 3}},
+        {"sideways alone, as told", {-4, 5}, {area, -4, 0}},
+        {"farther than the area", {40, 5}, {area, 44, 0}},
+        {"with an area past the edges", {41, 6}, {{-10, -10, 100, 100}, 1, 1}},
+    };
+    for (const auto& [change, world_at, told] : steps) {
+        show(static_cast<int>(world_at.x), static_cast<int>(world_at.y));
+        expect_afresh(change, told);
+    }
+    show(0, 0, colors::white);
+    expect_afresh("a flash, all one grey", {area, 1, 0});
+    show(0, 0);
+    expect_afresh("back from the flash", {area, -1, 0});
+}
+
 TEST_F(Drawing, TheHeatWaveSwaysRowsBothWaysAndLeavesNoGaps) {
     Image pole({308, 60}, colors::black);
     for (int y = 0; y < pole.height(); ++y) pole.row(y)[100] = colors::white;

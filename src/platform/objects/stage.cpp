@@ -79,9 +79,14 @@ void Stage::State::refresh_stale() {
             }
             instance->ordered_depth_ = depth;
         }
-        if (instance->active()) file(*instance, Mask(sprites, *instance).bounds());
-
         const Sprite& sprite = sprites[instance->sprite];
+        if (instance->active()) {
+            // Puffs and sparks have no mask, and a burst of them need not be posed to learn that.
+            const Sprite& mask = instance->mask.get() ? sprites[instance->mask] : sprite;
+            file(*instance,
+                 mask.shape == MaskShape::none ? Box{} : Mask(sprites, *instance).bounds());
+        }
+
         instance->frames_ = instance->sprite.get() ? sprite.frames : 0;
         if (instance->culled_) {
             instance->painted_ = Pose(*instance, sprite, instance->position())

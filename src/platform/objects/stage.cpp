@@ -3,6 +3,7 @@
 #include "platform/objects/stage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -61,7 +62,13 @@ void Stage::State::plan_lineage(const ObjectType& type) {
 }
 
 Roster& Stage::State::family(Kind kind) {
-    return kind == platform::kind<Instance> ? everyone : lineages[types[kind].index].family;
+    Remembered& slot =
+        remembered[(reinterpret_cast<std::uintptr_t>(kind.info) >> 4) % remembered.size()];
+    if (slot.info != kind.info || !slot.roster) {
+        slot = {kind.info,
+                kind == platform::kind<Instance> ? &everyone : &lineages[types[kind].index].family};
+    }
+    return *slot.roster;
 }
 
 void Stage::State::refresh_stale() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/objects/depth_order.h"
@@ -61,7 +62,14 @@ struct Stage::State {
     std::uint64_t next_serial = 1;
 
     Roster everyone;
-    std::vector<Lineage> lineages;               ///< By the type's index.
+    std::vector<Lineage> lineages;  ///< By the type's index.
+    /// The rosters of the families last asked for, by their kinds: a type's entry takes longer to
+    /// find, and every frame asks for a few families hundreds of times.
+    struct Remembered {
+        const std::type_info* info = nullptr;
+        Roster* roster = nullptr;
+    };
+    std::array<Remembered, 64> remembered;
     std::array<Roster, event_count> listeners;   ///< For the events that go by age.
     std::array<DepthOrder, event_count> orders;  ///< For those that go by depth.
     SpatialGrid grid;

@@ -1,5 +1,6 @@
 #include "platform/objects/spatial_grid.h"
 
+#include <ranges>
 #include <stdexcept>
 
 namespace platform {
@@ -22,8 +23,8 @@ void SpatialGrid::for_buckets(const Box& bounds, Action action) {
 
 SpatialGrid::Entry& SpatialGrid::entry_of(Bucket& bucket, const Instance& instance) {
     // What moves was mostly filed after the tiles under it, which never move.
-    for (auto entry = bucket.rbegin(); entry != bucket.rend(); ++entry) {
-        if (entry->instance == &instance) return *entry;
+    for (Entry& entry : std::views::reverse(bucket)) {
+        if (entry.instance == &instance) return entry;
     }
     throw std::logic_error("An instance is missing from the cells that it was filed in");
 }

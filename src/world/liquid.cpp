@@ -1,7 +1,9 @@
 #include "world/liquid.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "core/effects.h"
@@ -22,8 +24,9 @@ double cell_of(double position) {
 
 }  // namespace
 
-/// Each piece of liquid under every cell of a tile that its bounds reach. A piece is a box, and
-/// unless it covers the whole of it, only the full search can say what it touches.
+/// Each piece of liquid under every cell of a tile that its bounds reach, in a table of the cells
+/// that the pieces span. A piece is a box, and unless it covers the whole of it, only the full
+/// search can say what it touches.
 struct LiquidCells {
     struct Piece {
         Box bounds;
@@ -31,30 +34,43 @@ struct LiquidCells {
     };
 
     static constexpr int cell_shift = 4;  // Cells of 16 pixels.
+    static constexpr int cell_last = (1 << cell_shift) - 1;
     /// A piece or a question that spans more cells is not filed by cell.
     static constexpr std::int64_t most_cells = 64;
+    /// Pieces strewn wider than this are all looked at one by one instead.
+    static constexpr std::int64_t most_table_cells = std::int64_t{1} << 18;
 
-    static std::uint64_t key(int column, int row) {
-        return std::uint64_t{static_cast<std::uint32_t>(column)} << 32 |
-               static_cast<std::uint32_t>(row);
+    static Box cells_of(const Box& box) {
+        return {box.left >> cell_shift, box.top >> cell_shift, box.right >> cell_shift,
+                box.bottom >> cell_shift};
     }
-    static std::int64_t cells_under(const Box& box) {
-        return (std::int64_t{box.right >> cell_shift} - (box.left >> cell_shift) + 1) *
-               (std::int64_t{box.bottom >> cell_shift} - (box.top >> cell_shift) + 1);
+    static std::int64_t count(const Box& cells) {
+        return cells.empty() ? 0
+                             : (std::int64_t{cells.right} - cells.left + 1) *
+                                   (std::int64_t{cells.bottom} - cells.top + 1);
     }
+    static std::int64_t cells_under(const Box& box) { return count(cells_of(box)); }
 
+    /// Calls `visit` with the place in the table of each of the cells that it holds, until one
+    /// returns true.
     template <class Visit>
-    static void for_cells(const Box& box, Visit visit) {
-        for (int row = box.top >> cell_shift; row <= box.bottom >> cell_shift; ++row) {
-            for (int column = box.left >> cell_shift; column <= box.right >> cell_shift; ++column) {
-                visit(key(column, row));
+    void for_cells(const Box& cells, Visit visit) const {
+        const int top = std::max(cells.top, table.top),
+                  bottom = std::min(cells.bottom, table.bottom);
+        const int left = std::max(cells.left, table.left),
+                  right = std::min(cells.right, table.right);
+        for (int row = top; row <= bottom; ++row) {
+            const std::size_t first = static_cast<std::size_t>(row - table.top) * columns;
+            for (int column = left; column <= right; ++column) {
+                if (visit(first + static_cast<std::size_t>(column - table.left))) return;
             }
         }
     }
 
     void file(Game& game) {
-        cells.clear();
+        std::vector<Piece> small;
         large.clear();
+        table = {};
         for (const obj_lavatop& liquid : game.all<obj_lavatop>()) {
             const platform::Mask mask(game.sprites, liquid);
             const Piece piece{mask.bounds(), mask.solid()};
@@ -63,7 +79,48 @@ struct LiquidCells {
                 large.push_back(piece);
                 continue;
             }
-            for_cells(piece.bounds, [&](std::uint64_t cell) { cells[cell].push_back(piece); });
+            const Box cells = cells_of(piece.bounds);
+            table =
+                table.empty()
+                    ? cells
+                    : Box{std::min(table.left, cells.left), std::min(table.top, cells.top),
+                          std::max(table.right, cells.right), std::max(table.bottom, cells.bottom)};
+            small.push_back(piece);
+        }
+        if (count(table) > most_table_cells) {
+            large.insert(large.end(), small.begin(), small.end());
+            small.clear();
+            table = {};
+        }
+        columns = table.empty() ? 0 : static_cast<std::size_t>(table.right - table.left + 1);
+
+        // Each cell's pieces follow the last one's, from where `starts` says.
+        const auto cells = static_cast<std::size_t>(count(table));
+        starts.assign(cells + 1, 0);
+        covered.assign(cells, 0);
+        for (const Piece& piece : small) {
+            for_cells(cells_of(piece.bounds), [&](std::size_t cell) {
+                ++starts[cell + 1];
+                return false;
+            });
+        }
+        for (std::size_t cell = 1; cell <= cells; ++cell) starts[cell] += starts[cell - 1];
+        pieces.resize(starts.back());
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (const Piece& piece : small) {
+            for_cells(cells_of(piece.bounds), [&](std::size_t cell) {
+                pieces[next[cell]++] = piece;
+                return false;
+            });
+            if (!piece.solid) continue;
+            const Box inside{(piece.bounds.left + cell_last) >> cell_shift,
+                             (piece.bounds.top + cell_last) >> cell_shift,
+                             ((piece.bounds.right + 1) >> cell_shift) - 1,
+                             ((piece.bounds.bottom + 1) >> cell_shift) - 1};
+            for_cells(inside, [&](std::size_t cell) {
+                covered[cell] = 1;
+                return false;
+            });
         }
     }
 
@@ -71,19 +128,20 @@ struct LiquidCells {
     /// nothing where a piece that is not a box might or might not meet it.
     std::optional<bool> meets(const Box& bounds) const {
         bool undecided = false;
-        const auto look_at = [&](const std::vector<Piece>& pieces) {
-            for (const Piece& piece : pieces) {
-                if (!piece.bounds.overlaps(bounds)) continue;
-                if (piece.solid) return true;
+        const auto look_at = [&](const Piece* piece, const Piece* end) {
+            for (; piece != end; ++piece) {
+                if (!piece->bounds.overlaps(bounds)) continue;
+                if (piece->solid) return true;
                 undecided = true;
             }
             return false;
         };
-        if (look_at(large)) return true;
+        if (look_at(large.data(), large.data() + large.size())) return true;
         bool met = false;
-        for_cells(bounds, [&](std::uint64_t cell) {
-            const auto found = cells.find(cell);
-            met = met || (found != cells.end() && look_at(found->second));
+        for_cells(cells_of(bounds), [&](std::size_t cell) {
+            met = covered[cell] != 0 ||
+                  look_at(pieces.data() + starts[cell], pieces.data() + starts[cell + 1]);
+            return met;
         });
         if (met) return true;
         return undecided ? std::nullopt : std::optional(false);
@@ -91,7 +149,11 @@ struct LiquidCells {
 
     std::uint64_t revision = 0;
     bool filed = false;
-    std::unordered_map<std::uint64_t, std::vector<Piece>> cells;
+    Box table;  ///< In cells: those that the filed pieces reach.
+    std::size_t columns = 0;
+    std::vector<std::uint32_t> starts;
+    std::vector<Piece> pieces;
+    std::vector<std::uint8_t> covered;  ///< Not 0: wholly inside a piece that is a box.
     std::vector<Piece> large;
 };
 

@@ -147,7 +147,7 @@ TEST_F(Liquids, AFireballWarnsLeapsAndReturnsEvenWhenShot) {
 // Bubbles ask the index of cells; it must say what the full search says, also once the liquid has
 // changed, and for a piece that is not a plain box.
 TEST_F(Liquids, TheLiquidByCellsAnswersAsTheFullSearchDoes) {
-    start({"......====", "......::::", ".@....::::", floor_row});
+    start({"...====...", "...::::...", ".@.::::...", floor_row});
     const Vec2 pool = game().first<obj_lavatop>()->position();
     auto& probe = game().create<obj_water_bubble>({0, 0});
     const auto agree = [&](std::string_view when) {
@@ -177,6 +177,10 @@ TEST_F(Liquids, TheLiquidByCellsAnswersAsTheFullSearchDoes) {
     agree("one cell turned");
     (*++cells).x_scale = 3;
     agree("one cell grown");
+    (*++cells).x_scale = 90;
+    agree("one cell stretched over many");
+    (*++cells).x += 1e7;
+    agree("one cell sent far off");
     probe.rotation = 45;
     agree("the bubble turned");
 }

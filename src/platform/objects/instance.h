@@ -205,6 +205,7 @@ private:
     bool moved_ = false;        ///< On the stage's list of those that left their previous position.
     bool timed_ = false;        ///< On the stage's list of those with a running timer.
     bool leaving_ = false;      ///< `remove` has begun.
+    bool unfiled_ = false;      ///< Changed since the grid filed it, and waiting for a search.
     int frames_ = 0;            ///< Of its sprite; 0 without one.
     Box painted_;               ///< The pixels that its sprite can reach.
     Box filed_;                 ///< Its bounds as the grid knows them; empty while it is not there.

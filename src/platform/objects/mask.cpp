@@ -11,6 +11,21 @@ namespace {
 /// Small enough that the difference of any two coordinates fits an int.
 constexpr double world_limit = 1 << 29;
 
+/// Most instances stand unscaled or merely mirrored, on a sprite whose origin is a whole pixel,
+/// well within these bounds. Their sums can be made in integers, which is the same and a good deal
+/// cheaper: every search and every move asks for a mask's bounds.
+constexpr double far = 1 << 28;
+constexpr int small = 1 << 16;
+
+bool small_whole(double value) {
+    return std::abs(value) < small && static_cast<double>(static_cast<int>(value)) == value;
+}
+
+bool small_box(const Box& box) {
+    const auto near = [](int value) { return value > -small && value < small; };
+    return near(box.left) && near(box.top) && near(box.right) && near(box.bottom);
+}
+
 /// A longer run of pixels is sampled at wider steps, so that an absurd scale cannot hang a search.
 constexpr int most_samples = 2048;
 
@@ -85,7 +100,10 @@ Pose::Pose(const Instance& instance, const Sprite& sprite, Vec2 place)
     : place_(rounded(place)),
       origin_(sprite.origin),
       scale_{instance.x_scale, instance.y_scale},
-      across_(instance.rotation == 0 ? Vec2{1, 0} : along(std::fmod(instance.rotation, 360))) {}
+      across_(instance.rotation == 0 ? Vec2{1, 0} : along(std::fmod(instance.rotation, 360))),
+      whole_(across_.x == 1 && across_.y == 0 && std::abs(scale_.x) == 1 &&
+             std::abs(scale_.y) == 1 && small_whole(origin_.x) && small_whole(origin_.y) &&
+             std::abs(place_.x) < far && std::abs(place_.y) < far) {}
 
 Vec2 Pose::in_scene(Vec2 in_frame) const {
     const double x = (in_frame.x - origin_.x) * scale_.x;
@@ -99,8 +117,25 @@ Vec2 Pose::in_frame(int x, int y) const {
                           (offset.y * across_.x - offset.x * across_.y) / scale_.y};
 }
 
+// In a pose that is `whole_`, every edge falls on a whole pixel, and `span` would round nothing.
+Box Pose::whole_span(const Box& part) const {
+    // The frame's pixels from `low` to `high` lie on those from place + low - origin to
+    // place + high - origin, or from place + origin - high - 1 to place + origin - low - 1 when
+    // mirrored.
+    const auto along_axis = [](int low, int high, double origin, double scale, double place) {
+        const int at = static_cast<int>(place), from = static_cast<int>(origin);
+        return scale > 0 ? std::pair{at + low - from, at + high - from}
+                         : std::pair{at + from - high - 1, at + from - low - 1};
+    };
+    const auto [left, right] = along_axis(part.left, part.right, origin_.x, scale_.x, place_.x);
+    const auto [top, bottom] = along_axis(part.top, part.bottom, origin_.y, scale_.y, place_.y);
+    return {left, top, right, bottom};
+}
+
 Box Pose::span(const Box& part) const {
-    if (part.empty() || !std::isnormal(scale_.x * scale_.y)) return {};
+    if (part.empty()) return {};
+    if (whole_ && small_box(part)) return whole_span(part);
+    if (!std::isnormal(scale_.x * scale_.y)) return {};
     const double left = part.left, top = part.top;
     const double right = part.right + 1.0, bottom = part.bottom + 1.0;
     const auto first_past = [](double edge) { return std::ceil(edge - pixel_center); };

@@ -24,11 +24,14 @@ public:
 
 private:
     Vec2 in_scene(Vec2 in_frame) const;
+    /// `span` where `whole_` and the part are small.
+    Box whole_span(const Box& part) const;
 
     Vec2 place_;
     Vec2 origin_;
     Vec2 scale_;
     Vec2 across_;  ///< The way that the frame's x axis points, as a unit vector.
+    bool whole_;   ///< Unturned, mirrored at most, with a whole origin, not far off.
 };
 
 /// The pixels that an instance would cover if it stood at a place. Made for one search.

@@ -1,5 +1,8 @@
 #include "platform/objects/spatial_grid.h"
 
+#include <ranges>
+#include <stdexcept>
+
 namespace platform {
 
 std::int64_t SpatialGrid::cells_under(const Box& area) {
@@ -18,10 +21,23 @@ void SpatialGrid::for_buckets(const Box& bounds, Action action) {
     }
 }
 
+SpatialGrid::Entry& SpatialGrid::entry_of(Bucket& bucket, const Instance& instance) {
+    // What moves was mostly filed after the tiles under it, which never move.
+    for (Entry& entry : std::views::reverse(bucket)) {
+        if (entry.instance == &instance) return entry;
+    }
+    throw std::logic_error("An instance is missing from the cells that it was filed in");
+}
+
 void SpatialGrid::move(Instance& instance, const Box& from, const Box& to) {
     if (from == to) return;
+    // Something small that moves a little mostly stays in its cells, and only its bounds change.
+    if (!from.empty() && !to.empty() && cells_of(from) == cells_of(to)) {
+        for_buckets(to, [&](Bucket& bucket) { entry_of(bucket, instance).bounds = to; });
+        return;
+    }
     for_buckets(from, [&](Bucket& bucket) {
-        *std::ranges::find(bucket, &instance, &Entry::instance) = bucket.back();
+        entry_of(bucket, instance) = bucket.back();
         bucket.pop_back();
     });
     for_buckets(to, [&](Bucket& bucket) { bucket.push_back({to, &instance}); });

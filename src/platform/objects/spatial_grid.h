@@ -64,6 +64,8 @@ private:
 
     template <class Action>
     void for_buckets(const Box& bounds, Action action);
+    /// The instance's own, which the bucket holds.
+    static Entry& entry_of(Bucket& bucket, const Instance& instance);
 
     std::vector<Bucket> buckets_ = std::vector<Bucket>(std::size_t{side} * side);
     Bucket oversized_;  ///< Those that could wrap round onto their own cells.

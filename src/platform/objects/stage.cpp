@@ -3,6 +3,7 @@
 #include "platform/objects/stage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -44,8 +45,10 @@ Stage::State::State(Engine& owner, const Sprites& all_sprites, ObjectTypes all_t
 void Stage::State::plan_lineage(const ObjectType& type) {
     Lineage& lineage = lineages[type.index];
     lineage.rosters.push_back(&everyone);
+    lineage.families.push_back(&everyone);
     for (const ObjectType* ancestor = &type; ancestor; ancestor = ancestor->base) {
         lineage.rosters.push_back(&lineages[ancestor->index].family);
+        lineage.families.push_back(&lineages[ancestor->index].family);
         add_once(lineage.collides_with, ancestor->collides_with);
     }
     for (std::size_t index = 0; index < event_count; ++index) {
@@ -61,7 +64,13 @@ void Stage::State::plan_lineage(const ObjectType& type) {
 }
 
 Roster& Stage::State::family(Kind kind) {
-    return kind == platform::kind<Instance> ? everyone : lineages[types[kind].index].family;
+    Remembered& slot =
+        remembered[(reinterpret_cast<std::uintptr_t>(kind.info) >> 4) % remembered.size()];
+    if (slot.info != kind.info || !slot.roster) {
+        slot = {kind.info,
+                kind == platform::kind<Instance> ? &everyone : &lineages[types[kind].index].family};
+    }
+    return *slot.roster;
 }
 
 void Stage::State::refresh_stale() {
@@ -79,9 +88,17 @@ void Stage::State::refresh_stale() {
             }
             instance->ordered_depth_ = depth;
         }
-        if (instance->active()) file(*instance, Mask(sprites, *instance).bounds());
+        if (instance->active()) {
+            const Lineage& lineage = lineage_of(*instance);
+            if (!lineage.collides_with.empty()) {
+                file_as_it_stands(*instance);  // Its own bounds are where it looks.
+            } else if (!std::exchange(instance->unfiled_, true)) {
+                for (Roster* roster : lineage.families) ++roster->unfiled;
+            }
+        }
 
         const Sprite& sprite = sprites[instance->sprite];
+
         instance->frames_ = instance->sprite.get() ? sprite.frames : 0;
         if (instance->culled_) {
             instance->painted_ = Pose(*instance, sprite, instance->position())
@@ -93,8 +110,30 @@ void Stage::State::refresh_stale() {
 }
 
 void Stage::State::file(Instance& instance, const Box& bounds) {
+    const Lineage& lineage = lineage_of(instance);
+    if (std::exchange(instance.unfiled_, false)) {
+        for (Roster* roster : lineage.families) --roster->unfiled;
+    }
     grid.move(instance, std::exchange(instance.filed_, bounds), bounds);
-    for (Roster* roster : lineage_of(instance).rosters) ++roster->revision;
+    for (Roster* roster : lineage.rosters) ++roster->revision;
+}
+
+void Stage::State::file_as_it_stands(Instance& instance) {
+    // Puffs and sparks have no mask, and a burst of them need not be posed to learn that.
+    const SpriteId mask = instance.mask.get() ? instance.mask.get() : instance.sprite.get();
+    file(instance,
+         sprites[mask].shape == MaskShape::none ? Box{} : Mask(sprites, instance).bounds());
+}
+
+Roster& Stage::State::searchable(Kind kind) {
+    catch_up();
+    Roster& roster = family(kind);
+    // Only active members wait: one that is deactivated or removed leaves the grid at once.
+    for (auto member = roster.members.begin(); member != roster.members.end() && roster.unfiled > 0;
+         ++member) {
+        if ((*member)->unfiled_) file_as_it_stands(**member);
+    }
+    return roster;
 }
 
 Stage::Stage(Engine& engine, const Sprites& sprites, ObjectTypes types)

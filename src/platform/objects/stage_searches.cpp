@@ -14,9 +14,8 @@ void Stage::State::visit_near(Kind kind, const Box& area, Visitor visitor) {
     // Looking into a cell costs about as much as looking at this many members.
     constexpr std::int64_t cell_cost = 4;
 
-    const Roster& roster = family(kind);
-    if (roster.active == 0) return;
-    catch_up();
+    if (family(kind).active == 0) return;
+    const Roster& roster = searchable(kind);
     if (std::ssize(roster.members) <= cell_cost * SpatialGrid::cells_under(area)) {
         for (Instance* member : roster.members) {
             if (member->filed_.overlaps(area)) visitor(*member);
@@ -69,8 +68,7 @@ int Stage::count(Kind family) const {
 }
 
 std::uint64_t Stage::revision(Kind family) const {
-    state_->catch_up();
-    return state_->family(family).revision;
+    return state_->searchable(family).revision;
 }
 
 Instance* Stage::nearest(Kind family, Vec2 to, const Instance* except) const {

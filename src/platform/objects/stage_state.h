@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/objects/depth_order.h"
@@ -19,6 +20,7 @@ struct Roster {
     std::vector<Instance*> members;
     int active = 0;
     std::uint64_t revision = 0;  ///< Moves on whenever a member is filed in the grid anew.
+    int unfiled = 0;             ///< Members that the grid still holds as they were.
 };
 
 struct Stage::State {
@@ -26,6 +28,7 @@ struct Stage::State {
     struct Lineage {
         Roster family;                    ///< Its instances and its descendants'.
         std::vector<Roster*> rosters;     ///< Every one that its instances are on.
+        std::vector<Roster*> families;    ///< Those of them that a search may ask for.
         std::vector<DepthOrder*> orders;  ///< Likewise.
         std::vector<Kind> collides_with;  ///< The families that raise its collision event.
     };
@@ -42,6 +45,12 @@ struct Stage::State {
     }
     void refresh_stale();
     void file(Instance& instance, const Box& bounds);
+    /// Files it with the bounds of its mask where it stands.
+    void file_as_it_stands(Instance& instance);
+    /// Brings the grid up to date for a search of the family. An instance that nothing collides
+    /// with is filed anew only when a family of its is searched: most bubbles, sparks and puffs
+    /// never are.
+    Roster& searchable(Kind kind);
 
     /// Calls `visitor` for each active member of the family whose bounds overlap the area.
     template <class Visitor>
@@ -61,7 +70,14 @@ struct Stage::State {
     std::uint64_t next_serial = 1;
 
     Roster everyone;
-    std::vector<Lineage> lineages;               ///< By the type's index.
+    std::vector<Lineage> lineages;  ///< By the type's index.
+    /// The rosters of the families last asked for, by their kinds: a type's entry takes longer to
+    /// find, and every frame asks for a few families hundreds of times.
+    struct Remembered {
+        const std::type_info* info = nullptr;
+        Roster* roster = nullptr;
+    };
+    std::array<Remembered, 64> remembered;
     std::array<Roster, event_count> listeners;   ///< For the events that go by age.
     std::array<DepthOrder, event_count> orders;  ///< For those that go by depth.
     SpatialGrid grid;

@@ -1,4 +1,5 @@
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "platform/objects/mask.h"
@@ -86,9 +87,15 @@ TEST_F(Collision, BoundsFollowPositionMirrorScaleAndAngle) {
         double rotation;
         Box expected;
     } cases[] = {
-        {{0, 0}, {1, 1}, 0, {0, -1, 59, 1}},    {{-100.5, 7.49}, {1, 1}, 0, {-100, 6, -41, 8}},
-        {{0, 0}, {-1, 1}, 0, {-60, -1, -1, 1}}, {{0, 0}, {0.5, -2}, 0, {0, -4, 29, 1}},
-        {{0, 0}, {1, 1}, 90, {-1, -60, 1, -1}}, {{0, 0}, {0, 1}, 0, {}},
+        {{0, 0}, {1, 1}, 0, {0, -1, 59, 1}},
+        {{-100.5, 7.49}, {1, 1}, 0, {-100, 6, -41, 8}},
+        {{0, 0}, {-1, 1}, 0, {-60, -1, -1, 1}},
+        {{0, 0}, {0.5, -2}, 0, {0, -4, 29, 1}},
+        {{0, 0}, {1, 1}, 90, {-1, -60, 1, -1}},
+        {{0, 0}, {0, 1}, 0, {}},
+        // Mirrored both ways, close to where whole sums stop being trusted, and past it.
+        {{268435000, -5}, {-1, -1}, 0, {268434940, -7, 268434999, -5}},
+        {{3e8 + 0.4, 0}, {1, 1}, 0, {300000000, -1, 300000059, 1}},
     };
     auto& thing = engine->create<Thing>();
     thing.sprite = hook;
@@ -97,6 +104,17 @@ TEST_F(Collision, BoundsFollowPositionMirrorScaleAndAngle) {
         thing.move_to(at);
         thing.x_scale = scale.x, thing.y_scale = scale.y, thing.rotation = rotation;
         EXPECT_EQ(thing.bounds(), expected) << at.x << ' ' << scale.x << ' ' << rotation;
+    }
+    // An origin between pixels rounds each edge.
+    thing.mask = add_block("offset", {4, 4}, {1.5, 0.5});
+    thing.rotation = 0;
+    for (const auto& [at, scale, expected] :
+         {std::tuple{Vec2{10, 10}, Vec2{1, 1}, Box{8, 9, 11, 12}},
+          std::tuple{Vec2{10, 10}, Vec2{-1, 1}, Box{7, 9, 10, 12}},
+          std::tuple{Vec2{10.6, 9.4}, Vec2{1, -1}, Box{9, 5, 12, 8}}}) {
+        thing.move_to(at);
+        thing.x_scale = scale.x, thing.y_scale = scale.y;
+        EXPECT_EQ(thing.bounds(), expected) << at.x << ' ' << scale.x << ' ' << scale.y;
     }
 }
 
@@ -167,6 +185,7 @@ TEST_F(Collision, TheGridAnswersAsAPlainScanDoes) {
         const auto anyone = [&] { return all[random.whole(0, static_cast<int>(all.size()) - 1)]; };
         reshape(*anyone());
         anyone()->move_by(somewhere(40));
+        anyone()->move_by(somewhere(2));  // Mostly staying in the same cells of the grid.
         anyone()->move_to(in_a_crowd());
         anyone()->activate();
         random.one_in(3) ? anyone()->deactivate() : anyone()->remove();

@@ -23,14 +23,16 @@ find_sources(game_tests tests EXCEPT tests/platform/ tests/walkthrough/ tests/fu
 add_test_program(game-tests ${game_tests})
 target_link_libraries(game-tests PRIVATE walkthrough-goals drive game platform)
 
-# What the fuzzer does with an input. The ordinary tests replay the corpus through it.
+# What the fuzzer does with an input. The ordinary tests replay the corpus through it, and try
+# how random play judges what it sees.
 add_library(fuzz_targets STATIC
   tests/fuzz/targets.cpp tests/fuzz/random_keys.cpp tests/support/test_room.cpp)
 target_include_directories(fuzz_targets PUBLIC tests)
 target_link_libraries(fuzz_targets PUBLIC drive)
-add_test_program(corpus-tests tests/fuzz/corpus_test.cpp)
-target_link_libraries(corpus-tests PRIVATE fuzz_targets)
-target_compile_definitions(corpus-tests PRIVATE CORPUS="${PROJECT_SOURCE_DIR}/tests/fuzz/corpus")
+add_test_program(fuzz-tests tests/fuzz/corpus_test.cpp tests/fuzz/watch_test.cpp
+  tests/fuzz/random_play/watch.cpp tests/support/play.cpp)
+target_link_libraries(fuzz-tests PRIVATE fuzz_targets)
+target_compile_definitions(fuzz-tests PRIVATE CORPUS="${PROJECT_SOURCE_DIR}/tests/fuzz/corpus")
 
 find_sources(random_play_sources tests/fuzz/random_play)
 add_program(random-play ${random_play_sources})

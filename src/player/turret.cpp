@@ -10,6 +10,7 @@
 #include "sounds/core.h"
 #include "sounds/player/suit.h"
 #include "sprites/player/turret.h"
+#include "world/movement.h"
 
 namespace {
 
@@ -105,6 +106,10 @@ void climb_out(obj_player& player, bool damaged) {
     become_cat(player);
     player.move_state = scr_cat_jump;
     player.y_scale = 1;
+    // A solid that came into the turret's box since the cat climbed in, such as the ledge of a suit
+    // parked beside it, would hold the cat fast.
+    const Box mount = turret.bounds();
+    rise_out_of_wall(player, mount.bottom - mount.top + 1);
 }
 
 void steam(obj_vacant_turret& turret) {

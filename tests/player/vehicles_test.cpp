@@ -140,6 +140,17 @@ TEST_F(Turret, TheCatMustStepOffBeforeItBoardsAgain) {
     EXPECT_EQ(player().vehicle, vehicle_kind::turret);
 }
 
+// A suit parked beside a turret reaches into its box with the unseen ledge on its arm.
+TEST_F(Turret, TheCatClimbsOutOntoASolidThatCameIntoItsBox) {
+    auto& ledge = game().create<obj_wall>(mount + Vec2{-8, -2});
+    ledge.sprite = ledge.mask = game().sprites.named("spr_suit_platform");
+    press(eject_key);
+    ASSERT_TRUE(wait_until([&] { return player().vehicle == vehicle_kind::cat; }, 30));
+    EXPECT_FALSE(player().blocked());
+    hold_for(keys::left, 20);
+    EXPECT_LT(player().x, mount.x);
+}
+
 TEST_F(Turret, AHitThrowsTheCatOutAndSpoilsItForSixSeconds) {
     const Ref<obj_enemy> enemy = dummy_at(mount);
     ASSERT_TRUE(wait_until([&] { return player().vehicle == vehicle_kind::cat; }, 30));

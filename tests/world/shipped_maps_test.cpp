@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "player/turret.h"
 #include "support/play.h"
 #include "world/map/map_manager.h"
 #include "world/services.h"
@@ -25,6 +26,24 @@ TEST_F(ShippedMaps, BuildEveryRoomWithoutAComplaint) {
         }
     }
     EXPECT_GE(built, 24);
+}
+
+// A turret is bolted where the map puts it, and the cat sits in it with the turret's own box.
+TEST_F(ShippedMaps, SetEveryTurretClearOfTheWalls) {
+    drive::start_play(driver, {maps::hollow, {8, 10}, {40, 160}});
+    int turrets = 0;
+    for (int map = 0; map < game().run.map_count; ++map) {
+        process_mapmanager_load(game(), map);
+        for (const RoomRecord& room : loaded_map(game())->rooms()) {
+            scr_room_goto(game(), room.id);
+            for (const obj_vacant_turret& turret : game().all<obj_vacant_turret>()) {
+                EXPECT_FALSE(turret.blocked()) << map_name(map) << ' ' << room.id.text() << " at "
+                                               << turret.x << ", " << turret.y;
+                ++turrets;
+            }
+        }
+    }
+    EXPECT_GT(turrets, 0);
 }
 
 // With rockets alone, a suit that fires one down as it jumps and one into the wall rises about

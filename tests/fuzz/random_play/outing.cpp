@@ -4,13 +4,12 @@
 #include <stdexcept>
 
 #include "app/game_factory.h"
-#include "core/camera.h"
-#include "core/game_manager.h"
 #include "core/quest.h"
 #include "core/saves.h"
 #include "core/scenes.h"
 #include "frontend/services.h"
 #include "fuzz/random_keys.h"
+#include "fuzz/random_play/watch.h"
 #include "hud/services.h"
 #include "player/services.h"
 #include "world/map/map_manager.h"
@@ -21,7 +20,6 @@ namespace {
 enum class Body { first_cat, cat, suit, submarine, turret };
 constexpr std::array body_names{"cat before the suit", "cat", "suit", "submarine", "turret"};
 
-constexpr int longest_mishap = 5 * full_speed;  // In a wall, or beyond the area's edge.
 constexpr int longest_scene = 120 * full_speed;
 
 Body body_of(int kit) {
@@ -74,39 +72,6 @@ void change_body(drive::Driver& driver, obj_player& player, Body body) {
     }
     if (body == Body::turret) mount_turret(driver, player);
 }
-
-obj_player* controlled_player(const Game& game) {
-    const auto* manager = game.first<GAME_MANAGER>();
-    auto* player = game.first<obj_player>();
-    const bool obeys = manager && manager->state == gamestate_play && player &&
-                       player->under_manual_control() && player->collision_state;
-    return obeys ? player : nullptr;
-}
-
-/// Sees to it that what may be so for a moment does not stay so.
-class Watch {
-public:
-    void look(const Game& game) {
-        const auto* player = game.first<obj_player>();
-        if (pause_menu_is_open(game)) return;
-        count(outside_, player && outside_area(game, player->position()), "outside the area");
-        // A turret cannot move out of a wall, so for one it is a fault at once.
-        const auto* steered = controlled_player(game);
-        const bool in_turret = steered && steered->vehicle == vehicle_kind::turret;
-        count(walled_in_, steered && steered->blocked(), "inside a wall",
-              in_turret ? 0 : longest_mishap);
-    }
-
-private:
-    static void count(int& frames, bool still_so, const std::string& plight,
-                      int longest = longest_mishap) {
-        frames = still_so ? frames + 1 : 0;
-        if (frames > longest) throw std::runtime_error("the player is left " + plight);
-    }
-
-    int outside_ = 0;
-    int walled_in_ = 0;
-};
 
 /// The pause menu can quit to the title, where the keys would go on to end the program.
 void come_back_to_play(drive::Driver& driver) {

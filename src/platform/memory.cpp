@@ -1,5 +1,8 @@
 #include "platform/memory.h"
 
+// Any header of the C library's says whose it is; without one, the test below would always fail.
+#include <cstdlib>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif

@@ -135,10 +135,6 @@ struct obj_title_scenery : GameObject {
         graphics().rectangle({}, Vec2(size.width, size.height),
                              {.color = colors::black, .alpha = shade});
     }
-
-    // What follows the title, the story or play, reads large pictures of its own at once, and the
-    // title's are not seen again for a long time.
-    void room_end() override { game().sprites.release(large_pictures); }
 };
 
 /// The cat in its suit, up close.

@@ -5,7 +5,9 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
-#include "platform/memory.h"
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -16,6 +18,14 @@ constexpr std::size_t samples_between_feeds = 2048;
 /// What the decoded effects may take together, beside those that play: some six seconds of sound.
 /// An effect let go is decoded again when it is next played, which takes a moment of this thread.
 constexpr std::size_t effect_budget_bytes = std::size_t{1} << 20;
+
+/// A song's decoder and buffers come and go with every crossfade, and what they leave free is
+/// scattered through this thread's heap: kept, its pages would add up to a slow growth.
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 template <class Function>
 Function extension(const char* name) {
@@ -75,8 +85,6 @@ void Mixer::follow(const Cues& cues) {
             found->second.follow(cue);
         }
     }
-    // A song's decoder and buffers come and go with every crossfade, and what they leave free is
-    // scattered through the heap: kept, its pages would add up to a slow growth.
     if (song_closed) give_back_freed_memory();
 }
 

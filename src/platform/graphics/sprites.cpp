@@ -48,12 +48,6 @@ struct Entry {
         shapes = {};
         read = false;
     }
-    /// What the file gave, and what is still being read from it.
-    void forget() {
-        if (file.empty() || kept) return;
-        release();
-        reading = {};
-    }
 };
 
 /// Finds entries by id. Every instance asks every frame, so this is an open table, at most a
@@ -261,12 +255,6 @@ void Sprites::release_unasked_beyond(std::size_t bytes) {
     for (Entry& entry : state_->table.entries()) entry.asked = false;
 }
 
-void Sprites::release(std::span<const SpriteId> ids) {
-    for (const SpriteId id : ids) {
-        if (Entry* entry = state_->table.find(id)) entry->forget();
-    }
-}
-
 void Sprites::keep(SpriteId id) {
     if (Entry* entry = state_->table.find(id)) entry->kept = true;
 }
@@ -285,9 +273,7 @@ void Sprites::read_ahead(std::span<const SpriteId> ids) {
     });
     if (reads.empty()) return;
     state_->readers.push_back(std::async(std::launch::async, [reads = std::move(reads)]() mutable {
-        for (auto& [file, pending] : reads) {
-            // Let go of once set, so that a picture released before it was taken up is not held.
-            std::promise<ReadPicture> read = std::move(pending);
+        for (auto& [file, read] : reads) {
             try {
                 Image picture = Image::load_png(file);
                 std::vector<RowShape> shapes = row_shapes(picture);

@@ -55,10 +55,6 @@ public:
     /// Lets go of pictures as `release_unasked` does, the largest first, only while those held
     /// and not kept take more than `bytes`. A sweep that let go of any begins the next.
     void release_unasked_beyond(std::size_t bytes);
-    /// Lets go of these pictures now, asked for or not, and of any read ahead for them: for a
-    /// scene's own large pictures as it ends. A picture that is kept, or that was made while
-    /// playing, stays.
-    void release(std::span<const SpriteId> ids);
     /// Holds the picture once read, through every sweep: for one that returns after a long time
     /// and is too large to read again within a frame.
     void keep(SpriteId id);

@@ -1,8 +1,6 @@
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -103,28 +101,6 @@ TEST_F(ShippedSprites, APictureReadAheadIsTheFilesOrItsFault) {
     sprites.read_ahead(std::array{lamp});
     EXPECT_THAT([&] { sprites.picture(lamp); }, throws_naming("lamp.png"));
     EXPECT_THAT([&] { sprites.picture(lamp); }, throws_naming("lamp.png"));
-}
-
-TEST_F(ShippedSprites, ThoseReleasedByNameGoEvenWhenAskedForOrReadAhead) {
-    Sprites sprites(data.path());
-    const SpriteId cut = sprites.cut("cut", sketched("r"), {0, 0, 1, 1});
-    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
-    sprites.read_ahead(std::array{lamp});
-    // Time enough for the read ahead to end, so that only the release can undo it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    sprites.release(std::array{lamp, cut, SpriteId("spr_lump")});
-    // Read again, a picture let go shows what the file holds now.
-    ASSERT_TRUE(sketched("g./kw").save_png(data / "lamp.png"));
-    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "g./kw");
-    ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));
-    sprites.release(std::array{lamp, cut});
-    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
-    EXPECT_EQ(sketch_of(sprites.picture(cut)), "r");
-
-    sprites.keep(lamp);
-    ASSERT_TRUE(sketched("g./kw").save_png(data / "lamp.png"));
-    sprites.release(std::array{lamp});
-    EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
 }
 
 TEST_F(ShippedSprites, ABrokenFileIsNamed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ struct AnimationReadings {
     struct Reading {
         std::string text;
         AnimationFile frames;
+        std::uint64_t changes = 0;  ///< The game's files' count of changes when it was read.
     };
 
     std::map<std::pair<std::string, TrackLayout>, Reading> readings;
@@ -28,8 +30,7 @@ namespace {
 constexpr int animation_sound_priority = 100;
 
 /// A boss loads an animation at nearly every turn of a fight, and reading one anew costs more than
-/// the rest of the frame. The file is still read each time, so that an edit is seen at once; only
-/// when its text has not changed are the frames reused.
+/// the rest of the frame: only when its text has changed are its frames read again.
 const AnimationFile& read_or_reuse(Game& game, const std::string& path, std::string bytes,
                                    TrackLayout tracks) {
     auto& kept = game.run.animation_readings;
@@ -39,12 +40,28 @@ const AnimationFile& read_or_reuse(Game& game, const std::string& path, std::str
         reading.frames = read_animation(bytes, tracks, path);
         reading.text = std::move(bytes);
     }
+    reading.changes = game.files.changes();
     return reading.frames;
+}
+
+/// The frames last read from the file, when the game has written and removed no file since, so
+/// that an edit saved from the animation editor is still seen at once. Opening a file costs a
+/// crowded frame more than all the rest of a boss's turn.
+const AnimationFile* unchanged_reading(const Game& game, const std::string& path,
+                                       TrackLayout tracks) {
+    const auto& kept = game.run.animation_readings;
+    if (!kept) return nullptr;
+    const auto found = kept->readings.find({path, tracks});
+    if (found == kept->readings.end()) return nullptr;
+    const AnimationReadings::Reading& reading = found->second;
+    if (reading.frames.layers.empty() || reading.changes != game.files.changes()) return nullptr;
+    return &reading.frames;
 }
 
 /// The file's frames, or none, after saying in the log why it cannot be used.
 std::optional<AnimationFile> read_file(Game& game, std::string_view name, TrackLayout tracks) {
     const std::string path = fmt::format("anim/{}", name);
+    if (const AnimationFile* unchanged = unchanged_reading(game, path, tracks)) return *unchanged;
     platform::FileResult file = game.files.read(path);
     if (!file) {
         game.log("Animation {} cannot be read: {}", name, file.error);

@@ -153,6 +153,10 @@ TEST_F(AnimationPlayer, ReadsAFileAnewOnceItHasChanged) {
         ASSERT_TRUE(c_anim_load_anim(*owner, "anim_puppet_idle"));
         EXPECT_EQ(owner->c_anim_length, 4);
     }
+    // Frames kept from before are not played once their file has gone.
+    ASSERT_TRUE(game().files.remove("anim/anim_puppet_walk"));
+    EXPECT_FALSE(c_anim_load_anim(*owner, "anim_puppet_walk"));
+    EXPECT_TRUE(owner->plays("anim_puppet_idle"));
 }
 
 TEST_F(AnimationPlayer, KeepsWhatPlaysWhenAFileCannotBeUsedAndSaysWhy) {

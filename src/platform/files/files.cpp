@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -163,6 +164,8 @@ struct Files::State {
     Timing timing;
     /// Requested saves that the disk has not taken. Touch it only from a request, or when settled.
     std::map<std::string, std::string, std::less<>> unwritten;
+    /// Of direct writes and removals, made on the game's thread only.
+    std::uint64_t changes = 0;
     RequestQueue requests;  // Last, so that it finishes while the rest still stands.
 
     /// A direct use of a file must not overtake a request for it.
@@ -226,14 +229,20 @@ std::string Files::require(std::string_view name, std::size_t most) const {
 
 FileResult Files::write(std::string_view name, std::string_view bytes) {
     state_->settle(name);
+    ++state_->changes;
     return state_->write(name, bytes);
 }
 
 FileResult Files::remove(std::string_view name) {
     state_->settle(name);
+    ++state_->changes;
     FileResult result = state_->saves.remove(name);
     if (result.status != FileStatus::failed) state_->forget(name);
     return result;
+}
+
+std::uint64_t Files::changes() const {
+    return state_->changes;
 }
 
 RequestId Files::request_save(std::string_view name, std::string bytes) {

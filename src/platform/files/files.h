@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ public:
     [[nodiscard]] FileResult write(std::string_view name, std::string_view bytes);
     /// From the save area, after any request still under way.
     [[nodiscard]] FileResult remove(std::string_view name);
+    /// Goes up with each `write` and `remove`, whether or not it worked. While it stays the same, a
+    /// file outside the request folder reads as it did, unless something besides the game has
+    /// changed it, so that what was made of it can be kept without a visit to the disk.
+    std::uint64_t changes() const;
 
     /// Requests are performed in the order in which they are made. A save that fails says so, but
     /// reads give its bytes from then on, so that a game with no room on the disk can go on.

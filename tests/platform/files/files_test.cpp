@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <new>
 #include <set>
@@ -41,6 +42,24 @@ TEST_F(FilesTest, ASavedFileHidesTheShippedOneUntilItIsRemoved) {
     EXPECT_TRUE(files.remove("anim/walk"));
     EXPECT_EQ(files.remove("anim/walk").status, FileStatus::missing);
     EXPECT_EQ(files.require("anim/walk"), "shipped");
+}
+
+TEST_F(FilesTest, CountsEachWriteAndRemovalButNoReadOrRequest) {
+    ASSERT_TRUE(replace_file(root / "data/anim/walk", "shipped"));
+    const std::uint64_t before = files.changes();
+    ASSERT_TRUE(files.read("anim/walk"));
+    files.request_save("slot", "saved");
+    files.request_load("slot");
+    (void)files.take_completions();
+    EXPECT_EQ(files.changes(), before);
+
+    ASSERT_TRUE(files.write("anim/walk", "edited"));
+    EXPECT_EQ(files.changes(), before + 1);
+    std::filesystem::create_directories(root / "saves/map0");
+    EXPECT_FALSE(files.write("map0", "x"));  // One that fails may still have changed something.
+    EXPECT_EQ(files.changes(), before + 2);
+    EXPECT_TRUE(files.remove("anim/walk"));
+    EXPECT_EQ(files.changes(), before + 3);
 }
 
 TEST_F(FilesTest, MissingDiffersFromUnreadable) {

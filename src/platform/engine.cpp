@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/memory.h"
 #include "platform/objects/mask.h"
 
 namespace platform {
@@ -14,9 +13,8 @@ namespace {
 
 /// How long a scene runs before the pictures that only the scene before it drew are let go.
 constexpr int scene_settling_frames = 120;
-/// Between the bursts of loading, pictures read as they are first drawn and sounds decoded and let
-/// go leave memory free too, a megabyte or two at a time; it is handed back this often.
-constexpr std::int64_t frames_between_give_backs = 120;
+/// How often the pictures held are weighed against their budget.
+constexpr std::int64_t frames_between_picture_sweeps = 120;
 /// What the pictures read from files may hold together before those that have not been drawn
 /// since the last look are let go. A scene of the story shows one picture after another, and
 /// without a bound it would hold them all to its end.
@@ -80,11 +78,10 @@ Engine::~Engine() {
 }
 
 void Engine::run_frame() {
-    const bool due = frame_number_ % frames_between_give_backs == frames_between_give_backs - 1;
-    if (due) sprites.release_unasked_beyond(picture_budget_bytes);
-    const bool asked = std::exchange(give_back_memory_, false);
-    if (asked) Instance::free_spare_memory();
-    if (asked || due) give_back_freed_memory();
+    if (frame_number_ % frames_between_picture_sweeps == frames_between_picture_sweeps - 1) {
+        sprites.release_unasked_beyond(picture_budget_bytes);
+    }
+    if (std::exchange(give_back_memory_, false)) Instance::free_spare_memory();
     input.begin_frame();
     if (frame_number_ == 0) enter_scene(0);
     deliver_host_events();

@@ -78,9 +78,9 @@ public:
     void go_to(std::string_view scene_name);
     void go_to_next_scene();
 
-    /// Asks for the memory that a burst of reading or building has left free in the heap to be
-    /// given back to the system at the start of the next frame, which is seldom a heavy one. A
-    /// change of scene asks for it by itself.
+    /// Asks for the instances' spare memory that a burst of reading or building has left behind
+    /// to go back to the heap at the start of the next frame, which is seldom a heavy one, for
+    /// whatever is read or built next. A change of scene asks for it by itself.
     void give_back_memory_soon() { give_back_memory_ = true; }
 
     /// After this frame, whoever runs the engine makes a new one, or stops.

@@ -151,7 +151,9 @@ int main() {
         walkthrough::Pilot pilot(driver, 1);
         const double before_the_record = resident_mebibytes();
         pilot.reserve_script(key_record_room);
-        const double key_record = resident_mebibytes() - before_the_record;
+        // Never more than the room itself: the sound thread may be opening its device meanwhile.
+        const double key_record = std::min(resident_mebibytes() - before_the_record,
+                                           static_cast<double>(key_record_room) / (1 << 20));
 
         const double launched = now();
         platform::FramePacer pacer(launched);

@@ -1,6 +1,6 @@
 // Plays the main road to its end in a real window, at the game's own pace, with its sound, and
 // prints the game's share of a core and its memory. The bot that plays is in the same program: its
-// own time is kept apart and left out.
+// own time is kept apart and left out, and so is the record that it keeps of its keys.
 
 #include <sys/resource.h>
 
@@ -35,6 +35,10 @@ constexpr double warm_up_seconds = 120;
 constexpr double core_share_target = 5;  // Per cent.
 constexpr double memory_target = 45;     // MiB.
 constexpr double growth_allowed = 0.5;   // MiB, for the allocator's own ups and downs.
+/// Well beyond the bot's record of its keys for the whole road, some 650 KiB. Written over at the
+/// launch, all of it is resident from then on, and what that added is left out of every sample: the
+/// record no longer grows as the road goes on, where it would be taken for the game's growth.
+constexpr std::size_t key_record_room = std::size_t{1} << 20;
 
 using Seconds = std::chrono::duration<double>;
 
@@ -145,6 +149,11 @@ int main() {
         // The game looks for gamepads all along, and SDL's watch for them is part of its cost.
         platform::GamepadReader gamepad(driver.host().input.pad);
         walkthrough::Pilot pilot(driver, 1);
+        const double before_the_record = resident_mebibytes();
+        pilot.reserve_script(key_record_room);
+        // Never more than the room itself: the sound thread may be opening its device meanwhile.
+        const double key_record = std::min(resident_mebibytes() - before_the_record,
+                                           static_cast<double>(key_record_room) / (1 << 20));
 
         const double launched = now();
         platform::FramePacer pacer(launched);
@@ -171,7 +180,7 @@ int main() {
             const double time = now();
             if (!watch && time - launched >= warm_up_seconds) watch.emplace(Watch{.began = time});
             if (time - last_sample >= 1) {
-                const double size = resident_mebibytes();
+                const double size = resident_mebibytes() - key_record;
                 most = std::max(most, size);
                 if (watch) watch->sizes.push_back(size);
                 last_sample = time;
@@ -196,8 +205,10 @@ int main() {
         print_row(fmt::format("  growth over the last {:.0f} s", watched),
                   fmt::format("{:+.2f} MiB", growth), fmt::format("none ({} MiB)", growth_allowed),
                   growth < growth_allowed);
-        fmt::print("  (the bot's own record of its keys is {} KiB by then)\n",
-                   pilot.script().size() / 1024);
+        fmt::print(
+            "  (the bot's record of its keys, left out: {} KiB written in the {:.0f} KiB "
+            "kept for it)\n",
+            pilot.script_bytes() / 1024, key_record * 1024);
         print_threads(played, share, bot);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

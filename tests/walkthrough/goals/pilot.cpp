@@ -215,6 +215,12 @@ std::string Pilot::script() const {
     return fmt::format("{}wait {}\nstate\n", script_, unwritten_frames_);
 }
 
+void Pilot::reserve_script(std::size_t bytes) {
+    const std::size_t length = script_.size();
+    script_.resize(std::max(bytes, length));
+    script_.resize(length);
+}
+
 // ---- Scenes ----
 
 void Pilot::note_scene() {

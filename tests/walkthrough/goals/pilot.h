@@ -2,6 +2,7 @@
 
 #include <any>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -103,6 +104,11 @@ public:
 
     /// Everything pressed so far, as commands for mechtrel-drive.
     std::string script() const;
+    /// Makes room for that much of the record and writes over all of it, so that the record never
+    /// moves as it grows, and all of its memory is in use from now on.
+    void reserve_script(std::size_t bytes);
+    /// Of the record so far, without copying it.
+    std::size_t script_bytes() const { return script_.size(); }
 
     /// From now on, while a boss's life bar shows, the fight is seen late and presses are missed
     /// as these reflexes say.

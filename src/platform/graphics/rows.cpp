@@ -1,6 +1,7 @@
 #include "platform/graphics/rows.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -39,7 +40,22 @@ std::uint8_t scale_down(int product) {
 
 bool is_opaque(const Color* row, std::size_t count) {
     Word common = alpha_bits;
-    for (std::size_t i = 0; i < count; ++i) common &= load(row + i);
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // The palette pass asks it of whole rows of the picture, which a word at a time takes long.
+    constexpr std::size_t lanes = sizeof(__m128i) / sizeof(Color);
+    __m128i even = _mm_set1_epi32(-1);
+    __m128i odd = even;
+    for (; i + 2 * lanes <= count; i += 2 * lanes) {
+        even = _mm_and_si128(even, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
+        odd =
+            _mm_and_si128(odd, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + lanes)));
+    }
+    std::array<Word, lanes> words{};
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words.data()), _mm_and_si128(even, odd));
+    for (const Word word : words) common &= word;
+#endif
+    for (; i < count; ++i) common &= load(row + i);
     return common == alpha_bits;
 }
 

@@ -134,10 +134,10 @@ private:
         /// or in the target.
         void follow(const Moved& moved, Image& kept);
     };
-    /// Of a target that keeps the colours of the rows it remembers.
-    void recolor_on_target(const Image& source, const std::array<Color, 256>& palette);
-    /// Into `colors`, and then onto the target.
-    void recolor_to_colors(const Image& source, const std::array<Color, 256>& palette);
+    /// A row of the picture onto a target that keeps the colours of the rows it remembers.
+    void recolor_on_target(const Color* from, int y, const std::array<Color, 256>& palette);
+    /// A row of the picture into `colors`, and then onto the target.
+    void recolor_to_colors(const Color* from, int y, const std::array<Color, 256>& palette);
     void recolor_whole(const Image& source, const std::array<Color, 256>& palette,
                        const Moved& moved);
 

@@ -182,73 +182,67 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     }
     memo.on_target = untouched;
     memo.follow(moved, untouched ? *target_ : memo.colors);
-    if (untouched) {
-        recolor_on_target(source, palette);
-    } else {
-        recolor_to_colors(source, palette);
+    for (int y = 0; y < source.height(); ++y) {
+        if (untouched) {
+            recolor_on_target(source.row(y), y, palette);
+        } else {
+            recolor_to_colors(source.row(y), y, palette);
+        }
     }
     memo.target = target_;
     memo.pixels = std::as_const(*target_).row(0);
     target_->seal();
 }
 
-void Graphics::recolor_on_target(const Image& source, const Palette& palette) {
+void Graphics::recolor_on_target(const Color* from, int y, const Palette& palette) {
     Recolored& memo = recolored_;
-    const auto width = static_cast<std::size_t>(source.width());
-    const std::size_t row_bytes = width * sizeof(Color);
-    for (int y = 0; y < source.height(); ++y) {
-        const Color* from = source.row(y);
-        Color* const seen = memo.seen.row(y);
-        const auto row = static_cast<std::size_t>(y);
-        const bool known = memo.known[row] != 0;
-        if (known && std::memcmp(from, seen, row_bytes) == 0) continue;
-        // A row that is not wholly opaque is laid over what is there, which is the row as it was
-        // drawn the frame before, and is then not known.
-        const Row to(target_->row(y), width);
-        const bool opaque = all_opaque(from, width);
-        if (!opaque) {
-            blend_row(to, from, palette);
-            memo.known[row] = false;
-        } else if (known) {
-            recolor_changes(to, {seen, width}, from, palette);
-        } else {
-            std::copy_n(from, width, seen);
-            recolor_row(to, from, palette);
-            memo.known[row] = true;
-        }
-        memo.opaque[row] = opaque;
+    const auto width = static_cast<std::size_t>(memo.seen.width());
+    Color* const seen = memo.seen.row(y);
+    const auto row = static_cast<std::size_t>(y);
+    const bool known = memo.known[row] != 0;
+    if (known && std::memcmp(from, seen, width * sizeof(Color)) == 0) return;
+    // A row that is not wholly opaque is laid over what is there, which is the row as it was drawn
+    // the frame before, and is then not known. What did not change of a known row is opaque, and
+    // what is opaque of it comes out the same either way.
+    const Row to(target_->row(y), width);
+    const bool opaque = known ? recolor_changes(to, {seen, width}, from, palette, true).opaque
+                              : all_opaque(from, width);
+    if (!opaque) {
+        blend_row(to, from, palette);
+    } else if (!known) {
+        std::copy_n(from, width, seen);
+        recolor_row(to, from, palette);
     }
+    memo.known[row] = opaque;
+    memo.opaque[row] = opaque;
 }
 
-void Graphics::recolor_to_colors(const Image& source, const Palette& palette) {
+void Graphics::recolor_to_colors(const Color* from, int y, const Palette& palette) {
     Recolored& memo = recolored_;
-    const auto width = static_cast<std::size_t>(source.width());
+    const auto width = static_cast<std::size_t>(memo.seen.width());
     const std::size_t row_bytes = width * sizeof(Color);
-    for (int y = 0; y < source.height(); ++y) {
-        const Color* from = source.row(y);
-        Color* const seen = memo.seen.row(y);
-        const Row colors(memo.colors.row(y), width);
-        const auto row = static_cast<std::size_t>(y);
-        if (!memo.known[row]) {
-            std::copy_n(from, width, seen);
-            recolor_row(colors, from, palette);
-            memo.known[row] = true;
+    Color* const seen = memo.seen.row(y);
+    const Row colors(memo.colors.row(y), width);
+    const auto row = static_cast<std::size_t>(y);
+    if (!memo.known[row]) {
+        std::copy_n(from, width, seen);
+        recolor_row(colors, from, palette);
+        memo.known[row] = true;
+        memo.opaque[row] = all_opaque(from, width);
+    } else if (std::memcmp(from, seen, row_bytes) != 0) {
+        // What did not change kept its opacity, so an opaque row needs only its changes seen.
+        const Changes changes = recolor_changes(colors, {seen, width}, from, palette);
+        if (changes.any && !(memo.opaque[row] && changes.opaque)) {
             memo.opaque[row] = all_opaque(from, width);
-        } else if (std::memcmp(from, seen, row_bytes) != 0) {
-            // What did not change kept its opacity, so an opaque row needs only its changes seen.
-            const Changes changes = recolor_changes(colors, {seen, width}, from, palette);
-            if (changes.any && !(memo.opaque[row] && changes.opaque)) {
-                memo.opaque[row] = all_opaque(from, width);
-            }
         }
+    }
 
-        // A row that is not wholly opaque is laid over what is there, as any other picture is.
-        Color* const to = target_->row(y);
-        if (memo.opaque[row]) {
-            std::copy_n(colors.data(), width, to);
-        } else {
-            blend_row({to, width}, from, palette);
-        }
+    // A row that is not wholly opaque is laid over what is there, as any other picture is.
+    Color* const to = target_->row(y);
+    if (memo.opaque[row]) {
+        std::copy_n(colors.data(), width, to);
+    } else {
+        blend_row({to, width}, from, palette);
     }
 }
 

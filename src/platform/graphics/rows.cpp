@@ -405,13 +405,15 @@ void recolor_row(Row to, const Color* from, const Palette& palette) {
     recolor_opaque(to, from, palette);
 }
 
-Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette) {
+Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette,
+                        bool stop_where_clear) {
     // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
     Changes changes;
     std::size_t i = 0;
     for (; i + stretch <= to.size(); i += stretch) {
         if (!stretch_changed(from + i, seen.data() + i)) continue;
         const Stretch now = survey_stretch(from + i);
+        if (stop_where_clear && !now.opaque) return {.any = true, .opaque = false};
         // Of a length that is known, so that it is copied in place rather than called.
         std::memcpy(static_cast<void*>(seen.data() + i), from + i, stretch * sizeof(Color));
         // A flash, the black behind the world or a wall's face is filled rather than looked up.
@@ -425,6 +427,7 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
     }
     const std::size_t rest = to.size() - i;
     if (std::memcmp(from + i, seen.data() + i, rest * sizeof(Color)) != 0) {
+        if (stop_where_clear && !is_opaque(from + i, rest)) return {.any = true, .opaque = false};
         std::copy_n(from + i, rest, seen.data() + i);
         recolor(to.data() + i, from + i, rest, palette);
         changes.any = true;

@@ -118,16 +118,26 @@ private:
 
     /// The palette pass over a picture as large as the target, which is all of the game's picture
     /// each frame. Most of its rows are as they were the frame before, and keep their colours.
+    /// While nothing but the pass draws on the target, the target itself holds them; otherwise
+    /// `colors` does, and they are copied.
     struct Recolored {
         std::array<Color, 256> palette{};
         Image seen;                ///< The picture as it was.
-        Image colors;              ///< Each of its pixels in its colour.
+        Image colors;              ///< Its pixels in their colours, unless the target has them.
         std::vector<char> known;   ///< Of each row: whether `seen` holds it.
         std::vector<char> opaque;  ///< Of each row of `seen`: whether all of it is.
+        const Image* target = nullptr;  ///< What the pass drew on last, and sealed.
+        const Color* pixels = nullptr;  ///< Its pixels then.
+        bool on_target = false;         ///< Whether it kept the colours, not `colors`.
 
-        /// Moves what it remembers of a part of the picture as that part has moved.
-        void follow(const Moved& moved);
+        /// Moves what it remembers of a part of the picture as that part has moved, in `colors`
+        /// or in the target.
+        void follow(const Moved& moved, Image& kept);
     };
+    /// A row of the picture onto a target that keeps the colours of the rows it remembers.
+    void recolor_on_target(const Color* from, int y, const std::array<Color, 256>& palette);
+    /// A row of the picture into `colors`, and then onto the target.
+    void recolor_to_colors(const Color* from, int y, const std::array<Color, 256>& palette);
     void recolor_whole(const Image& source, const std::array<Color, 256>& palette,
                        const Moved& moved);
 

@@ -27,6 +27,7 @@ Image::Image(Size size, Color fill)
 
 void Image::fill(Color color) {
     if (blank_ && color == colors::transparent) return;
+    sealed_.on = false;
     fill_row(pixels_, color);
     blank_ = color == colors::transparent;
 }
@@ -36,6 +37,7 @@ void Image::fill_around(Color color, Rect kept) {
     if (kept.width == 0) return fill(color);
     if (blank_ && color == colors::transparent) return;
     blank_ = false;
+    sealed_.on = false;
     // Between the right end of one row of the part and the left end of the next, the pixels in
     // memory are all outside it.
     const auto fill_between = [&](std::ptrdiff_t from, std::ptrdiff_t to) {

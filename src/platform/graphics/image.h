@@ -45,9 +45,10 @@ public:
     int height() const { return size_.height; }
     Rect bounds() const { return {0, 0, size_.width, size_.height}; }
 
-    /// Handing out a row for writing forgets that the image is blank.
+    /// Handing out a row for writing forgets that the image is blank, and breaks its seal.
     Color* row(int y) {
         blank_ = false;
+        sealed_.on = false;
         return pixels_.data() + std::ptrdiff_t{y} * size_.width;
     }
     const Color* row(int y) const { return pixels_.data() + std::ptrdiff_t{y} * size_.width; }
@@ -60,6 +61,11 @@ public:
     /// Known to be all transparent: so made or filled, and no row written since. A layer that is
     /// cleared every frame is usually left so, and is then neither cleared nor drawn.
     bool blank() const { return blank_; }
+    /// Marks the pixels as they are now, for whoever drew them to know later that nothing has
+    /// been drawn since: a row handed out for writing, a fill or a new picture breaks the seal. A
+    /// copy is not sealed.
+    void seal() { sealed_.on = true; }
+    bool sealed() const { return sealed_.on; }
     /// What lies outside the image comes out transparent.
     Image cut(Rect area) const;
 
@@ -71,6 +77,17 @@ private:
     Size size_;
     std::vector<Color> pixels_;
     bool blank_ = true;
+    /// Neither copied nor moved along with the pixels.
+    struct Seal {
+        Seal() = default;
+        Seal(const Seal&) {}
+        Seal& operator=(const Seal&) {
+            on = false;
+            return *this;
+        }
+        ~Seal() = default;
+        bool on = false;
+    } sealed_;
 };
 
 }  // namespace platform

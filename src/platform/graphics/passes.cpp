@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/rows.h"
@@ -76,6 +77,17 @@ void for_rows_under(Image& target, Size picture, Vec2 at, Draw draw) {
     }
 }
 
+/// Whether all of each row of a picture that a part of it crosses is opaque.
+bool all_opaque_rows(const Image& picture, Rect part) {
+    const int top = std::max(part.y, 0);
+    const int bottom = std::min(part.y + part.height, picture.height());
+    const auto width = static_cast<std::size_t>(picture.width());
+    for (int y = top; y < bottom; ++y) {
+        if (!all_opaque(picture.row(y), width)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const Palette& Graphics::palette_of(SpriteId sheet, double row_fraction) {
@@ -108,7 +120,7 @@ void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass, c
                    [&](Row to, int x, int y) { blend_row(to, source.row(y) + x, palette); });
 }
 
-void Graphics::Recolored::follow(const Moved& moved) {
+void Graphics::Recolored::follow(const Moved& moved, Image& kept) {
     const int left = std::max(moved.area.x, 0);
     const int top = std::max(moved.area.y, 0);
     const int right = std::min(moved.area.x + moved.area.width, seen.width());
@@ -123,7 +135,7 @@ void Graphics::Recolored::follow(const Moved& moved) {
     const auto bytes = static_cast<std::size_t>(width) * sizeof(Color);
     const auto move_row = [&](int y) {
         const int from_y = y - moved.y;
-        for (Image* image : {&seen, &colors}) {
+        for (Image* image : {&seen, &kept}) {
             std::memmove(static_cast<void*>(image->row(y) + to_x), image->row(from_y) + from_x,
                          bytes);
         }
@@ -154,34 +166,83 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
         memo.palette = palette;
         std::ranges::fill(memo.known, false);
     }
-    memo.follow(moved);
-    const auto width = static_cast<std::size_t>(source.width());
-    const std::size_t row_bytes = width * sizeof(Color);
+    // The pass alone drew on the target since it last did, so the target still holds its colours;
+    // but a row that is not wholly opaque is laid over the target as it was drawn, and moving the
+    // colours would move that too.
+    const bool untouched = memo.target == target_ &&
+                           memo.pixels == std::as_const(*target_).row(0) && target_->sealed() &&
+                           ((moved.x == 0 && moved.y == 0) || all_opaque_rows(source, moved.area));
+    if (untouched && !memo.on_target) {
+        // The rows that were laid over what was there hold no colours of their own.
+        for (std::size_t row = 0; row < rows; ++row) {
+            memo.known[row] = memo.known[row] && memo.opaque[row];
+        }
+    } else if (!untouched && memo.on_target) {
+        std::ranges::fill(memo.known, false);  // `colors` was left behind.
+    }
+    memo.on_target = untouched;
+    memo.follow(moved, untouched ? *target_ : memo.colors);
     for (int y = 0; y < source.height(); ++y) {
-        const Color* from = source.row(y);
-        Color* const seen = memo.seen.row(y);
-        const Row colors(memo.colors.row(y), width);
-        const auto row = static_cast<std::size_t>(y);
-        if (!memo.known[row]) {
-            std::copy_n(from, width, seen);
-            recolor_row(colors, from, palette);
-            memo.known[row] = true;
-            memo.opaque[row] = all_opaque(from, width);
-        } else if (std::memcmp(from, seen, row_bytes) != 0) {
-            // What did not change kept its opacity, so an opaque row needs only its changes seen.
-            const Changes changes = recolor_changes(colors, {seen, width}, from, palette);
-            if (changes.any && !(memo.opaque[row] && changes.opaque)) {
-                memo.opaque[row] = all_opaque(from, width);
-            }
-        }
-
-        // A row that is not wholly opaque is laid over what is there, as any other picture is.
-        Color* const to = target_->row(y);
-        if (memo.opaque[row]) {
-            std::copy_n(colors.data(), width, to);
+        if (untouched) {
+            recolor_on_target(source.row(y), y, palette);
         } else {
-            blend_row({to, width}, from, palette);
+            recolor_to_colors(source.row(y), y, palette);
         }
+    }
+    memo.target = target_;
+    memo.pixels = std::as_const(*target_).row(0);
+    target_->seal();
+}
+
+void Graphics::recolor_on_target(const Color* from, int y, const Palette& palette) {
+    Recolored& memo = recolored_;
+    const auto width = static_cast<std::size_t>(memo.seen.width());
+    Color* const seen = memo.seen.row(y);
+    const auto row = static_cast<std::size_t>(y);
+    const bool known = memo.known[row] != 0;
+    if (known && std::memcmp(from, seen, width * sizeof(Color)) == 0) return;
+    // A row that is not wholly opaque is laid over what is there, which is the row as it was drawn
+    // the frame before, and is then not known. What did not change of a known row is opaque, and
+    // what is opaque of it comes out the same either way.
+    const Row to(target_->row(y), width);
+    const bool opaque = known ? recolor_changes(to, {seen, width}, from, palette, true).opaque
+                              : all_opaque(from, width);
+    if (!opaque) {
+        blend_row(to, from, palette);
+    } else if (!known) {
+        std::copy_n(from, width, seen);
+        recolor_row(to, from, palette);
+    }
+    memo.known[row] = opaque;
+    memo.opaque[row] = opaque;
+}
+
+void Graphics::recolor_to_colors(const Color* from, int y, const Palette& palette) {
+    Recolored& memo = recolored_;
+    const auto width = static_cast<std::size_t>(memo.seen.width());
+    const std::size_t row_bytes = width * sizeof(Color);
+    Color* const seen = memo.seen.row(y);
+    const Row colors(memo.colors.row(y), width);
+    const auto row = static_cast<std::size_t>(y);
+    if (!memo.known[row]) {
+        std::copy_n(from, width, seen);
+        recolor_row(colors, from, palette);
+        memo.known[row] = true;
+        memo.opaque[row] = all_opaque(from, width);
+    } else if (std::memcmp(from, seen, row_bytes) != 0) {
+        // What did not change kept its opacity, so an opaque row needs only its changes seen.
+        const Changes changes = recolor_changes(colors, {seen, width}, from, palette);
+        if (changes.any && !(memo.opaque[row] && changes.opaque)) {
+            memo.opaque[row] = all_opaque(from, width);
+        }
+    }
+
+    // A row that is not wholly opaque is laid over what is there, as any other picture is.
+    Color* const to = target_->row(y);
+    if (memo.opaque[row]) {
+        std::copy_n(colors.data(), width, to);
+    } else {
+        blend_row({to, width}, from, palette);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/rows.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -39,7 +40,22 @@ std::uint8_t scale_down(int product) {
 
 bool is_opaque(const Color* row, std::size_t count) {
     Word common = alpha_bits;
-    for (std::size_t i = 0; i < count; ++i) common &= load(row + i);
+    std::size_t i = 0;
+#ifdef __SSE2__
+    // The palette pass asks it of whole rows of the picture, which a word at a time takes long.
+    constexpr std::size_t lanes = sizeof(__m128i) / sizeof(Color);
+    __m128i even = _mm_set1_epi32(-1);
+    __m128i odd = even;
+    for (; i + 2 * lanes <= count; i += 2 * lanes) {
+        even = _mm_and_si128(even, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
+        odd =
+            _mm_and_si128(odd, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + lanes)));
+    }
+    std::array<Word, lanes> words{};
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(words.data()), _mm_and_si128(even, odd));
+    for (const Word word : words) common &= word;
+#endif
+    for (; i < count; ++i) common &= load(row + i);
     return common == alpha_bits;
 }
 
@@ -389,13 +405,15 @@ void recolor_row(Row to, const Color* from, const Palette& palette) {
     recolor_opaque(to, from, palette);
 }
 
-Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette) {
+Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette,
+                        bool stop_where_clear) {
     // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
     Changes changes;
     std::size_t i = 0;
     for (; i + stretch <= to.size(); i += stretch) {
         if (!stretch_changed(from + i, seen.data() + i)) continue;
         const Stretch now = survey_stretch(from + i);
+        if (stop_where_clear && !now.opaque) return {.any = true, .opaque = false};
         // Of a length that is known, so that it is copied in place rather than called.
         std::memcpy(static_cast<void*>(seen.data() + i), from + i, stretch * sizeof(Color));
         // A flash, the black behind the world or a wall's face is filled rather than looked up.
@@ -409,6 +427,7 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
     }
     const std::size_t rest = to.size() - i;
     if (std::memcmp(from + i, seen.data() + i, rest * sizeof(Color)) != 0) {
+        if (stop_where_clear && !is_opaque(from + i, rest)) return {.any = true, .opaque = false};
         std::copy_n(from + i, rest, seen.data() + i);
         recolor(to.data() + i, from + i, rest, palette);
         changes.any = true;

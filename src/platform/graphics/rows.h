@@ -126,7 +126,9 @@ struct Changes {
     bool any = false;
     bool opaque = true;  ///< Every pixel of the stretches that changed.
 };
-/// The same for only the stretches of `from` that differ from `seen`, which then takes them.
-Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette);
+/// The same for only the stretches of `from` that differ from `seen`, which then takes them. Told
+/// to stop at a change that is not all opaque, it leaves that and the rest of the row as they were.
+Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette,
+                        bool stop_where_clear = false);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 #include <span>
+#include <utility>
 
 #include "platform/graphics/display.h"
 #include "platform/graphics/sketch.h"
@@ -399,6 +400,67 @@ TEST_F(Drawing, ThePalettePassFollowsAMovedPartYetDrawsWhatIsThere) {
     expect_afresh("a flash, all one grey", {area, 1, 0});
     show(0, 0);
     expect_afresh("back from the flash", {area, -1, 0});
+}
+
+// Left alone on its layer from one frame to the next, the pass keeps its colours there; it must
+// still draw what it would draw afresh over the layer as it was, and take up what else drew on it.
+TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
+    const SpriteId sheet = add("sheet", "brgw");
+    constexpr Rect area{0, 1, 40, 4};
+    Image picture({40, 6});
+    const auto show = [&](int shift, int clear_row = -1) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const int from = y >= area.y && y < area.y + area.height ? x - shift : x;
+                const auto grey =
+                    static_cast<std::uint8_t>(0x55 * ((from * 5 + y + (from & 3)) % 4));
+                const auto alpha =
+                    static_cast<std::uint8_t>(y == clear_row && x % 7 == 0 ? 128 : 255);
+                picture.row(y)[x] = {grey, grey, grey, alpha};
+            }
+        }
+    };
+    Image layer(picture.size(), colors::black);
+    const struct {
+        std::string_view change;
+        int shift;
+        int clear_row;
+        Moved told;
+        bool drawn_over;
+    } steps[] = {
+        {"the first", 0, -1, {}, false},
+        {"none", 0, -1, {}, false},
+        {"moved, as told", 2, -1, {area, 2, 0}, false},
+        {"a row half clear", 2, 3, {}, false},
+        {"still half clear", 2, 3, {}, false},
+        {"moved while a row is half clear", 1, 3, {area, -1, 0}, false},
+        {"opaque again", 1, -1, {}, false},
+        {"none, with the layer drawn on", 1, -1, {}, true},
+        {"moved, after the layer was drawn on", 3, -1, {area, 2, 0}, false},
+    };
+    for (const auto& [change, shift, clear_row, told, drawn_over] : steps) {
+        SCOPED_TRACE(change);
+        show(shift, clear_row);
+        if (drawn_over) {
+            const auto target = graphics.draw_to(layer);
+            graphics.rectangle({3, 0}, {30, 5}, {.color = colors::red});
+        }
+        // Afresh, over the layer as it was, on a target of another size.
+        Image larger({picture.width(), picture.height() + 1}, colors::black);
+        for (int y = 0; y < layer.height(); ++y) {
+            std::copy_n(std::as_const(layer).row(y), layer.width(), larger.row(y));
+        }
+        {
+            const auto target = graphics.draw_to(larger);
+            graphics.image(picture, {}, shader_palswap{sheet, 0});
+        }
+        {
+            const auto target = graphics.draw_to(layer);
+            graphics.image(picture, {}, shader_palswap{sheet, 0}, told);
+        }
+        EXPECT_EQ(sketch_of(layer), sketch_of(larger.cut(picture.bounds())));
+        EXPECT_TRUE(layer == larger.cut(picture.bounds()));
+    }
 }
 
 TEST_F(Drawing, TheHeatWaveSwaysRowsBothWaysAndLeavesNoGaps) {

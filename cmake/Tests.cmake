@@ -45,9 +45,11 @@ add_test(NAME random_play.turret_on_a_floor_2 COMMAND random-play shipped 500 4 
 add_test(NAME random_play.turret_on_a_floor_3 COMMAND random-play shipped 500 8 8 161)
 # A suit that came into the crab's kiln by its left door, fast, and bounced on the lava for ever.
 add_test(NAME random_play.crab_room_by_its_left_door COMMAND random-play shipped 500 16 16 105)
+# A cat caught by the cisterns' bottom lift half over the ledge beside it, and pressed into the ledge.
+add_test(NAME random_play.lift_rider_over_a_ledge COMMAND random-play shipped 500 80 80 40)
 set_tests_properties(random_play.shipped random_play.generated
   random_play.turret_on_a_floor_1 random_play.turret_on_a_floor_2 random_play.turret_on_a_floor_3
-  random_play.crab_room_by_its_left_door
+  random_play.crab_room_by_its_left_door random_play.lift_rider_over_a_ledge
   PROPERTIES LABELS slow)
 
 # tests/tools/NAME/test_*.py try the Python modules of tools/NAME/.

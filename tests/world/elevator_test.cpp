@@ -153,6 +153,26 @@ TEST_F(Elevators, ADashAsTheScreenSettlesDoesNotOutlastTheRide) {
     EXPECT_TRUE(player().touching<Lift>(0, 1));
 }
 
+// The car waits beside a ledge that carries the floor plate. A rider caught over the car's edge
+// comes down onto the ledge, not into it, and has the keys back once the car lands.
+TEST_F(Elevators, ARiderCaughtHalfOverALedgeIsSetDownOnIt) {
+    const TestRoom shaft{{"#....b............#", "#.................#", "#......U..........#",
+                          "###################"},
+                         {{'b', {"obj_info_console_button"}},
+                          {'U', {"obj_demo_end_elevator", {"make_elevator_enter_only"}}}},
+                         {8, 4},
+                         maps::cisterns};
+    write_maps(driver.host().files, {shaft});
+    // Over the car's left edge, which is also over the plate's right end.
+    drive::start_play(driver, {shaft.map, shaft.id, {112, 96}});
+    ASSERT_TRUE(wait_until([&] { return the<Lift>().landed(); }));
+    EXPECT_EQ(the<Lift>().bounds().bottom, screen_height - cell_size - 1);
+    EXPECT_FALSE(player().blocked());
+    EXPECT_TRUE(player().on_ground());
+    EXPECT_FALSE(player().touching<Lift>(0, 1));
+    EXPECT_TRUE(player().under_manual_control());
+}
+
 TEST_F(Elevators, ATopStationWithNoHeadroomLeavesThePlayerBelowIt) {
     const TestRoom room{{"###################", "#.E...............#", "#.................#",
                          "#.................#", "#...@.............#", "###################"},

@@ -69,10 +69,18 @@ void obey_button(Lift& lift) {
     }
 }
 
+/// Coming down to land, a rider caught half over a ledge beside the shaft comes to rest on the
+/// ledge instead of being pressed into it, and the car lands alone. A car that departs downward
+/// always takes the rider it boarded on its deck: left behind, the rider would wait for a ride that
+/// never ends.
+bool barred(const Lift& lift, const obj_player& rider, Side side) {
+    return lift.enterOnly && side == Side::down && rider.blocked(0, 1);
+}
+
 /// One pixel of a ride. Null for a rider who is left to itself.
 void travel(Lift& lift, obj_player* rider, Side side) {
     lift.move_by(toward(side));
-    if (rider) rider->move_by(toward(side));
+    if (rider && !barred(lift, *rider, side)) rider->move_by(toward(side));
     if (is_big(lift)) {
         process_try_center_camera_targeted(lift.game(), lift);
     } else {

@@ -51,15 +51,16 @@ def _object(mark, sprites):
 def _spot(room, layer, cell):
     i, j = cell
     mark = room.marks.get((layer, cell))
+    pattern, pattern_cell = room.pattern_spot(cell)
 
     def is_same(dx, dy):
-        other = room.marks.get((layer, (i + dx, j + dy)))
+        other = room.mark_at(layer, (i + dx, j + dy))
         return bool(mark and other) and other.symbol == mark.symbol
 
     return Spot(
         place=mark.place if mark else room.place_of(cell),
         pose=mark.meaning.pose if mark else Pose(),
-        chance=Random(grid.uid(room.map.name, room.id, layer, cell)),
+        chance=Random(grid.uid(room.map.name, pattern.id, layer, pattern_cell)),
         is_ground=lambda dx, dy: room.is_ground((i + dx, j + dy)),
         is_same=is_same,
         is_outside=lambda dx, dy: not grid.in_room((i + dx, j + dy)),

@@ -3,14 +3,14 @@
 from dataclasses import dataclass, field
 
 import grid
-from grid import COLUMNS, LAYERS, ROWS, SIDES
+from grid import COLUMNS, LAYERS, ROWS, SIDES, Side
 from legend import Catalogue, Meaning, tileset_number
 from plans import EMPTY, read_sheet
 from source import Mistake, Place, Word
 
 WORLD_SETTINGS = ("items",)
 MAP_SETTINGS = ("tileset", "growth", "default_room")
-ROOM_SETTINGS = ("tileset", "growth", "quest", "join", "closed", "target", "plan")
+ROOM_SETTINGS = ("tileset", "growth", "quest", "join", "closed", "target", "repeat", "plan")
 FALLBACK_DEFAULT_ROOM = "0808"
 
 
@@ -57,6 +57,7 @@ class Room:
         self.joins = self._read_sides("join")
         self.closed = self._read_sides("closed")
         self.target = tuple(word.text for word in self.sheet.values("target", 2))
+        self.repeat = next((word.number() for word in self.sheet.values("repeat", 1)), 0)
         self.marks = self._read_marks(sheets, catalogue)
         self.ground = self._cells_of(lambda meaning: meaning.is_ground)
         self.solid = self.ground | self._cells_of(lambda meaning: meaning.has("solid"))
@@ -73,14 +74,39 @@ class Room:
     def place_of(self, cell):
         return self.sheet.layers[grid.PLAYER][cell].place
 
-    def is_ground(self, cell):
-        """Beyond an edge lies the joined room; without one, the edge goes on as it is."""
+    def joined(self, cell):
+        """The room that holds the cell, and the cell in it: beyond a joined edge, the neighbour."""
         i, j = cell
         for side in self.joins:
             beyond = (i // COLUMNS, j // ROWS)
             if beyond == (side.dx, side.dy) and (neighbour := self.neighbour(side)):
-                return (i % COLUMNS, j % ROWS) in neighbour.ground
+                return neighbour, (i % COLUMNS, j % ROWS)
+        return self, cell
+
+    def mark_at(self, layer, cell):
+        home, cell = self.joined(cell)
+        return home.marks.get((layer, cell))
+
+    def is_ground(self, cell):
+        """Beyond an edge lies the joined room; without one, the edge goes on as it is, and above
+        the top of a repeating shaft its rows go on repeating."""
+        home, (i, j) = self.joined(cell)
+        if home is not self:
+            return (i, j) in home.ground
+        if j < 0 and self.repeat:
+            j %= self.repeat
         return (min(max(i, 0), COLUMNS - 1), min(max(j, 0), ROWS - 1)) in self.ground
+
+    def pattern_spot(self, cell):
+        """The room and cell whose tile this cell repeats: in a shaft that repeats every few rows,
+        the same cell of the first repeat down from the shaft's top, so that the view, carried back
+        up by a repeat, shows the very same tiles."""
+        if not self.repeat:
+            return self, cell
+        top, rows_above = self, 0
+        while Side.UP in top.joins and (above := top.neighbour(Side.UP)) and above.repeat:
+            top, rows_above = above, rows_above + ROWS
+        return top, (cell[0], (rows_above + cell[1]) % self.repeat)
 
     def _cells_of(self, test):
         return {cell for mark in self.marks.values() if test(mark.meaning) for cell in mark.cells()}

@@ -134,6 +134,27 @@ class MapFiles(unittest.TestCase):
         # The bend is drawn joining down and right; this one joins left and down.
         self.assertEqual(tiles[14, 4]["image_angle"], "270")
 
+    def test_a_repeating_shaft_repeats_its_tiles_too(self):
+        # Thick plate, notched every eight rows down both screens, with a cable hung through the
+        # join: a ride that carries the view back up eight rows must find the same tiles there.
+        walls = ["####.........######", "#####........######", "###..........v#####"]
+        rows = [walls[min(row % 8, 2)] for row in range(22)] + ["###....U.....######", "#" * 19]
+
+        def shaft(setting):
+            top, foot = ("\n".join(rows[k : k + 12]) for k in (0, 12))
+            changes = {"map2/1204.txt": f"tileset 1\njoin down\n{setting}\nplan\n{top}",
+                       "map2/1205.txt": f"tileset 1\njoin up\ntarget map0 0908\n{setting}\nplan\n{foot}"}
+            mistakes, files = build_world(changes)
+            self.assertEqual(mistakes, [])
+            return {(int(one["i"]), 12 * k + int(one["j"])): (one["spr"], one["image_xscale"])
+                    for k, name in enumerate(("1204", "1205"))
+                    for one in instances(room(files, "map2", name)) if one["layer"] == "player"}
+
+        def jumps(tiles):
+            return [(i, j) for (i, j) in tiles if j < 12 and tiles[i, j] != tiles.get((i, j + 8))]
+
+        self.assertNotEqual(jumps(shaft(";")), [])
+        self.assertEqual(jumps(shaft("repeat 8")), [])
 
 class Refusals(unittest.TestCase):
     def test_each_mistake_is_named_by_file_line_and_column(self):

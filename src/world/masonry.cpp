@@ -39,7 +39,7 @@ constexpr std::array plain_walls{
     "obj_blocks_pillar"sv, "obj_plates_grille"sv,
     "obj_drain_grate"sv,   "obj_half_wall"sv,
     "obj_moss_top"sv,      "obj_earth"sv,
-    "obj_roots"sv,
+    "obj_roots"sv,         "obj_plates_bevel"sv,
 };
 
 constexpr std::array cracked_walls{

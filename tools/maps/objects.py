@@ -4,7 +4,7 @@ from dataclasses import dataclass
 
 from source import Mistake, read_lines
 
-TRAITS = ("place", "solid", "water", "stands", "saves", "elevator")
+TRAITS = ("place", "solid", "flush", "water", "stands", "saves", "elevator")
 NO_SPRITE = "-"
 NO_PARENT = "-"
 

@@ -59,7 +59,7 @@ class Room:
         self.target = tuple(word.text for word in self.sheet.values("target", 2))
         self.repeat = next((word.number() for word in self.sheet.values("repeat", 1)), 0)
         self.marks = self._read_marks(sheets, catalogue)
-        self.ground = self._cells_of(lambda meaning: meaning.is_ground)
+        self.ground = self._cells_of(lambda meaning: meaning.is_ground or meaning.has("flush"))
         self.solid = self.ground | self._cells_of(lambda meaning: meaning.has("solid"))
 
     def __str__(self):

@@ -29,6 +29,7 @@ WORLD = {
         obj_demo_end_elevator 103 ACTOR spr_elevator place width=5 elevator
         obj_player 1001 ACTOR -
         obj_vhs_orb 113 ACTOR spr_crate place
+        obj_bevel 130 ACTOR spr_crate place solid flush
     """,
     "legend.txt": """
         C = obj_crate
@@ -38,6 +39,7 @@ WORLD = {
         O = obj_vhs_orb do=choose_palette_2
         M = obj_vhs_orb mirror do=choose_palette_2
         N = obj_vhs_orb do=choose_palette_9
+        J = obj_bevel
     """,
     "sprites.txt": "spr_crate frames=2 origin=0,0",
     "spr_crate.svg": '<svg width="32" height="32"/>',
@@ -133,6 +135,15 @@ class MapFiles(unittest.TestCase):
         self.assertEqual((left["image_xscale"], right["image_xscale"]), ("1", "-1"))
         # The bend is drawn joining down and right; this one joins left and down.
         self.assertEqual(tiles[14, 4]["image_angle"], "270")
+
+    def test_ground_meets_a_flush_solid_as_ground(self):
+        # Beside a crate the plate shows its rim; beside a bevel it runs on as if into more plate.
+        def beside(symbol):
+            tiles = first_room_with(plan("tileset 1", c18_10=".", c6_5="###" + symbol + "#"))
+            return [(tiles[i, 5]["spr"], tiles[i, 5]["image_xscale"]) for i in (8, 10)]
+
+        self.assertEqual(beside("J"), beside("#"))
+        self.assertNotEqual(beside("C"), beside("#"))
 
     def test_a_repeating_shaft_repeats_its_tiles_too(self):
         # Thick plate, notched every eight rows down both screens, with a cable hung through the

@@ -104,7 +104,9 @@ class Room:
         if not self.repeat:
             return self, cell
         top, rows_above = self, 0
-        while Side.UP in top.joins and (above := top.neighbour(Side.UP)) and above.repeat:
+        while Side.UP in top.joins and (above := top.neighbour(Side.UP)):
+            if above.repeat != self.repeat:
+                break
             top, rows_above = above, rows_above + ROWS
         return top, (cell[0], (rows_above + cell[1]) % self.repeat)
 

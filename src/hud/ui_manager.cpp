@@ -50,11 +50,47 @@ void remove_ui_manager(Game& game) {
     game.remove_all<UI_MANAGER>();
 }
 
+/// The margins are black under the instruments, so a picture of them on black, with its black left
+/// out, lays the same pixels there as drawing them would.
+platform::Overlay picture_of(Graphics& graphics, const std::vector<platform::Drawing>& drawn) {
+    Image picture(canvas_size, colors::black);
+    {
+        const auto target = graphics.draw_to(picture);
+        graphics.replay(drawn);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        platform::Color* row = picture.row(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x] == colors::black) row[x] = colors::transparent;
+        }
+    }
+    return platform::Overlay(std::move(picture));
+}
+
 void draw_margin_hud(Game& game) {
     auto* ui = game.first<UI_MANAGER>();
     if (!ui || game.in_scene(r_editor) || older_hud_is_shown(game)) return;
-    game.graphics.font = language_font(game);
-    ui->state(*ui);
+    Graphics& graphics = game.graphics;
+    graphics.font = language_font(game);
+    bool whole = false;
+    {
+        const auto recording = graphics.record(ui->drawing);
+        ui->state(*ui);
+        whole = recording.whole();
+    }
+    if (!whole) {
+        // Something was drawn that is not written down, and all was drawn as it came.
+        ui->drawn.clear();
+        ui->picture = {};
+        return;
+    }
+    const unsigned sprites = game.sprites.revision();
+    if (ui->drawing != ui->drawn || sprites != ui->drawn_sprites) {
+        std::swap(ui->drawn, ui->drawing);
+        ui->drawn_sprites = sprites;
+        ui->picture = picture_of(graphics, ui->drawn);
+    }
+    graphics.overlay(ui->picture, {});
 }
 
 void UI_rearrange(Game& game) {

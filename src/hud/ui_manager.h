@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/actor.h"
 
@@ -56,6 +57,12 @@ struct UI_MANAGER : GameObject, Manager {
     int radar_angle = radar_up;
     int radar_pause = radar_rest_frames;
     bool radar_blink = false;
+
+    /// Most frames draw the same instruments as the frame before, so they are drawn once and kept.
+    std::vector<platform::Drawing> drawn;    ///< What `picture` shows.
+    std::vector<platform::Drawing> drawing;  ///< This frame's, written down.
+    unsigned drawn_sprites = 0;              ///< The sprites' revision then.
+    platform::Overlay picture;
 
     void create() override;
 };

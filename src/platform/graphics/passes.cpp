@@ -107,6 +107,7 @@ const Palette& Graphics::palette_of(SpriteId sheet, double row_fraction) {
 }
 
 void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved) {
+    stop_recording();
     if (!target_) return;
     if (&source == target_) return image(Image(source), at, pass, moved);
     const Image& sheet = sprites_.picture(pass.paletteTexture);
@@ -247,6 +248,7 @@ void Graphics::recolor_to_colors(const Color* from, int y, const Palette& palett
 }
 
 void Graphics::image(const Image& source, Vec2 at, const shader_heatwave& pass) {
+    stop_recording();
     if (!target_) return;
     if (&source == target_) return image(Image(source), at, pass);
 
@@ -260,6 +262,7 @@ void Graphics::image(const Image& source, Vec2 at, const shader_heatwave& pass) 
 }
 
 void Graphics::opaque_image(const Image& source, Vec2 at) {
+    stop_recording();
     if (!target_) return;
     if (&source == target_) return opaque_image(Image(source), at);
     for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
@@ -268,6 +271,7 @@ void Graphics::opaque_image(const Image& source, Vec2 at) {
 }
 
 void Graphics::opaque_image(const Image& source, Vec2 at, const shader_heatwave& pass) {
+    stop_recording();
     if (!target_) return;
     if (&source == target_) return opaque_image(Image(source), at, pass);
     for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {

@@ -1,5 +1,9 @@
 #include "hud/ui_manager.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "core/scenes.h"
 #include "core/text.h"
 #include "frontend/services.h"
@@ -50,22 +54,43 @@ void remove_ui_manager(Game& game) {
     game.remove_all<UI_MANAGER>();
 }
 
-/// The margins are black under the instruments, so a picture of them on black, with its black left
-/// out, lays the same pixels there as drawing them would.
-platform::Overlay picture_of(Graphics& graphics, const std::vector<platform::Drawing>& drawn) {
+namespace {
+
+/// The play view covers the middle of the canvas, and what the instruments draw there with it.
+constexpr Rect play_view{(canvas_size.width - play_view_size.width) / 2,
+                         (canvas_size.height - play_view_size.height) / 2, play_view_size.width,
+                         play_view_size.height};
+constexpr std::array<Rect, 4> margins{{
+    {0, 0, canvas_size.width, play_view.y},
+    {0, play_view.y + play_view.height, canvas_size.width,
+     canvas_size.height - play_view.y - play_view.height},
+    {0, play_view.y, play_view.x, play_view.height},
+    {play_view.x + play_view.width, play_view.y, canvas_size.width - play_view.x - play_view.width,
+     play_view.height},
+}};
+
+Image part_of(const Image& picture, Rect part) {
+    Image cut({part.width, part.height});
+    for (int y = 0; y < part.height; ++y) {
+        std::copy_n(picture.row(part.y + y) + part.x, part.width, cut.row(y));
+    }
+    return cut;
+}
+
+/// The margins are black under the instruments, so the margins of a picture of them on black are
+/// what drawing them there makes.
+std::array<Image, 4> margins_of(Graphics& graphics, const std::vector<platform::DrawCall>& drawn) {
     Image picture(canvas_size, colors::black);
     {
         const auto target = graphics.draw_to(picture);
         graphics.replay(drawn);
     }
-    for (int y = 0; y < picture.height(); ++y) {
-        platform::Color* row = picture.row(y);
-        for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] == colors::black) row[x] = colors::transparent;
-        }
-    }
-    return platform::Overlay(std::move(picture));
+    std::array<Image, 4> parts;
+    for (std::size_t i = 0; i < margins.size(); ++i) parts[i] = part_of(picture, margins[i]);
+    return parts;
 }
+
+}  // namespace
 
 void draw_margin_hud(Game& game) {
     auto* ui = game.first<UI_MANAGER>();
@@ -81,16 +106,19 @@ void draw_margin_hud(Game& game) {
     if (!whole) {
         // Something was drawn that is not written down, and all was drawn as it came.
         ui->drawn.clear();
-        ui->picture = {};
+        ui->margins = {};
         return;
     }
     const unsigned sprites = game.sprites.revision();
     if (ui->drawing != ui->drawn || sprites != ui->drawn_sprites) {
         std::swap(ui->drawn, ui->drawing);
         ui->drawn_sprites = sprites;
-        ui->picture = picture_of(graphics, ui->drawn);
+        ui->margins = margins_of(graphics, ui->drawn);
     }
-    graphics.overlay(ui->picture, {});
+    for (std::size_t i = 0; i < margins.size(); ++i) {
+        graphics.opaque_image(
+            ui->margins[i], {static_cast<double>(margins[i].x), static_cast<double>(margins[i].y)});
+    }
 }
 
 void UI_rearrange(Game& game) {

@@ -59,10 +59,10 @@ struct UI_MANAGER : GameObject, Manager {
     bool radar_blink = false;
 
     /// Most frames draw the same instruments as the frame before, so they are drawn once and kept.
-    std::vector<platform::Drawing> drawn;    ///< What `picture` shows.
-    std::vector<platform::Drawing> drawing;  ///< This frame's, written down.
-    unsigned drawn_sprites = 0;              ///< The sprites' revision then.
-    platform::Overlay picture;
+    std::vector<platform::DrawCall> drawn;    ///< What `margins` show.
+    std::vector<platform::DrawCall> drawing;  ///< This frame's, written down.
+    unsigned drawn_sprites = 0;               ///< The sprites' revision then.
+    std::array<Image, 4> margins;             ///< Above, below, left and right of the play view.
 
     void create() override;
 };

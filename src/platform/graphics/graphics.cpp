@@ -43,7 +43,7 @@ Graphics::Target::~Target() {
     graphics_.corner_ = outer_corner_;
 }
 
-Graphics::Recording::Recording(Graphics& graphics, std::vector<Drawing>& calls)
+Graphics::Recording::Recording(Graphics& graphics, std::vector<DrawCall>& calls)
     : graphics_(graphics), calls_(calls) {
     graphics_.stop_recording();
     calls_.clear();
@@ -59,16 +59,16 @@ Graphics& Graphics::stop_recording() {
     return *this;
 }
 
-void Graphics::replay(const std::vector<Drawing>& calls) {
-    for (const Drawing& call : calls) {
+void Graphics::replay(const std::vector<DrawCall>& calls) {
+    for (const DrawCall& call : calls) {
         switch (call.kind) {
-            case Drawing::Kind::sprite: sprite(call.sprite, call.frame, call.at, call.look); break;
-            case Drawing::Kind::sprite_part:
+            case DrawCall::Kind::sprite: sprite(call.sprite, call.frame, call.at, call.look); break;
+            case DrawCall::Kind::sprite_part:
                 sprite_part(call.sprite, call.frame, call.part, call.at, call.look);
                 break;
-            case Drawing::Kind::text: text(call.text, call.at, call.style); break;
-            case Drawing::Kind::rectangle: rectangle(call.at, call.to, call.paint); break;
-            case Drawing::Kind::line: line(call.at, call.to, call.width, call.paint); break;
+            case DrawCall::Kind::text: text(call.text, call.at, call.style); break;
+            case DrawCall::Kind::rectangle: rectangle(call.at, call.to, call.paint); break;
+            case DrawCall::Kind::line: line(call.at, call.to, call.width, call.paint); break;
         }
     }
 }
@@ -106,7 +106,7 @@ void Graphics::sprite(SpriteId id, double frame, Vec2 at, const Look& look) {
 
 void Graphics::sprite_part(SpriteId id, double frame, Rect part, Vec2 at, const Look& look) {
     if (recording_) {
-        recording_->push_back({.kind = Drawing::Kind::sprite_part,
+        recording_->push_back({.kind = DrawCall::Kind::sprite_part,
                                .sprite = id,
                                .frame = sprites_[id].frame_at(frame),
                                .part = part,

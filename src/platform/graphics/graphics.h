@@ -61,7 +61,7 @@ struct shader_heatwave {
 
 /// A call of drawing, written down to be made later, with the sprite's frame and the text's font as
 /// they were resolved then. Two that are equal draw the same pixels on the same picture.
-struct Drawing {
+struct DrawCall {
     enum class Kind { sprite, sprite_part, text, rectangle, line };
     Kind kind = Kind::sprite;
     SpriteId sprite;
@@ -75,7 +75,7 @@ struct Drawing {
     Paint paint;
     double width = 1;
 
-    bool operator==(const Drawing&) const = default;
+    bool operator==(const DrawCall&) const = default;
 };
 
 /// Draws on the CPU, so a picture is the same pixels in a window and in a test. Positions round to
@@ -109,7 +109,7 @@ public:
     /// as usual: `whole` tells afterwards whether all was written down.
     class [[nodiscard]] Recording {
     public:
-        Recording(Graphics& graphics, std::vector<Drawing>& calls);
+        Recording(Graphics& graphics, std::vector<DrawCall>& calls);
         Recording(const Recording&) = delete;
         Recording& operator=(const Recording&) = delete;
         ~Recording();
@@ -118,11 +118,11 @@ public:
 
     private:
         Graphics& graphics_;
-        std::vector<Drawing>& calls_;
+        std::vector<DrawCall>& calls_;
     };
-    Recording record(std::vector<Drawing>& calls) { return {*this, calls}; }
+    Recording record(std::vector<DrawCall>& calls) { return {*this, calls}; }
     /// Draws what was written down, in the same order.
-    void replay(const std::vector<Drawing>& calls);
+    void replay(const std::vector<DrawCall>& calls);
     void clear(Color color = colors::transparent);
 
     void sprite(SpriteId id, double frame, Vec2 at, const Look& look = {});
@@ -203,7 +203,7 @@ private:
     const Sprites& sprites_;
     const Fonts& fonts_;
     Image* target_ = nullptr;
-    std::vector<Drawing>* recording_ = nullptr;
+    std::vector<DrawCall>* recording_ = nullptr;
     Vec2 corner_;  ///< In whole pixels, so that a scrolling scene moves as one.
     Recolored recolored_;
     SheetPalette sheet_palette_;

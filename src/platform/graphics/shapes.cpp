@@ -70,7 +70,7 @@ Interval solve(double slope, double offset, Interval bounds) {
 void Graphics::line(Vec2 from, Vec2 to, double width, const Paint& paint) {
     if (recording_) {
         recording_->push_back(
-            {.kind = Drawing::Kind::line, .at = from, .to = to, .paint = paint, .width = width});
+            {.kind = DrawCall::Kind::line, .at = from, .to = to, .paint = paint, .width = width});
         return;
     }
     if (!target_ || !(width > 0)) return;
@@ -101,7 +101,7 @@ void Graphics::line(Vec2 from, Vec2 to, double width, const Paint& paint) {
 void Graphics::rectangle(Vec2 corner, Vec2 opposite, const Paint& paint) {
     if (recording_) {
         recording_->push_back(
-            {.kind = Drawing::Kind::rectangle, .at = corner, .to = opposite, .paint = paint});
+            {.kind = DrawCall::Kind::rectangle, .at = corner, .to = opposite, .paint = paint});
         return;
     }
     if (!target_) return;

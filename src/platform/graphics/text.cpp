@@ -20,7 +20,7 @@ void Graphics::text(std::string_view text, Vec2 at, const TextStyle& style) {
         TextStyle resolved = style;
         if (!resolved.font) resolved.font = font;
         recording_->push_back(
-            {.kind = Drawing::Kind::text, .at = at, .text = std::string(text), .style = resolved});
+            {.kind = DrawCall::Kind::text, .at = at, .text = std::string(text), .style = resolved});
         return;
     }
     if (!target_) return;

@@ -1,6 +1,5 @@
 #include "hud/ui_manager.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -69,27 +68,6 @@ constexpr std::array<Rect, 4> margins{{
      play_view.height},
 }};
 
-Image part_of(const Image& picture, Rect part) {
-    Image cut({part.width, part.height});
-    for (int y = 0; y < part.height; ++y) {
-        std::copy_n(picture.row(part.y + y) + part.x, part.width, cut.row(y));
-    }
-    return cut;
-}
-
-/// The margins are black under the instruments, so the margins of a picture of them on black are
-/// what drawing them there makes.
-std::array<Image, 4> margins_of(Graphics& graphics, const std::vector<platform::DrawCall>& drawn) {
-    Image picture(canvas_size, colors::black);
-    {
-        const auto target = graphics.draw_to(picture);
-        graphics.replay(drawn);
-    }
-    std::array<Image, 4> parts;
-    for (std::size_t i = 0; i < margins.size(); ++i) parts[i] = part_of(picture, margins[i]);
-    return parts;
-}
-
 }  // namespace
 
 void draw_margin_hud(Game& game) {
@@ -106,19 +84,30 @@ void draw_margin_hud(Game& game) {
     if (!whole) {
         // Something was drawn that is not written down, and all was drawn as it came.
         ui->drawn.clear();
-        ui->margins = {};
+        ui->margins_kept = false;
         return;
     }
+    // The margins are cleared each frame, and the instruments are the first to draw there, so
+    // the same calls leave the same margins.
     const unsigned sprites = game.sprites.revision();
-    if (ui->drawing != ui->drawn || sprites != ui->drawn_sprites) {
+    const bool again = ui->drawing == ui->drawn && sprites == ui->drawn_sprites;
+    if (again && ui->margins_kept) {
+        for (std::size_t i = 0; i < margins.size(); ++i) {
+            graphics.opaque_image(ui->margins[i], {static_cast<double>(margins[i].x),
+                                                   static_cast<double>(margins[i].y)});
+        }
+        return;
+    }
+    graphics.replay(ui->drawing);
+    // While they change every frame, as a shaking gauge does, keeping them would only cost more:
+    // they are kept once they have been drawn the same twice running.
+    if (again) {
+        for (std::size_t i = 0; i < margins.size(); ++i) ui->margins[i] = graphics.drawn(margins[i]);
+    } else {
         std::swap(ui->drawn, ui->drawing);
         ui->drawn_sprites = sprites;
-        ui->margins = margins_of(graphics, ui->drawn);
     }
-    for (std::size_t i = 0; i < margins.size(); ++i) {
-        graphics.opaque_image(
-            ui->margins[i], {static_cast<double>(margins[i].x), static_cast<double>(margins[i].y)});
-    }
+    ui->margins_kept = again;
 }
 
 void UI_rearrange(Game& game) {

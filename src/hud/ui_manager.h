@@ -59,10 +59,11 @@ struct UI_MANAGER : GameObject, Manager {
     bool radar_blink = false;
 
     /// Most frames draw the same instruments as the frame before, so they are drawn once and kept.
-    std::vector<platform::DrawCall> drawn;    ///< What `margins` show.
-    std::vector<platform::DrawCall> drawing;  ///< This frame's, written down.
+    std::vector<platform::DrawCall> drawn;    ///< Last frame's calls, written down.
+    std::vector<platform::DrawCall> drawing;  ///< This frame's.
     unsigned drawn_sprites = 0;               ///< The sprites' revision then.
-    std::array<Image, 4> margins;             ///< Above, below, left and right of the play view.
+    std::array<Image, 4> margins;  ///< Above, below, left and right of the play view, as drawn.
+    bool margins_kept = false;     ///< Whether `margins` show what `drawn` draws.
 
     void create() override;
 };

@@ -73,6 +73,13 @@ void Graphics::replay(const std::vector<DrawCall>& calls) {
     }
 }
 
+Image Graphics::drawn(Rect area) {
+    stop_recording();
+    if (!target_) return Image({area.width, area.height});
+    return target_->cut({area.x - static_cast<int>(corner_.x), area.y - static_cast<int>(corner_.y),
+                         area.width, area.height});
+}
+
 Vec2 Graphics::on_target(Vec2 position) const {
     return rounded(position) - corner_;
 }

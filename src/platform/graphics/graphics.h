@@ -123,6 +123,8 @@ public:
     Recording record(std::vector<DrawCall>& calls) { return {*this, calls}; }
     /// Draws what was written down, in the same order.
     void replay(const std::vector<DrawCall>& calls);
+    /// What the target holds under an area, as a picture of its own: clear where there is none.
+    Image drawn(Rect area);
     void clear(Color color = colors::transparent);
 
     void sprite(SpriteId id, double frame, Vec2 at, const Look& look = {});

@@ -75,6 +75,14 @@ void draw_margin_hud(Game& game) {
     if (!ui || game.in_scene(r_editor) || older_hud_is_shown(game)) return;
     Graphics& graphics = game.graphics;
     graphics.font = language_font(game);
+    // What is kept is what the canvas's margins show, which are cleared each frame, and the
+    // instruments are the first to draw there: the same calls leave the same margins.
+    if (!graphics.draws_on(game.display.canvas)) {
+        ui->drawn.clear();
+        ui->margins_kept = false;
+        ui->state(*ui);
+        return;
+    }
     bool whole = false;
     {
         const auto recording = graphics.record(ui->drawing);
@@ -87,8 +95,6 @@ void draw_margin_hud(Game& game) {
         ui->margins_kept = false;
         return;
     }
-    // The margins are cleared each frame, and the instruments are the first to draw there, so
-    // the same calls leave the same margins.
     const unsigned sprites = game.sprites.revision();
     const bool again = ui->drawing == ui->drawn && sprites == ui->drawn_sprites;
     if (again && ui->margins_kept) {

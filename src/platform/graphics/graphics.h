@@ -125,6 +125,7 @@ public:
     void replay(const std::vector<DrawCall>& calls);
     /// What the target holds under an area, as a picture of its own: clear where there is none.
     Image drawn(Rect area);
+    bool draws_on(const Image& image) const { return target_ == &image; }
     void clear(Color color = colors::transparent);
 
     void sprite(SpriteId id, double frame, Vec2 at, const Look& look = {});

@@ -108,7 +108,9 @@ void draw_margin_hud(Game& game) {
     // While they change every frame, as a shaking gauge does, keeping them would only cost more:
     // they are kept once they have been drawn the same twice running.
     if (again) {
-        for (std::size_t i = 0; i < margins.size(); ++i) ui->margins[i] = graphics.drawn(margins[i]);
+        for (std::size_t i = 0; i < margins.size(); ++i) {
+            ui->margins[i] = graphics.drawn(margins[i]);
+        }
     } else {
         std::swap(ui->drawn, ui->drawing);
         ui->drawn_sprites = sprites;

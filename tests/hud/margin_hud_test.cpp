@@ -69,9 +69,11 @@ TEST_F(MarginHud, KeepsToItsMarginsInEveryLanguage) {
 
 TEST_F(MarginHud, KeptInstrumentsShowWhatDrawingThemShows) {
     const auto count = [](const Image& image, Color color) {
-        return std::ranges::count(std::span(image.row(0), image.row(0) + image.width() *
-                                                                              image.height()),
-                                  color);
+        std::ptrdiff_t found = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            found += std::ranges::count(std::span(image.row(y), image.width()), color);
+        }
+        return found;
     };
     // As a frame draws them, on the canvas cleared to black; what is drawn under the play view is
     // covered by it.

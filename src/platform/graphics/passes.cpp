@@ -343,9 +343,8 @@ void Graphics::opaque_image(const Image& source, Vec2 at, const shader_heatwave&
     if (!target_) return;
     if (&source == target_) return opaque_image(Image(source), at, pass);
     Sways sways(pass, source.width());
-    for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
-        sway_row(to, source, x, y, sways.of_row(y));
-    });
+    for_rows_under(*target_, source.size(), on_target(at),
+                   [&](Row to, int x, int y) { sway_row(to, source, x, y, sways.of_row(y)); });
 }
 
 }  // namespace platform

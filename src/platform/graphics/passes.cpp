@@ -144,13 +144,14 @@ void for_rows_under(Image& target, Size picture, Vec2 at, Draw draw) {
     }
 }
 
-/// Whether all of each row of a picture that a part of it crosses is opaque.
-bool all_opaque_rows(const Image& picture, Rect part) {
-    const int top = std::max(part.y, 0);
-    const int bottom = std::min(part.y + part.height, picture.height());
-    const auto width = static_cast<std::size_t>(picture.width());
-    for (int y = top; y < bottom; ++y) {
-        if (!all_opaque(picture.row(y), width)) return false;
+/// Whether all of a part of a picture is opaque. What is not is laid over what was there, which
+/// must then not have moved with it; what lies beside the part did not move.
+bool all_opaque_within(const Image& picture, Rect part) {
+    const Rect inside = intersection(part, picture.bounds());
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        if (!all_opaque(picture.row(y) + inside.x, static_cast<std::size_t>(inside.width))) {
+            return false;
+        }
     }
     return true;
 }
@@ -239,7 +240,7 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     // colours would move that too.
     const bool untouched = memo.target == target_ &&
                            memo.pixels == std::as_const(*target_).row(0) && target_->sealed() &&
-                           ((moved.x == 0 && moved.y == 0) || all_opaque_rows(source, moved.area));
+                           ((moved.x == 0 && moved.y == 0) || all_opaque_within(source, moved.area));
     if (untouched && !memo.on_target) {
         // The rows that were laid over what was there hold no colours of their own.
         for (std::size_t row = 0; row < rows; ++row) {

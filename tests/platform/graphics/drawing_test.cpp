@@ -434,6 +434,7 @@ TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
         {"moved, as told", 2, -1, {area, 2, 0}, false},
         {"a row half clear", 2, 3, {}, false},
         {"still half clear", 2, 3, {}, false},
+        {"moved between a row's clear pixels, as told", 3, 3, {{1, 1, 6, 4}, 1, 0}, false},
         {"moved while a row is half clear", 1, 3, {area, -1, 0}, false},
         {"opaque again", 1, -1, {}, false},
         {"none, with the layer drawn on", 1, -1, {}, true},

@@ -1,5 +1,8 @@
 #include "hud/ui_manager.h"
 
+#include <array>
+#include <utility>
+
 #include "core/scenes.h"
 #include "core/text.h"
 #include "frontend/services.h"
@@ -50,11 +53,69 @@ void remove_ui_manager(Game& game) {
     game.remove_all<UI_MANAGER>();
 }
 
+namespace {
+
+/// The play view covers the middle of the canvas, and what the instruments draw there with it.
+constexpr Rect play_view{(canvas_size.width - play_view_size.width) / 2,
+                         (canvas_size.height - play_view_size.height) / 2, play_view_size.width,
+                         play_view_size.height};
+constexpr std::array<Rect, 4> margins{{
+    {0, 0, canvas_size.width, play_view.y},
+    {0, play_view.y + play_view.height, canvas_size.width,
+     canvas_size.height - play_view.y - play_view.height},
+    {0, play_view.y, play_view.x, play_view.height},
+    {play_view.x + play_view.width, play_view.y, canvas_size.width - play_view.x - play_view.width,
+     play_view.height},
+}};
+
+}  // namespace
+
 void draw_margin_hud(Game& game) {
     auto* ui = game.first<UI_MANAGER>();
     if (!ui || game.in_scene(r_editor) || older_hud_is_shown(game)) return;
-    game.graphics.font = language_font(game);
-    ui->state(*ui);
+    Graphics& graphics = game.graphics;
+    graphics.font = language_font(game);
+    // What is kept is what the canvas's margins show, which are cleared each frame, and the
+    // instruments are the first to draw there: the same calls leave the same margins.
+    if (!graphics.draws_on(game.display.canvas)) {
+        ui->drawn.clear();
+        ui->margins_kept = false;
+        ui->state(*ui);
+        return;
+    }
+    bool whole = false;
+    {
+        const auto recording = graphics.record(ui->drawing);
+        ui->state(*ui);
+        whole = recording.whole();
+    }
+    if (!whole) {
+        // Something was drawn that is not written down, and all was drawn as it came.
+        ui->drawn.clear();
+        ui->margins_kept = false;
+        return;
+    }
+    const unsigned sprites = game.sprites.revision();
+    const bool again = ui->drawing == ui->drawn && sprites == ui->drawn_sprites;
+    if (again && ui->margins_kept) {
+        for (std::size_t i = 0; i < margins.size(); ++i) {
+            graphics.opaque_image(ui->margins[i], {static_cast<double>(margins[i].x),
+                                                   static_cast<double>(margins[i].y)});
+        }
+        return;
+    }
+    graphics.replay(ui->drawing);
+    // While they change every frame, as a shaking gauge does, keeping them would only cost more:
+    // they are kept once they have been drawn the same twice running.
+    if (again) {
+        for (std::size_t i = 0; i < margins.size(); ++i) {
+            ui->margins[i] = graphics.drawn(margins[i]);
+        }
+    } else {
+        std::swap(ui->drawn, ui->drawing);
+        ui->drawn_sprites = sprites;
+    }
+    ui->margins_kept = again;
 }
 
 void UI_rearrange(Game& game) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/actor.h"
 
@@ -56,6 +57,13 @@ struct UI_MANAGER : GameObject, Manager {
     int radar_angle = radar_up;
     int radar_pause = radar_rest_frames;
     bool radar_blink = false;
+
+    /// Most frames draw the same instruments as the frame before, so they are drawn once and kept.
+    std::vector<platform::DrawCall> drawn;    ///< Last frame's calls, written down.
+    std::vector<platform::DrawCall> drawing;  ///< This frame's.
+    unsigned drawn_sprites = 0;               ///< The sprites' revision then.
+    std::array<Image, 4> margins;  ///< Above, below, left and right of the play view, as drawn.
+    bool margins_kept = false;     ///< Whether `margins` show what `drawn` draws.
 
     void create() override;
 };

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "core/text.h"
 #include "enemies/frog.h"
 #include "hud/gauges.h"
@@ -5,6 +8,7 @@
 #include "hud/services.h"
 #include "hud/ui_manager.h"
 #include "sounds/hud.h"
+#include "sprites/portraits.h"
 
 namespace {
 
@@ -61,6 +65,62 @@ TEST_F(MarginHud, KeepsToItsMarginsInEveryLanguage) {
             EXPECT_EQ(lit_pixels(hud(), play_view), 0);
         }
     }
+}
+
+TEST_F(MarginHud, KeptInstrumentsShowWhatDrawingThemShows) {
+    const auto count = [](const Image& image, Color color) {
+        std::ptrdiff_t found = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            found += std::ranges::count(std::span(image.row(y), image.width()), color);
+        }
+        return found;
+    };
+    // As a frame draws them, on the canvas cleared to black; what is drawn under the play view is
+    // covered by it.
+    const auto margins = [&] {
+        constexpr Rect play_view{59, 22, 308, 196};
+        Image& canvas = game().display.canvas;
+        canvas.fill(colors::black);
+        {
+            const auto target = game().graphics.draw_to(canvas);
+            draw_margin_hud(game());
+        }
+        Image picture = canvas;
+        for (int y = play_view.y; y < play_view.y + play_view.height; ++y) {
+            std::fill_n(picture.row(y) + play_view.x, play_view.width, colors::transparent);
+        }
+        return picture;
+    };
+    margins();
+    margins();  // The same twice running: kept from now on.
+    const Image kept = margins();
+    ui().margins_kept = false;
+    EXPECT_TRUE(margins() == kept);
+    // Elsewhere the margins may hold something else.
+    EXPECT_EQ(hud().at(0, 0), colors::transparent);
+
+    // A sprite made anew under the same name changes no call, but what they draw.
+    constexpr Color mark{1, 2, 3, 255};
+    EXPECT_EQ(count(kept, mark), 0);
+    platform::Sprite portrait = game().sprites[spr_cat_portrait];
+    Image frames({portrait.width, portrait.height * portrait.frames}, mark);
+    game().sprites.add(std::move(portrait), std::move(frames));
+    const Image repainted = margins();
+    EXPECT_GT(count(repainted, mark), 0);
+    EXPECT_TRUE(margins() == repainted);
+    EXPECT_TRUE(margins() == repainted);
+
+    // A gauge that changes every frame is drawn as it is each frame.
+    game().run.rocket_is_ready = false;
+    game().run.rocket_heat = 1;
+    int differing = 0;
+    Image last = margins();
+    for (int frame = 0; frame < 6; ++frame) {
+        const Image now = margins();
+        differing += now == last ? 0 : 1;
+        last = now;
+    }
+    EXPECT_GT(differing, 3);
 }
 
 TEST_F(MarginHud, WarnsOfTheLastPointOfLife) {

@@ -32,13 +32,52 @@ Stamp part_of(const Image& image, Rect area, Rect part) {
 }  // namespace
 
 Graphics::Target::Target(Graphics& graphics, Image& image, Vec2 corner)
-    : graphics_(graphics),
+    // What was written down is drawn on the target it was meant for.
+    : graphics_(graphics.stop_recording()),
       outer_image_(std::exchange(graphics.target_, &image)),
       outer_corner_(std::exchange(graphics.corner_, rounded(corner))) {}
 
 Graphics::Target::~Target() {
+    graphics_.stop_recording();
     graphics_.target_ = outer_image_;
     graphics_.corner_ = outer_corner_;
+}
+
+Graphics::Recording::Recording(Graphics& graphics, std::vector<DrawCall>& calls)
+    : graphics_(graphics), calls_(calls) {
+    graphics_.stop_recording();
+    calls_.clear();
+    graphics_.recording_ = &calls_;
+}
+
+Graphics::Recording::~Recording() {
+    if (whole()) graphics_.recording_ = nullptr;
+}
+
+Graphics& Graphics::stop_recording() {
+    if (recording_) replay(*std::exchange(recording_, nullptr));
+    return *this;
+}
+
+void Graphics::replay(const std::vector<DrawCall>& calls) {
+    for (const DrawCall& call : calls) {
+        switch (call.kind) {
+            case DrawCall::Kind::sprite: sprite(call.sprite, call.frame, call.at, call.look); break;
+            case DrawCall::Kind::sprite_part:
+                sprite_part(call.sprite, call.frame, call.part, call.at, call.look);
+                break;
+            case DrawCall::Kind::text: text(call.text, call.at, call.style); break;
+            case DrawCall::Kind::rectangle: rectangle(call.at, call.to, call.paint); break;
+            case DrawCall::Kind::line: line(call.at, call.to, call.width, call.paint); break;
+        }
+    }
+}
+
+Image Graphics::drawn(Rect area) {
+    stop_recording();
+    if (!target_) return Image({area.width, area.height});
+    return target_->cut({area.x - static_cast<int>(corner_.x), area.y - static_cast<int>(corner_.y),
+                         area.width, area.height});
 }
 
 Vec2 Graphics::on_target(Vec2 position) const {
@@ -54,11 +93,17 @@ bool Graphics::may_show(Vec2 position, double reach) const {
 }
 
 void Graphics::clear(Color color) {
+    stop_recording();
     if (target_) target_->fill(color);
 }
 
 void Graphics::sprite(SpriteId id, double frame, Vec2 at, const Look& look) {
     const Sprite& sprite = sprites_[id];
+    if (recording_) {
+        recording_->push_back(
+            {.sprite = id, .frame = sprite.frame_at(frame), .at = at, .look = look});
+        return;
+    }
     // Most of an area's tiles end here.
     if (!may_show(at, reach_of(sprite, look))) return;
     const auto [picture, shapes] = sprites_.drawable(id);
@@ -67,6 +112,15 @@ void Graphics::sprite(SpriteId id, double frame, Vec2 at, const Look& look) {
 }
 
 void Graphics::sprite_part(SpriteId id, double frame, Rect part, Vec2 at, const Look& look) {
+    if (recording_) {
+        recording_->push_back({.kind = DrawCall::Kind::sprite_part,
+                               .sprite = id,
+                               .frame = sprites_[id].frame_at(frame),
+                               .part = part,
+                               .at = at,
+                               .look = look});
+        return;
+    }
     if (!target_) return;
     const auto [picture, shapes] = sprites_.drawable(id);
     Stamp stamp = part_of(picture, frame_area(sprites_[id], frame), part);
@@ -75,6 +129,7 @@ void Graphics::sprite_part(SpriteId id, double frame, Rect part, Vec2 at, const 
 }
 
 void Graphics::sprite_tiled(SpriteId id, double frame, Vec2 at, const Look& look) {
+    stop_recording();
     if (!target_) return;
     const Sprite& sprite = sprites_[id];
     const Vec2 step{sprite.width * std::abs(look.x_scale), sprite.height * std::abs(look.y_scale)};
@@ -97,14 +152,17 @@ void Graphics::sprite_tiled(SpriteId id, double frame, Vec2 at, const Look& look
 }
 
 void Graphics::image(const Image& source, Vec2 at, const Look& look) {
+    stop_recording();
     image_part(source, source.bounds(), at, look);
 }
 
 void Graphics::overlay(const Overlay& overlay, Vec2 at) {
+    stop_recording();
     if (target_) overlay.draw(*target_, on_target(at));
 }
 
 void Graphics::image_part(const Image& source, Rect part, Vec2 at, const Look& look) {
+    stop_recording();
     if (target_) blit(*target_, part_of(source, source.bounds(), part), on_target(at), look);
 }
 

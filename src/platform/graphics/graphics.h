@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Paint {
     Color color = colors::white;
     double alpha = 1;
     bool outline = false;
+
+    bool operator==(const Paint&) const = default;
 };
 
 enum class Align { start, center, end };
@@ -30,6 +33,8 @@ struct TextStyle {
     bool hash_breaks_line = true;
     int wrap_width = 0;   ///< Above 0, a word that would pass this width starts a new line.
     int line_height = 0;  ///< 0 takes the font's own.
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// The palette-swap pass: a grey takes its colour from one row of a sheet, darkest first, and
@@ -52,6 +57,25 @@ struct Moved {
 struct shader_heatwave {
     double u_time = 0;  ///< In frames.
     double u_surfWidth = 0;
+};
+
+/// A call of drawing, written down to be made later, with the sprite's frame and the text's font as
+/// they were resolved then. Two that are equal draw the same pixels on the same picture.
+struct DrawCall {
+    enum class Kind { sprite, sprite_part, text, rectangle, line };
+    Kind kind = Kind::sprite;
+    SpriteId sprite;
+    int frame = 0;
+    Rect part;
+    Vec2 at;
+    Vec2 to;  ///< The opposite corner or the line's end.
+    Look look;
+    std::string text;
+    TextStyle style;
+    Paint paint;
+    double width = 1;
+
+    bool operator==(const DrawCall&) const = default;
 };
 
 /// Draws on the CPU, so a picture is the same pixels in a window and in a test. Positions round to
@@ -78,6 +102,30 @@ public:
     FontId font;
 
     Target draw_to(Image& image, Vec2 corner = {}) { return {*this, image, corner}; }
+
+    /// While it lives, sprites, parts of sprites, text, rectangles and lines are written down
+    /// rather than drawn, to be drawn later by `replay`. Anything else that draws, or a change of
+    /// target, first draws what was written down and ends the writing, and then the drawing goes on
+    /// as usual: `whole` tells afterwards whether all was written down.
+    class [[nodiscard]] Recording {
+    public:
+        Recording(Graphics& graphics, std::vector<DrawCall>& calls);
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+        ~Recording();
+
+        bool whole() const { return graphics_.recording_ == &calls_; }
+
+    private:
+        Graphics& graphics_;
+        std::vector<DrawCall>& calls_;
+    };
+    Recording record(std::vector<DrawCall>& calls) { return {*this, calls}; }
+    /// Draws what was written down, in the same order.
+    void replay(const std::vector<DrawCall>& calls);
+    /// What the target holds under an area, as a picture of its own: clear where there is none.
+    Image drawn(Rect area);
+    bool draws_on(const Image& image) const { return target_ == &image; }
     void clear(Color color = colors::transparent);
 
     void sprite(SpriteId id, double frame, Vec2 at, const Look& look = {});
@@ -111,6 +159,9 @@ public:
     int text_height(std::string_view text) const { return fonts_.height(font, text); }
 
 private:
+    /// Draws what is being written down and stops writing.
+    Graphics& stop_recording();
+
     /// The target's pixel under a position. It stays a real, as it may be too far off for an int.
     Vec2 on_target(Vec2 position) const;
     /// False when nothing within `reach` of the position can land on the target.
@@ -155,6 +206,7 @@ private:
     const Sprites& sprites_;
     const Fonts& fonts_;
     Image* target_ = nullptr;
+    std::vector<DrawCall>* recording_ = nullptr;
     Vec2 corner_;  ///< In whole pixels, so that a scrolling scene moves as one.
     Recolored recolored_;
     SheetPalette sheet_palette_;

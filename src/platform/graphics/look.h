@@ -11,6 +11,8 @@ struct Look {
     double rotation = 0;
     Color tint = colors::white;
     double alpha = 1;
+
+    bool operator==(const Look&) const = default;
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -50,6 +51,72 @@ int sway_of_row(int row, const shader_heatwave& pass, int width) {
     return std::abs(sway) < width - 1 ? to_pixel(sway) : 0;
 }
 
+/// The sways of rows one after another, as `sway_of_row` gives them, for less than its two sines
+/// a row: each wave is turned on from the row before by its step. That drifts from the sines by
+/// far less than `doubt`, and a row that comes out so near to where its whole pixel changes takes
+/// the sines themselves.
+class Sways {
+public:
+    Sways(const shader_heatwave& pass, int width) : pass_(pass), width_(width) {
+        double reach = 0;
+        for (const Wave& wave : heat_waves) reach += wave.sway;
+        reach *= std::abs(pass.u_surfWidth);
+        // The angles are only as exact as a time this large allows.
+        constexpr double latest = 1e9;
+        steady_ = std::abs(pass.u_time) <= latest && std::isfinite(reach);
+        doubt_ = 1e-6 * std::max(reach, 1.0);
+    }
+
+    int of_row(int row) {
+        if (!steady_) return sway_of_row(row, pass_, width_);
+        if (row != next_row_) start_at(row);
+        ++next_row_;
+        double sway = 0;
+        for (std::size_t i = 0; i < std::size(heat_waves); ++i) {
+            Turning& wave = waves_[i];
+            sway += heat_waves[i].sway * wave.sine;
+            const double sine = wave.sine * wave.step_cosine + wave.cosine * wave.step_sine;
+            wave.cosine = wave.cosine * wave.step_cosine - wave.sine * wave.step_sine;
+            wave.sine = sine;
+        }
+        sway *= pass_.u_surfWidth;
+        // As `to_pixel` rounds it.
+        const double pixel = std::floor(sway + 0.5);
+        const double past_half = sway + 0.5 - pixel;
+        const bool doubtful = past_half < doubt_ || past_half > 1 - doubt_ ||
+                              std::abs(std::abs(sway) - (width_ - 1)) < doubt_;
+        if (doubtful) return sway_of_row(row, pass_, width_);
+        return std::abs(sway) < width_ - 1 ? static_cast<int>(pixel) : 0;
+    }
+
+private:
+    struct Turning {
+        double sine = 0;
+        double cosine = 1;
+        double step_sine = 0;
+        double step_cosine = 1;
+    };
+
+    void start_at(int row) {
+        next_row_ = row;
+        for (std::size_t i = 0; i < std::size(heat_waves); ++i) {
+            const Wave& wave = heat_waves[i];
+            const double angle = turn * (row / wave.rows + pass_.u_time / wave.frames);
+            waves_[i] = {.sine = std::sin(angle),
+                         .cosine = std::cos(angle),
+                         .step_sine = std::sin(turn / wave.rows),
+                         .step_cosine = std::cos(turn / wave.rows)};
+        }
+    }
+
+    shader_heatwave pass_;
+    int width_;
+    bool steady_ = false;
+    double doubt_ = 0;
+    int next_row_ = -1;
+    std::array<Turning, std::size(heat_waves)> waves_{};
+};
+
 /// Pixels of row `y` of the picture moved `sway` to the right, from the pixel `x` of the swayed row
 /// on: the pixel at the edge is drawn out to fill the gap that the row leaves.
 void sway_row(Row to, const Image& picture, int x, int y, int sway) {
@@ -77,13 +144,14 @@ void for_rows_under(Image& target, Size picture, Vec2 at, Draw draw) {
     }
 }
 
-/// Whether all of each row of a picture that a part of it crosses is opaque.
-bool all_opaque_rows(const Image& picture, Rect part) {
-    const int top = std::max(part.y, 0);
-    const int bottom = std::min(part.y + part.height, picture.height());
-    const auto width = static_cast<std::size_t>(picture.width());
-    for (int y = top; y < bottom; ++y) {
-        if (!all_opaque(picture.row(y), width)) return false;
+/// Whether all of a part of a picture is opaque. What is not is laid over what was there, which
+/// must then not have moved with it; what lies beside the part did not move.
+bool all_opaque_within(const Image& picture, Rect part) {
+    const Rect inside = intersection(part, picture.bounds());
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        if (!all_opaque(picture.row(y) + inside.x, static_cast<std::size_t>(inside.width))) {
+            return false;
+        }
     }
     return true;
 }
@@ -107,6 +175,7 @@ const Palette& Graphics::palette_of(SpriteId sheet, double row_fraction) {
 }
 
 void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved) {
+    stop_recording();
     if (!target_) return;
     if (&source == target_) return image(Image(source), at, pass, moved);
     const Image& sheet = sprites_.picture(pass.paletteTexture);
@@ -171,7 +240,7 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     // colours would move that too.
     const bool untouched = memo.target == target_ &&
                            memo.pixels == std::as_const(*target_).row(0) && target_->sealed() &&
-                           ((moved.x == 0 && moved.y == 0) || all_opaque_rows(source, moved.area));
+                           ((moved.x == 0 && moved.y == 0) || all_opaque_within(source, moved.area));
     if (untouched && !memo.on_target) {
         // The rows that were laid over what was there hold no colours of their own.
         for (std::size_t row = 0; row < rows; ++row) {
@@ -247,19 +316,22 @@ void Graphics::recolor_to_colors(const Color* from, int y, const Palette& palett
 }
 
 void Graphics::image(const Image& source, Vec2 at, const shader_heatwave& pass) {
+    stop_recording();
     if (!target_) return;
     if (&source == target_) return image(Image(source), at, pass);
 
     std::vector<Color> swayed(static_cast<std::size_t>(source.width()));
+    Sways sways(pass, source.width());
     for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
         const Row row = Row(swayed).first(to.size());
-        sway_row(row, source, x, y, sway_of_row(y, pass, source.width()));
+        sway_row(row, source, x, y, sways.of_row(y));
         // As one row of a layer, so that an opaque one is copied rather than blended.
         blend_rows(to, 0, row.data(), 0, 1);
     });
 }
 
 void Graphics::opaque_image(const Image& source, Vec2 at) {
+    stop_recording();
     if (!target_) return;
     if (&source == target_) return opaque_image(Image(source), at);
     for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
@@ -268,11 +340,12 @@ void Graphics::opaque_image(const Image& source, Vec2 at) {
 }
 
 void Graphics::opaque_image(const Image& source, Vec2 at, const shader_heatwave& pass) {
+    stop_recording();
     if (!target_) return;
     if (&source == target_) return opaque_image(Image(source), at, pass);
-    for_rows_under(*target_, source.size(), on_target(at), [&](Row to, int x, int y) {
-        sway_row(to, source, x, y, sway_of_row(y, pass, source.width()));
-    });
+    Sways sways(pass, source.width());
+    for_rows_under(*target_, source.size(), on_target(at),
+                   [&](Row to, int x, int y) { sway_row(to, source, x, y, sways.of_row(y)); });
 }
 
 }  // namespace platform

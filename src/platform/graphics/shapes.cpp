@@ -68,6 +68,11 @@ Interval solve(double slope, double offset, Interval bounds) {
 }  // namespace
 
 void Graphics::line(Vec2 from, Vec2 to, double width, const Paint& paint) {
+    if (recording_) {
+        recording_->push_back(
+            {.kind = DrawCall::Kind::line, .at = from, .to = to, .paint = paint, .width = width});
+        return;
+    }
     if (!target_ || !(width > 0)) return;
     Vec2 start = on_target(from) + to_center;
     Vec2 end = on_target(to) + to_center;
@@ -94,6 +99,11 @@ void Graphics::line(Vec2 from, Vec2 to, double width, const Paint& paint) {
 }
 
 void Graphics::rectangle(Vec2 corner, Vec2 opposite, const Paint& paint) {
+    if (recording_) {
+        recording_->push_back(
+            {.kind = DrawCall::Kind::rectangle, .at = corner, .to = opposite, .paint = paint});
+        return;
+    }
     if (!target_) return;
     Vec2 first = on_target(corner);
     Vec2 last = on_target(opposite);
@@ -110,6 +120,7 @@ void Graphics::rectangle(Vec2 corner, Vec2 opposite, const Paint& paint) {
 }
 
 void Graphics::circle(Vec2 center, double radius, const Paint& paint) {
+    stop_recording();
     if (!target_ || !(radius > 0)) return;
     const Vec2 middle = on_target(center);
     const Brush brush(*target_, paint);
@@ -121,6 +132,7 @@ void Graphics::circle(Vec2 center, double radius, const Paint& paint) {
 }
 
 void Graphics::iris(Vec2 center, double radius, const Paint& paint) {
+    stop_recording();
     if (!target_) return;
     const Vec2 middle = on_target(center);
     const Brush brush(*target_, paint);

@@ -16,6 +16,13 @@ int lead(Align align, int size) {
 }  // namespace
 
 void Graphics::text(std::string_view text, Vec2 at, const TextStyle& style) {
+    if (recording_) {
+        TextStyle resolved = style;
+        if (!resolved.font) resolved.font = font;
+        recording_->push_back(
+            {.kind = DrawCall::Kind::text, .at = at, .text = std::string(text), .style = resolved});
+        return;
+    }
     if (!target_) return;
     const FontId face = style.font ? style.font : font;
     const auto lines = fonts_.lines(face, text, {style.hash_breaks_line, style.wrap_width});

@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/graphics/display.h"
 #include "platform/graphics/sketch.h"
@@ -433,6 +434,7 @@ TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
         {"moved, as told", 2, -1, {area, 2, 0}, false},
         {"a row half clear", 2, 3, {}, false},
         {"still half clear", 2, 3, {}, false},
+        {"moved between a row's clear pixels, as told", 3, 3, {{1, 1, 6, 4}, 1, 0}, false},
         {"moved while a row is half clear", 1, 3, {area, -1, 0}, false},
         {"opaque again", 1, -1, {}, false},
         {"none, with the layer drawn on", 1, -1, {}, true},
@@ -554,6 +556,47 @@ TEST_F(Drawing, AnOpaquePictureIsCopiedAsItWouldBeLaidOver) {
                         layer_by({36, 34}, [&] { graphics.image(picture, at); }));
         }
     }
+}
+
+TEST_F(Drawing, WhatIsWrittenDownDrawsLaterAsItWouldHaveDrawnThen) {
+    const SpriteId frames = add("frames", "rg/bw/kk/kw", 2, {1, 1});
+    const auto calls = [&](double frame) {
+        graphics.sprite(frames, frame, {1, 1});
+        graphics.sprite_part(frames, 1, {1, 1, 1, 1}, {3, 0});
+        graphics.rectangle({0, 2}, {3, 2}, {.color = colors::green, .outline = true});
+        graphics.line({0, 3}, {3, 3}, 1, {.color = colors::blue});
+    };
+    const std::string direct = drawn(graphics, {4, 4}, [&] { calls(0); });
+    std::vector<DrawCall> written;
+    EXPECT_EQ(drawn(graphics, {4, 4},
+                    [&] {
+                        const auto recording = graphics.record(written);
+                        calls(0);
+                        EXPECT_TRUE(recording.whole());
+                    }),
+              "..../..../..../....");
+    EXPECT_EQ(drawn(graphics, {4, 4}, [&] { graphics.replay(written); }), direct);
+
+    // The frame is kept as drawn, so counters that show the same frame write down the same.
+    std::vector<DrawCall> again;
+    {
+        const auto recording = graphics.record(again);
+        calls(2.5);
+    }
+    EXPECT_EQ(again, written);
+}
+
+TEST_F(Drawing, WritingDownStopsAtWhatItCannotKeepAndAllDrawsInOrder) {
+    const Image blue = sketched("bb/bb");
+    std::vector<DrawCall> written;
+    const std::string picture = drawn(graphics, {3, 3}, [&] {
+        const auto recording = graphics.record(written);
+        graphics.rectangle({0, 0}, {2, 2}, {.color = colors::red});
+        graphics.image(blue, {1, 1});
+        graphics.rectangle({2, 2}, {2, 2}, {.color = colors::green});
+        EXPECT_FALSE(recording.whole());
+    });
+    EXPECT_EQ(picture, "rrr/rbb/rbg");
 }
 
 // The sanitizers are the judge of most of this.

@@ -155,15 +155,14 @@ void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t co
     if (copy_opaque<step>(to, from, count) != 0) blend_soft<step>(to, from, count);
 }
 
-/// A row that is not wholly opaque where it shows. Kept out of line, so that the loop over the
-/// rows, which are mostly opaque, holds all that it needs in registers.
-[[gnu::noinline]] void blend_unsolid_row(Color* below, const Color* above, const RowShape& shape) {
-    copy_opaque<1>(below + shape.begin, above + shape.begin, shape.end - shape.begin);
+/// A row that is not wholly opaque where it shows, from `shows` up to `shows_end`, with its soft
+/// pixels from `soft` up to `soft_end`. Kept out of line, so that the loop over the rows, which are
+/// mostly opaque, holds all that it needs in registers; the shape comes in parts for the same end.
+[[gnu::noinline]] void blend_unsolid_row(Color* below, const Color* above, int shows, int shows_end,
+                                         int soft, int soft_end) {
+    copy_opaque<1>(below + shows, above + shows, shows_end - shows);
     // What is wholly clear or wholly opaque comes out of a blend as the copy left it.
-    if (shape.soft_begin < shape.soft_end) {
-        blend_soft<1>(below + shape.soft_begin, above + shape.soft_begin,
-                      shape.soft_end - shape.soft_begin);
-    }
+    if (soft < soft_end) blend_soft<1>(below + soft, above + soft, soft_end - soft);
 }
 
 /// The rows of `blend_shaped_rows`, their shapes cut to the target's width or not.
@@ -187,7 +186,8 @@ void blend_shaped_rows_cut(Row to, std::ptrdiff_t to_stride, const ShapedRows& r
         if (shape.solid) {
             copy_pixels(below + shape.begin, above + shape.begin, shape.end - shape.begin);
         } else {
-            blend_unsolid_row(below, above, shape);
+            blend_unsolid_row(below, above, shape.begin, shape.end, shape.soft_begin,
+                              shape.soft_end);
         }
     }
 }
@@ -233,6 +233,19 @@ bool all_set(__m128i mask) {
     return _mm_movemask_epi8(mask) == 0xffff;
 }
 #endif
+
+/// A copy of a row that is wholly opaque, mirrored: `last` lands on the first pixel.
+void copy_mirrored(Color* __restrict to, const Color* __restrict last, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + lanes <= count; i += lanes) {
+        const __m128i backward = load_lanes(last - i - (lanes - 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_shuffle_epi32(backward, _MM_SHUFFLE(0, 1, 2, 3)));
+    }
+#endif
+    for (; i < count; ++i) to[i] = last[-i];
+}
 
 /// A shaken view changes every stretch, and then the comparing costs as much as the recolouring;
 /// it is done a vector at a time. Most stretches are as they were, and are told by this alone.
@@ -331,7 +344,9 @@ void blend_shaped_rows_mirrored(Row to, std::ptrdiff_t to_stride, const ShapedRo
         Color* const below = first + y * to_stride + (width - shape.end);
         const Color* const last = from + y * from_stride + shape.end - 1;
         const int length = shape.end - shape.begin;
-        if (length == tile_width) {
+        if (shape.solid) {
+            copy_mirrored(below, last, length);
+        } else if (length == tile_width) {
             blend<-1>(below, last, tile_width);
         } else {
             blend<-1>(below, last, length);

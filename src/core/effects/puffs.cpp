@@ -69,7 +69,7 @@ bool reached(double counter, double frame) {
 /// tick, so a burst of smoke asks for hundreds of sines a frame and they are a few dozen: those are
 /// worked out once, each as `std::sin` gives it, and any other phase as it comes.
 double sway_of(double wobble) {
-    constexpr int known_phases = 64;  // Longer than any puff lives.
+    constexpr int known_phases = 128;  // Ticks: the slowest smoke of a breaking wall lives 68.
     static const std::array<double, known_phases> known = [] {
         std::array<double, known_phases> sines{};
         for (int phase = 0; phase < known_phases; ++phase) {

@@ -205,7 +205,8 @@ void sink_pool(obj_boss3& crab) {
     for (auto& cell : game.all<obj_hotlava>()) {
         if (!draining_cell(cell)) continue;
         cell.y += drain_step;
-        for (obj_wall* wall : cell.all_touching<obj_wall>()) {
+        cell.all_touching(kind<obj_wall>, crab.walls_touched);
+        for (platform::Instance* wall : crab.walls_touched) {
             if (wall->depth > cell.depth) wall->depth = cell.depth - 1;
         }
         if (cell.y + cell_size / 2.0 >= drained_at) cell.remove();

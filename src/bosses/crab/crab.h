@@ -40,6 +40,9 @@ struct obj_boss3 : AnimationOwner {
     Ref<ACTOR> right_claw;
     Ref<ACTOR> left_arm;
     Ref<ACTOR> right_arm;
+    /// The walls that a sinking cell of the pool touches, kept between the drain's ticks so that
+    /// the search asks for no memory in each.
+    std::vector<platform::Instance*> walls_touched;
 
     void create() override;
     void room_start() override;

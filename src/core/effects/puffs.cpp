@@ -65,6 +65,25 @@ bool reached(double counter, double frame) {
     return counter >= frame - platform::tolerance;
 }
 
+/// The sideways part of a puff's sway. Its phase starts at 0 and moves on by the same step each
+/// tick, so a burst of smoke asks for hundreds of sines a frame and they are a few dozen: those are
+/// worked out once, each as `std::sin` gives it, and any other phase as it comes.
+double sway_of(double wobble) {
+    constexpr int known_phases = 128;  // Ticks: the slowest smoke of a breaking wall lives 68.
+    static const std::array<double, known_phases> known = [] {
+        std::array<double, known_phases> sines{};
+        for (int phase = 0; phase < known_phases; ++phase) {
+            sines[static_cast<std::size_t>(phase)] = std::sin(phase * wobble_speed);
+        }
+        return sines;
+    }();
+    const double phase = wobble / wobble_speed;
+    if (phase >= 0 && phase < known_phases && phase == static_cast<int>(phase)) {
+        return known[static_cast<std::size_t>(phase)];
+    }
+    return std::sin(wobble);
+}
+
 }  // namespace
 
 void DustPuff::create() {
@@ -88,7 +107,7 @@ void DustPuff::tick() {
 }
 
 void SmokePuff::drift(double lift) {
-    move_by({(hspd + std::sin(wobble)) / smoke_sluggishness, -vspd});
+    move_by({(hspd + sway_of(wobble)) / smoke_sluggishness, -vspd});
     hspd -= hspd * smoke_drag;
     vspd += lift;
     wobble += wobble_speed;

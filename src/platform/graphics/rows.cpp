@@ -101,8 +101,12 @@ struct Survey {
     constexpr int tile = tile_width;
     if (count == tile) {
         move(0, tile_width);
-    } else if (count > tile) {
+    } else if (count > 2 * tile) {
         std::copy_n(from, count, to);
+    } else if (count > tile) {
+        // A puff of smoke is a little wider than a tile.
+        move(0, tile_width);
+        move(count - tile, tile_width);
     } else if (count >= 8) {
         move(0, 8);
         move(count - 8, 8);
@@ -151,26 +155,39 @@ void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t co
     if (copy_opaque<step>(to, from, count) != 0) blend_soft<step>(to, from, count);
 }
 
+/// A row that is not wholly opaque where it shows, from `shows` up to `shows_end`, with its soft
+/// pixels from `soft` up to `soft_end`. Kept out of line, so that the loop over the rows, which are
+/// mostly opaque, holds all that it needs in registers; the shape comes in parts for the same end.
+[[gnu::noinline]] void blend_unsolid_row(Color* below, const Color* above, int shows, int shows_end,
+                                         int soft, int soft_end) {
+    copy_opaque<1>(below + shows, above + shows, shows_end - shows);
+    // What is wholly clear or wholly opaque comes out of a blend as the copy left it.
+    if (soft < soft_end) blend_soft<1>(below + soft, above + soft, soft_end - soft);
+}
+
 /// The rows of `blend_shaped_rows`, their shapes cut to the target's width or not.
 template <bool cut>
 void blend_shaped_rows_cut(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count) {
     const int width = static_cast<int>(to.size());
+    // Held apart from `rows`, which a store of a pixel could otherwise have changed for all the
+    // compiler knows, so that a row costs no reloading.
+    const RowShape* const shapes = rows.shapes;
+    const std::ptrdiff_t shape_stride = rows.shape_stride;
+    const Color* const from = rows.from;
+    const std::ptrdiff_t from_stride = rows.from_stride;
+    const int offset = rows.offset;
+    Color* const first = to.data();
     for (int y = 0; y < count; ++y) {
-        const RowShape& all = rows.shapes[y * rows.shape_stride];
-        const RowShape shape = cut ? all.part(rows.offset, width) : all;
+        const RowShape& all = shapes[y * shape_stride];
+        const RowShape shape = cut ? all.part(offset, width) : all;
         if (shape.empty()) continue;
-        Color* const below = to.data() + y * to_stride;
-        const Color* const above = rows.from + y * rows.from_stride;
-        const int length = shape.end - shape.begin;
+        Color* const below = first + y * to_stride;
+        const Color* const above = from + y * from_stride;
         if (shape.solid) {
-            copy_pixels(below + shape.begin, above + shape.begin, length);
-            continue;
-        }
-        copy_opaque<1>(below + shape.begin, above + shape.begin, length);
-        // What is wholly clear or wholly opaque comes out of a blend as the copy left it.
-        if (shape.soft_begin < shape.soft_end) {
-            blend_soft<1>(below + shape.soft_begin, above + shape.soft_begin,
-                          shape.soft_end - shape.soft_begin);
+            copy_pixels(below + shape.begin, above + shape.begin, shape.end - shape.begin);
+        } else {
+            blend_unsolid_row(below, above, shape.begin, shape.end, shape.soft_begin,
+                              shape.soft_end);
         }
     }
 }
@@ -216,6 +233,19 @@ bool all_set(__m128i mask) {
     return _mm_movemask_epi8(mask) == 0xffff;
 }
 #endif
+
+/// A copy of a row that is wholly opaque, mirrored: `last` lands on the first pixel.
+void copy_mirrored(Color* __restrict to, const Color* __restrict last, int count) {
+    int i = 0;
+#ifdef __SSE2__
+    for (; i + lanes <= count; i += lanes) {
+        const __m128i backward = load_lanes(last - i - (lanes - 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_shuffle_epi32(backward, _MM_SHUFFLE(0, 1, 2, 3)));
+    }
+#endif
+    for (; i < count; ++i) to[i] = last[-i];
+}
 
 /// A shaken view changes every stretch, and then the comparing costs as much as the recolouring;
 /// it is done a vector at a time. Most stretches are as they were, and are told by this alone.
@@ -298,14 +328,25 @@ void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows,
 void blend_shaped_rows_mirrored(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows,
                                 int count) {
     const int width = static_cast<int>(to.size());
+    // As in `blend_shaped_rows_cut`.
+    const RowShape* const shapes = rows.shapes;
+    const std::ptrdiff_t shape_stride = rows.shape_stride;
+    const Color* const from = rows.from;
+    const std::ptrdiff_t from_stride = rows.from_stride;
+    const int offset = rows.offset;
+    const bool whole = rows.whole;
+    Color* const first = to.data();
     for (int y = 0; y < count; ++y) {
-        const RowShape shape = rows.shape(y, width);
+        const RowShape& all = shapes[y * shape_stride];
+        const RowShape shape = whole ? all : all.part(offset, width);
         if (shape.empty()) continue;
         // The pixel that shows farthest right lands farthest left.
-        Color* const below = to.data() + y * to_stride + (width - shape.end);
-        const Color* const last = rows.from + y * rows.from_stride + shape.end - 1;
+        Color* const below = first + y * to_stride + (width - shape.end);
+        const Color* const last = from + y * from_stride + shape.end - 1;
         const int length = shape.end - shape.begin;
-        if (length == tile_width) {
+        if (shape.solid) {
+            copy_mirrored(below, last, length);
+        } else if (length == tile_width) {
             blend<-1>(below, last, tile_width);
         } else {
             blend<-1>(below, last, length);

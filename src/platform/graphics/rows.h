@@ -84,11 +84,6 @@ struct ShapedRows {
     int offset;
     /// Every pixel of the picture's rows lands, so that no shape needs cutting.
     bool whole = false;
-
-    RowShape shape(int y, int width) const {
-        const RowShape& all = shapes[y * shape_stride];
-        return whole ? all : all.part(offset, width);
-    }
 };
 void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count);
 /// The same, each row mirrored: the pixel at `offset` lands on the last pixel of `to`.

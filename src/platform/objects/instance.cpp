@@ -219,7 +219,13 @@ Instance* Instance::touching_at(Kind family, Vec2 place) const {
 }
 
 std::vector<Instance*> Instance::all_touching(Kind family) const {
-    return engine_->all_touched_by(*this, family);
+    std::vector<Instance*> found;
+    engine_->all_touched_by(*this, family, found);
+    return found;
+}
+
+void Instance::all_touching(Kind family, std::vector<Instance*>& found) const {
+    engine_->all_touched_by(*this, family, found);
 }
 
 }  // namespace platform

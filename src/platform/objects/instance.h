@@ -190,6 +190,9 @@ public:
         return found;
     }
     std::vector<Instance*> all_touching(Kind family) const;
+    /// The same into a list that the caller keeps, so that a search made every frame need not ask
+    /// for memory. What the list held before is gone.
+    void all_touching(Kind family, std::vector<Instance*>& found) const;
 
 private:
     friend class Stage;

@@ -141,7 +141,7 @@ private:
     void note_change(Instance& instance);
     void note_timer(Instance& instance);
     Instance* touched_by(const Instance& asker, Kind family, Vec2 place) const;
-    std::vector<Instance*> all_touched_by(const Instance& asker, Kind family) const;
+    void all_touched_by(const Instance& asker, Kind family, std::vector<Instance*>& found) const;
 
     // ---- For the engine: the parts of a frame ----
 

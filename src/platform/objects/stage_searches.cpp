@@ -106,16 +106,16 @@ Instance* Stage::touched_by(const Instance& asker, Kind family, Vec2 place) cons
                                [&](const Mask& mask) { return own.meets(mask); });
 }
 
-std::vector<Instance*> Stage::all_touched_by(const Instance& asker, Kind family) const {
+void Stage::all_touched_by(const Instance& asker, Kind family,
+                           std::vector<Instance*>& found) const {
     const Mask own(state_->sprites, asker);
-    std::vector<Instance*> found;
+    found.clear();
     state_->visit_near(family, own.bounds(), [&](Instance& candidate) {
         if (&candidate != &asker && own.meets(Mask(state_->sprites, candidate))) {
             found.push_back(&candidate);
         }
     });
     std::ranges::sort(found, {}, &Instance::serial);
-    return found;
 }
 
 }  // namespace platform

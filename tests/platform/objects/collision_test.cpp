@@ -175,6 +175,7 @@ TEST_F(Collision, TheGridAnswersAsAPlainScanDoes) {
     };
     int hits = 0;
     int touched_together = 0;
+    std::vector<Instance*> kept;  // Filled again in every round, as a caller that keeps it does.
     for (int round = 0; round < 3000; ++round) {
         while (engine->count<Instance>() < 300) {
             reshape(engine->create(
@@ -210,6 +211,8 @@ TEST_F(Collision, TheGridAnswersAsAPlainScanDoes) {
             if (each->is(family) && asker.overlaps(*each)) overlapped.push_back(each);
         }
         ASSERT_EQ(asker.all_touching(family), overlapped);
+        asker.all_touching(family, kept);
+        ASSERT_EQ(kept, overlapped);
         hits += asker.touching_at(family, at) != nullptr;
         touched_together += overlapped.size() > 1;
         if (random.one_in(20)) run();

@@ -25,10 +25,6 @@ endif()
 # A fused multiply-add rounds differently, and a recorded run must replay alike on every machine.
 add_compile_options(-ffp-contract=off)
 
-# Code that nothing calls is left out of the programs, so that it takes no room in memory either.
-add_compile_options(-ffunction-sections -fdata-sections)
-add_link_options(-Wl,--gc-sections)
-
 # A program loaded anywhere in memory carries a table of every pointer in its own data, read at
 # each launch; packed, it takes a hundredth of the room. Of the linkers here only GNU ld packs it in
 # a form that the loader accepts, so what players run is linked with it; mold links the rest faster.

@@ -25,8 +25,15 @@ endif()
 # A fused multiply-add rounds differently, and a recorded run must replay alike on every machine.
 add_compile_options(-ffp-contract=off)
 
+# A program loaded anywhere in memory carries a table of every pointer in its own data, read at
+# each launch; packed, it takes a hundredth of the room. Of the linkers here only GNU ld packs it in
+# a form that the loader accepts, so what players run is linked with it; mold links the rest faster.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=bfd;-Wl,-z,pack-relative-relocs" PACKED_RELOCATIONS)
 find_program(MOLD mold)
-if(MOLD)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND PACKED_RELOCATIONS)
+  add_link_options(-fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+elseif(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 

@@ -17,8 +17,9 @@ constexpr int scene_settling_frames = 120;
 constexpr std::int64_t frames_between_picture_sweeps = 120;
 /// What the pictures read from files may hold together before those that have not been drawn
 /// since the last look are let go. A scene of the story shows one picture after another, and
-/// without a bound it would hold them all to its end.
-constexpr std::size_t picture_budget_bytes = std::size_t{4} << 20;
+/// without a bound it would hold them all to its end. About what the first areas draw, so that
+/// the later ones, which draw more, do not hold more as the game goes on.
+constexpr std::size_t picture_budget_bytes = std::size_t{2} << 20;
 
 double steady_seconds() {
     const auto now = std::chrono::steady_clock::now();

@@ -1,14 +1,11 @@
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
 
-#include <SDL_image.h>
 #include <png.h>
 
 #include "platform/data_error.h"
 #include "platform/graphics/image.h"
-#include "platform/host/sdl.h"
 
 namespace platform {
 
@@ -38,15 +35,18 @@ Image Image::load_png(const std::string& path) {
 }
 
 bool Image::save_png(const std::string& path) const {
-    const Owned<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 0, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return false;
-    for (int y = 0; y < height(); ++y) std::copy_n(row(y), width(), row_of(*surface, y));
-
-    Owned<SDL_RWops> file(SDL_RWFromFile(path.c_str(), "wb"));
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                         &std::fclose);
+    if (!file) return false;
+    png_image stored{};
+    stored.version = PNG_IMAGE_VERSION;
+    stored.width = static_cast<png_uint_32>(width());
+    stored.height = static_cast<png_uint_32>(height());
+    stored.format = PNG_FORMAT_RGBA;
+    const bool written = png_image_write_to_stdio(&stored, file.get(), 0, row(0), 0, nullptr) != 0;
+    png_image_free(&stored);
     // A full disk may show only when the file is closed.
-    return file && IMG_SavePNG_RW(surface.get(), file.get(), 0) == 0 &&
-           SDL_RWclose(file.release()) == 0;
+    return written && std::fclose(file.release()) == 0;
 }
 
 }  // namespace platform

@@ -238,9 +238,10 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     // The pass alone drew on the target since it last did, so the target still holds its colours;
     // but a row that is not wholly opaque is laid over the target as it was drawn, and moving the
     // colours would move that too.
-    const bool untouched = memo.target == target_ &&
-                           memo.pixels == std::as_const(*target_).row(0) && target_->sealed() &&
-                           ((moved.x == 0 && moved.y == 0) || all_opaque_within(source, moved.area));
+    const bool untouched =
+        memo.target == target_ && memo.pixels == std::as_const(*target_).row(0) &&
+        target_->sealed() &&
+        ((moved.x == 0 && moved.y == 0) || all_opaque_within(source, moved.area));
     if (untouched && !memo.on_target) {
         // The rows that were laid over what was there hold no colours of their own.
         for (std::size_t row = 0; row < rows; ++row) {

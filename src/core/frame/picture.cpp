@@ -88,10 +88,12 @@ platform::Moved play_view_moved(GAME_MANAGER& manager) {
     // In hot air the rows sway besides, but so slowly that most sway as they did the frame before.
     // A jump takes everything out of sight.
     if (!(std::abs(by.x) < screen_width) || !(std::abs(by.y) < screen_height)) return {};
+    // The play image is opaque, and all that is laid over it is blended, which keeps it so.
     return {.area = {static_cast<int>(hud_layer_corner.x), static_cast<int>(hud_layer_corner.y),
                      screen_width, screen_height},
             .x = static_cast<int>(by.x),
-            .y = static_cast<int>(by.y)};
+            .y = static_cast<int>(by.y),
+            .opaque = true};
 }
 
 void draw_ability_readout(Game& game) {

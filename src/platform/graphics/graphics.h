@@ -51,6 +51,8 @@ struct Moved {
     Rect area;  ///< Where they now lie.
     int x = 0;  ///< How far they went, to the right.
     int y = 0;  ///< And down.
+    /// Every pixel of the area is opaque, as the caller knows, so the pass need not look.
+    bool opaque = false;
 };
 
 /// The heat-wave pass: rows sway sideways.

@@ -241,7 +241,7 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     const bool untouched =
         memo.target == target_ && memo.pixels == std::as_const(*target_).row(0) &&
         target_->sealed() &&
-        ((moved.x == 0 && moved.y == 0) || all_opaque_within(source, moved.area));
+        ((moved.x == 0 && moved.y == 0) || moved.opaque || all_opaque_within(source, moved.area));
     if (untouched && !memo.on_target) {
         // The rows that were laid over what was there hold no colours of their own.
         for (std::size_t row = 0; row < rows; ++row) {

@@ -439,6 +439,7 @@ TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
         {"opaque again", 1, -1, {}, false},
         {"none, with the layer drawn on", 1, -1, {}, true},
         {"moved, after the layer was drawn on", 3, -1, {area, 2, 0}, false},
+        {"moved, told that it is opaque", 1, -1, {area, -2, 0, true}, false},
     };
     for (const auto& [change, shift, clear_row, told, drawn_over] : steps) {
         SCOPED_TRACE(change);

@@ -183,9 +183,19 @@ private:
         const Color* pixels = nullptr;  ///< Its pixels then.
         bool on_target = false;         ///< Whether it kept the colours, not `colors`.
 
-        /// Moves what it remembers of a part of the picture as that part has moved, in `colors`
-        /// or in the target.
-        void follow(const Moved& moved, Image& kept);
+        /// Where the rows of a part of the picture that moved land, found once for all of them.
+        struct Landing {
+            int begin = 0;  ///< The first row that lands.
+            int end = 0;    ///< Past the last; `begin` when none does.
+            int to_x = 0;
+            int from_x = 0;
+            int down = 0;  ///< Rows from where each was.
+            std::size_t bytes = 0;
+        };
+        Landing landing_of(const Moved& moved) const;
+        /// Moves what it remembers of a row that lands as its part has moved, in `colors` or in
+        /// the target. The row that it comes from must not have been drawn yet.
+        void follow(const Landing& landing, int y, Image& kept);
     };
     /// A row of the picture onto a target that keeps the colours of the rows it remembers.
     void recolor_on_target(const Color* from, int y, const std::array<Color, 256>& palette);

@@ -189,7 +189,7 @@ void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass, c
                    [&](Row to, int x, int y) { blend_row(to, source.row(y) + x, palette); });
 }
 
-void Graphics::Recolored::follow(const Moved& moved, Image& kept) {
+Graphics::Recolored::Landing Graphics::Recolored::landing_of(const Moved& moved) const {
     const int left = std::max(moved.area.x, 0);
     const int top = std::max(moved.area.y, 0);
     const int right = std::min(moved.area.x + moved.area.width, seen.width());
@@ -197,30 +197,29 @@ void Graphics::Recolored::follow(const Moved& moved, Image& kept) {
     // Each row that lands comes from one that lies within the area.
     const int width = right - left - std::abs(moved.x);
     if ((moved.x == 0 && moved.y == 0) || width <= 0 || bottom - top - std::abs(moved.y) <= 0) {
-        return;
+        return {};
     }
     const int to_x = left + std::max(moved.x, 0);
-    const int from_x = to_x - moved.x;
-    const auto bytes = static_cast<std::size_t>(width) * sizeof(Color);
-    const auto move_row = [&](int y) {
-        const int from_y = y - moved.y;
-        for (Image* image : {&seen, &kept}) {
-            std::memmove(static_cast<void*>(image->row(y) + to_x), image->row(from_y) + from_x,
-                         bytes);
-        }
-        // A row is then partly its own and partly the other, and is only known, or opaque, where
-        // both were.
-        const auto row = static_cast<std::size_t>(y);
-        const auto from_row = static_cast<std::size_t>(from_y);
-        known[row] = known[row] && known[from_row];
-        opaque[row] = opaque[row] && opaque[from_row];
-    };
-    // As a block is moved over itself: each row is taken before it is written over.
-    if (moved.y > 0) {
-        for (int y = bottom - 1; y >= top + moved.y; --y) move_row(y);
-    } else {
-        for (int y = top; y < bottom + moved.y; ++y) move_row(y);
+    return {.begin = top + std::max(moved.y, 0),
+            .end = bottom + std::min(moved.y, 0),
+            .to_x = to_x,
+            .from_x = to_x - moved.x,
+            .down = moved.y,
+            .bytes = static_cast<std::size_t>(width) * sizeof(Color)};
+}
+
+void Graphics::Recolored::follow(const Landing& landing, int y, Image& kept) {
+    const int from_y = y - landing.down;
+    for (Image* image : {&seen, &kept}) {
+        std::memmove(static_cast<void*>(image->row(y) + landing.to_x),
+                     image->row(from_y) + landing.from_x, landing.bytes);
     }
+    // A row is then partly its own and partly the other, and is only known, or opaque, where both
+    // were.
+    const auto row = static_cast<std::size_t>(y);
+    const auto from_row = static_cast<std::size_t>(from_y);
+    known[row] = known[row] && known[from_row];
+    opaque[row] = opaque[row] && opaque[from_row];
 }
 
 void Graphics::recolor_whole(const Image& source, const Palette& palette, const Moved& moved) {
@@ -251,8 +250,14 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
         std::ranges::fill(memo.known, false);  // `colors` was left behind.
     }
     memo.on_target = untouched;
-    memo.follow(moved, untouched ? *target_ : memo.colors);
-    for (int y = 0; y < source.height(); ++y) {
+    // Each row is moved just before it is recoloured, while it is at hand, from one that is yet to
+    // be: the rows are taken from the bottom up when the part went down.
+    const Recolored::Landing landing = memo.landing_of(moved);
+    Image& kept = untouched ? *target_ : memo.colors;
+    const int height = source.height();
+    for (int i = 0; i < height; ++i) {
+        const int y = landing.down > 0 ? height - 1 - i : i;
+        if (y >= landing.begin && y < landing.end) memo.follow(landing, y, kept);
         if (untouched) {
             recolor_on_target(source.row(y), y, palette);
         } else {

@@ -21,12 +21,16 @@ struct Roster {
     int active = 0;
     std::uint64_t revision = 0;  ///< Moves on whenever a member is filed in the grid anew.
     int unfiled = 0;             ///< Members that the grid still holds as they were.
+    std::vector<Instance*> leaving;  ///< Its members that are freed at the end of the frame.
 };
 
 struct Stage::State {
     /// What the stage keeps for one object type.
     struct Lineage {
-        Roster family;                    ///< Its instances and its descendants'.
+        /// Its instances and its descendants', kept from the first time that it is asked for.
+        /// Most families never are, and a burst of effects would fill a few lists each for nothing.
+        Roster family;
+        bool kept = false;
         std::vector<Roster*> rosters;     ///< Every one that its instances are on.
         std::vector<Roster*> families;    ///< Those of them that a search may ask for.
         std::vector<DepthOrder*> orders;  ///< Likewise.
@@ -36,6 +40,8 @@ struct Stage::State {
     State(Engine& owner, const Sprites& all_sprites, ObjectTypes all_types);
 
     void plan_lineage(const ObjectType& type);
+    /// Starts keeping the roster of a family, with the members that it has by now.
+    void keep_family(const ObjectType& head);
     Lineage& lineage_of(const Instance& instance) { return lineages[instance.type().index]; }
     Roster& family(Kind kind);
 
@@ -87,6 +93,11 @@ struct Stage::State {
     std::vector<Instance*> moved;
     std::vector<Instance*> timed;
     std::vector<Instance*> removed;
+
+    // Room for freeing the removed, kept between frames.
+    std::vector<Instance*> leaving;
+    std::vector<Roster*> sweeping;
+    std::vector<DepthOrder*> sweeping_orders;
 };
 
 }  // namespace platform

@@ -83,6 +83,7 @@ void Stage::State::plan_lineage(const ObjectType& type) {
     lineage.families.push_back(&everyone);
     for (const ObjectType* ancestor = &type; ancestor; ancestor = ancestor->base) {
         add_once(lineage.collides_with, ancestor->collides_with);
+        lineages[ancestor->index].descendants.push_back(type.index);
     }
     for (std::size_t index = 0; index < event_count; ++index) {
         const auto event = static_cast<Event>(index);
@@ -99,17 +100,18 @@ void Stage::State::plan_lineage(const ObjectType& type) {
 void Stage::State::keep_family(const ObjectType& head) {
     Lineage& lineage = lineages[head.index];
     lineage.kept = true;
+    std::vector<bool> member_type(lineages.size());
+    for (const std::size_t index : lineage.descendants) {
+        member_type[index] = true;
+        lineages[index].rosters.push_back(&lineage.family);
+        lineages[index].families.push_back(&lineage.family);
+    }
     Roster& roster = lineage.family;
     for (Instance* instance : everyone.members) {
-        if (!instance->is(head.kind)) continue;
+        if (!member_type[instance->type().index]) continue;
         roster.members.push_back(instance);
         roster.active += instance->active() ? 1 : 0;
         roster.unfiled += instance->unfiled_ ? 1 : 0;
-    }
-    for (const ObjectType* type : types.all()) {
-        if (!types.belongs_to(type->kind, head.kind)) continue;
-        lineages[type->index].rosters.push_back(&roster);
-        lineages[type->index].families.push_back(&roster);
     }
 }
 

@@ -3,6 +3,7 @@
 // The inside of Stage, shared by its three source files.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -31,6 +32,7 @@ struct Stage::State {
         /// Most families never are, and a burst of effects would fill a few lists each for nothing.
         Roster family;
         bool kept = false;
+        std::vector<std::size_t> descendants;  ///< By their indices, its own among them.
         std::vector<Roster*> rosters;     ///< Every one that its instances are on.
         std::vector<Roster*> families;    ///< Those of them that a search may ask for.
         std::vector<DepthOrder*> orders;  ///< Likewise.

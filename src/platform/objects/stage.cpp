@@ -115,19 +115,31 @@ void Stage::State::keep_family(const ObjectType& head) {
     }
 }
 
-Roster& Stage::State::family(Kind kind) {
+Stage::State::Remembered& Stage::State::remembered_for(Kind kind) {
     Remembered& slot =
         remembered[(reinterpret_cast<std::uintptr_t>(kind.info) >> 4) % remembered.size()];
-    if (slot.info != kind.info || !slot.roster) {
+    if (slot.info != kind.info) slot = {kind.info};
+    return slot;
+}
+
+Roster& Stage::State::family(Kind kind) {
+    Remembered& slot = remembered_for(kind);
+    if (!slot.roster) {
         if (kind == platform::kind<Instance>) {
-            slot = {kind.info, &everyone};
+            slot.roster = &everyone;
         } else {
-            const ObjectType& head = types[kind];
+            const ObjectType& head = type_of(kind);
             if (!lineages[head.index].kept) keep_family(head);
-            slot = {kind.info, &lineages[head.index].family};
+            slot.roster = &lineages[head.index].family;
         }
     }
     return *slot.roster;
+}
+
+const ObjectType& Stage::State::type_of(Kind kind) {
+    Remembered& slot = remembered_for(kind);
+    if (!slot.type) slot.type = &types[kind];
+    return *slot.type;
 }
 
 void Stage::State::refresh_stale() {
@@ -203,7 +215,7 @@ const ObjectTypes& Stage::types() const {
 }
 
 Instance& Stage::create(Kind kind, Vec2 at) {
-    const ObjectType& type = state_->types[kind];
+    const ObjectType& type = state_->type_of(kind);
     if (!type.make) throw std::logic_error("The object type \"" + type.name + "\" is abstract");
 
     Instance& instance = *state_->owned.emplace_back(type.make());

@@ -46,6 +46,9 @@ struct Stage::State {
     void keep_family(const ObjectType& head);
     Lineage& lineage_of(const Instance& instance) { return lineages[instance.type().index]; }
     Roster& family(Kind kind);
+    const ObjectType& type_of(Kind kind);
+    struct Remembered;
+    Remembered& remembered_for(Kind kind);
 
     /// Brings the grid, and all else that follows from watched fields, up to date.
     void catch_up() {
@@ -79,11 +82,12 @@ struct Stage::State {
 
     Roster everyone;
     std::vector<Lineage> lineages;  ///< By the type's index.
-    /// The rosters of the families last asked for, by their kinds: a type's entry takes longer to
-    /// find, and every frame asks for a few families hundreds of times.
+    /// The rosters and types of the kinds last asked for: an entry takes longer to find, and every
+    /// frame asks for a few families hundreds of times, and a burst creates hundreds of puffs.
     struct Remembered {
         const std::type_info* info = nullptr;
         Roster* roster = nullptr;
+        const ObjectType* type = nullptr;
     };
     std::array<Remembered, 64> remembered;
     std::array<Roster, event_count> listeners;   ///< For the events that go by age.

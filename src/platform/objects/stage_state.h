@@ -20,8 +20,8 @@ namespace platform {
 struct Roster {
     std::vector<Instance*> members;
     int active = 0;
-    std::uint64_t revision = 0;  ///< Moves on whenever a member is filed in the grid anew.
-    int unfiled = 0;             ///< Members that the grid still holds as they were.
+    std::uint64_t revision = 0;      ///< Moves on whenever a member is filed in the grid anew.
+    int unfiled = 0;                 ///< Members that the grid still holds as they were.
     std::vector<Instance*> leaving;  ///< Its members that are freed at the end of the frame.
 };
 
@@ -33,10 +33,10 @@ struct Stage::State {
         Roster family;
         bool kept = false;
         std::vector<std::size_t> descendants;  ///< By their indices, its own among them.
-        std::vector<Roster*> rosters;     ///< Every one that its instances are on.
-        std::vector<Roster*> families;    ///< Those of them that a search may ask for.
-        std::vector<DepthOrder*> orders;  ///< Likewise.
-        std::vector<Kind> collides_with;  ///< The families that raise its collision event.
+        std::vector<Roster*> rosters;          ///< Every one that its instances are on.
+        std::vector<Roster*> families;         ///< Those of them that a search may ask for.
+        std::vector<DepthOrder*> orders;       ///< Likewise.
+        std::vector<Kind> collides_with;       ///< The families that raise its collision event.
     };
 
     State(Engine& owner, const Sprites& all_sprites, ObjectTypes all_types);

@@ -376,7 +376,7 @@ TEST_F(Frame, RemovingOldAndYoungInOneFrameKeepsTheRestInOrder) {
 TEST_F(Frame, AFamilyFirstAskedForLateFindsWhatWasMadeBefore) {
     start();
     probe("a");
-    Block& block = engine->create<Block>();
+    auto& block = engine->create<Block>();
     auto& heir = engine->create<Heir>();
     heir.label = "h";
     Probe& asleep = probe("b");

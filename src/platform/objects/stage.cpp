@@ -3,8 +3,9 @@
 #include "platform/objects/stage.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -18,11 +19,45 @@ bool goes_by_depth(Event event) {
     return event >= Event::draw_begin && event <= Event::interface_end;
 }
 
-/// Where an instance of this age stands in a list that is oldest first. What comes and goes is
-/// mostly young, so starting there spares a walk over all the tiles.
-template <class List>
-auto from_serial(List& list, std::uint64_t serial) {
-    return std::ranges::lower_bound(list, serial, {}, [](auto& entry) { return entry->serial(); });
+Instance* instance_of(Instance* instance) {
+    return instance;
+}
+
+Instance* instance_of(const std::unique_ptr<Instance>& instance) {
+    return instance.get();
+}
+
+/// The first place from `first` on of a list that is oldest first where an instance is not older
+/// than `serial`. The search gallops from `first`, so what lies close costs a look or two.
+template <class Iterator>
+Iterator first_not_older(Iterator first, Iterator last, std::uint64_t serial) {
+    const auto older = [serial](const auto& item) { return instance_of(item)->serial() < serial; };
+    std::ptrdiff_t step = 1;
+    while (last - first > step && older(first[step - 1])) {
+        first += step;
+        step *= 2;
+    }
+    return std::partition_point(first, last - first > step ? first + step : last, older);
+}
+
+/// Takes out of a list that is oldest first the instances that leave, which it holds, oldest first
+/// too, and keeps the order of the rest; `take` gets each that leaves. Each is found from the one
+/// before: a few old ones, such as rocks that a blast breaks, cost a few looks, and not a visit to
+/// every younger instance.
+template <class Item, class Take>
+void drop_leaving(std::vector<Item>& list, const std::vector<Instance*>& leaving, Take take) {
+    auto read = list.begin();
+    auto write = list.begin();
+    for (const Instance* gone : leaving) {
+        const auto at = first_not_older(read, list.end(), gone->serial());
+        if (at == list.end() || instance_of(*at) != gone) {
+            throw std::logic_error("An instance that leaves is missing from a list of its own");
+        }
+        write = write == read ? at : std::move(read, at, write);
+        take(*at);
+        read = at + 1;
+    }
+    list.erase(std::move(read, list.end(), write), list.end());
 }
 
 template <class T>
@@ -47,9 +82,8 @@ void Stage::State::plan_lineage(const ObjectType& type) {
     lineage.rosters.push_back(&everyone);
     lineage.families.push_back(&everyone);
     for (const ObjectType* ancestor = &type; ancestor; ancestor = ancestor->base) {
-        lineage.rosters.push_back(&lineages[ancestor->index].family);
-        lineage.families.push_back(&lineages[ancestor->index].family);
         add_once(lineage.collides_with, ancestor->collides_with);
+        lineages[ancestor->index].descendants.push_back(type.index);
     }
     for (std::size_t index = 0; index < event_count; ++index) {
         const auto event = static_cast<Event>(index);
@@ -63,14 +97,49 @@ void Stage::State::plan_lineage(const ObjectType& type) {
     }
 }
 
-Roster& Stage::State::family(Kind kind) {
+void Stage::State::keep_family(const ObjectType& head) {
+    Lineage& lineage = lineages[head.index];
+    lineage.kept = true;
+    std::vector<bool> member_type(lineages.size());
+    for (const std::size_t index : lineage.descendants) {
+        member_type[index] = true;
+        lineages[index].rosters.push_back(&lineage.family);
+        lineages[index].families.push_back(&lineage.family);
+    }
+    Roster& roster = lineage.family;
+    for (Instance* instance : everyone.members) {
+        if (!member_type[instance->type().index]) continue;
+        roster.members.push_back(instance);
+        roster.active += instance->active() ? 1 : 0;
+        roster.unfiled += instance->unfiled_ ? 1 : 0;
+    }
+}
+
+Stage::State::Remembered& Stage::State::remembered_for(Kind kind) {
     Remembered& slot =
         remembered[(reinterpret_cast<std::uintptr_t>(kind.info) >> 4) % remembered.size()];
-    if (slot.info != kind.info || !slot.roster) {
-        slot = {kind.info,
-                kind == platform::kind<Instance> ? &everyone : &lineages[types[kind].index].family};
+    if (slot.info != kind.info) slot = {kind.info};
+    return slot;
+}
+
+Roster& Stage::State::family(Kind kind) {
+    Remembered& slot = remembered_for(kind);
+    if (!slot.roster) {
+        if (kind == platform::kind<Instance>) {
+            slot.roster = &everyone;
+        } else {
+            const ObjectType& head = type_of(kind);
+            if (!lineages[head.index].kept) keep_family(head);
+            slot.roster = &lineages[head.index].family;
+        }
     }
     return *slot.roster;
+}
+
+const ObjectType& Stage::State::type_of(Kind kind) {
+    Remembered& slot = remembered_for(kind);
+    if (!slot.type) slot.type = &types[kind];
+    return *slot.type;
 }
 
 void Stage::State::refresh_stale() {
@@ -146,7 +215,7 @@ const ObjectTypes& Stage::types() const {
 }
 
 Instance& Stage::create(Kind kind, Vec2 at) {
-    const ObjectType& type = state_->types[kind];
+    const ObjectType& type = state_->type_of(kind);
     if (!type.make) throw std::logic_error("The object type \"" + type.name + "\" is abstract");
 
     Instance& instance = *state_->owned.emplace_back(type.make());
@@ -201,30 +270,38 @@ void Stage::discard(Instance& instance) {
 void Stage::free_removed() {
     State& state = *state_;
     if (state.removed.empty()) return;
-    const auto is_removed = [](const auto& instance) { return instance->removed(); };
+    std::vector<Instance*>& leaving = state.leaving;
+    leaving.swap(state.removed);
+    if (!std::ranges::is_sorted(leaving, {}, &Instance::serial)) {
+        std::ranges::sort(leaving, {}, &Instance::serial);
+    }
 
-    std::uint64_t oldest = state.next_serial;
-    std::vector<Roster*> rosters;
-    std::vector<DepthOrder*> orders;
-    for (const Instance* instance : std::exchange(state.removed, {})) {
-        oldest = std::min(oldest, instance->serial());
-        add_once(rosters, state.lineage_of(*instance).rosters);
-        add_once(orders, state.lineage_of(*instance).orders);
+    std::vector<Roster*>& rosters = state.sweeping;
+    std::vector<DepthOrder*>& orders = state.sweeping_orders;
+    for (Instance* instance : leaving) {
+        const State::Lineage& lineage = state.lineage_of(*instance);
+        for (Roster* roster : lineage.rosters) {
+            if (roster->leaving.empty()) rosters.push_back(roster);
+            roster->leaving.push_back(instance);
+        }
+        add_once(orders, lineage.orders);
     }
     for (Roster* roster : rosters) {
-        auto& list = roster->members;
-        list.erase(std::remove_if(from_serial(list, oldest), list.end(), is_removed), list.end());
+        drop_leaving(roster->members, roster->leaving, [](Instance*) {});
+        roster->leaving.clear();
     }
     for (DepthOrder* order : orders) order->drop_removed();
+    rosters.clear();
+    orders.clear();
+    const auto is_removed = [](const Instance* instance) { return instance->removed(); };
     for (auto* list : {&state.stale, &state.moved, &state.timed}) std::erase_if(*list, is_removed);
 
     // They are destroyed last, with the stage in order again, in case a destructor looks at it.
-    auto& owned = state.owned;
-    const auto kept_end =
-        std::stable_partition(from_serial(owned, oldest), owned.end(), std::not_fn(is_removed));
-    const std::vector<std::unique_ptr<Instance>> doomed(std::make_move_iterator(kept_end),
-                                                        std::make_move_iterator(owned.end()));
-    owned.erase(kept_end, owned.end());
+    std::vector<std::unique_ptr<Instance>> doomed;
+    doomed.reserve(leaving.size());
+    drop_leaving(state.owned, leaving,
+                 [&](std::unique_ptr<Instance>& gone) { doomed.push_back(std::move(gone)); });
+    leaving.clear();
 }
 
 void Stage::note_change(Instance& instance) {

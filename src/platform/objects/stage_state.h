@@ -3,6 +3,7 @@
 // The inside of Stage, shared by its three source files.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -19,25 +20,35 @@ namespace platform {
 struct Roster {
     std::vector<Instance*> members;
     int active = 0;
-    std::uint64_t revision = 0;  ///< Moves on whenever a member is filed in the grid anew.
-    int unfiled = 0;             ///< Members that the grid still holds as they were.
+    std::uint64_t revision = 0;      ///< Moves on whenever a member is filed in the grid anew.
+    int unfiled = 0;                 ///< Members that the grid still holds as they were.
+    std::vector<Instance*> leaving;  ///< Its members that are freed at the end of the frame.
 };
 
 struct Stage::State {
     /// What the stage keeps for one object type.
     struct Lineage {
-        Roster family;                    ///< Its instances and its descendants'.
-        std::vector<Roster*> rosters;     ///< Every one that its instances are on.
-        std::vector<Roster*> families;    ///< Those of them that a search may ask for.
-        std::vector<DepthOrder*> orders;  ///< Likewise.
-        std::vector<Kind> collides_with;  ///< The families that raise its collision event.
+        /// Its instances and its descendants', kept from the first time that it is asked for.
+        /// Most families never are, and a burst of effects would fill a few lists each for nothing.
+        Roster family;
+        bool kept = false;
+        std::vector<std::size_t> descendants;  ///< By their indices, its own among them.
+        std::vector<Roster*> rosters;          ///< Every one that its instances are on.
+        std::vector<Roster*> families;         ///< Those of them that a search may ask for.
+        std::vector<DepthOrder*> orders;       ///< Likewise.
+        std::vector<Kind> collides_with;       ///< The families that raise its collision event.
     };
 
     State(Engine& owner, const Sprites& all_sprites, ObjectTypes all_types);
 
     void plan_lineage(const ObjectType& type);
+    /// Starts keeping the roster of a family, with the members that it has by now.
+    void keep_family(const ObjectType& head);
     Lineage& lineage_of(const Instance& instance) { return lineages[instance.type().index]; }
     Roster& family(Kind kind);
+    const ObjectType& type_of(Kind kind);
+    struct Remembered;
+    Remembered& remembered_for(Kind kind);
 
     /// Brings the grid, and all else that follows from watched fields, up to date.
     void catch_up() {
@@ -71,11 +82,12 @@ struct Stage::State {
 
     Roster everyone;
     std::vector<Lineage> lineages;  ///< By the type's index.
-    /// The rosters of the families last asked for, by their kinds: a type's entry takes longer to
-    /// find, and every frame asks for a few families hundreds of times.
+    /// The rosters and types of the kinds last asked for: an entry takes longer to find, and every
+    /// frame asks for a few families hundreds of times, and a burst creates hundreds of puffs.
     struct Remembered {
         const std::type_info* info = nullptr;
         Roster* roster = nullptr;
+        const ObjectType* type = nullptr;
     };
     std::array<Remembered, 64> remembered;
     std::array<Roster, event_count> listeners;   ///< For the events that go by age.
@@ -87,6 +99,11 @@ struct Stage::State {
     std::vector<Instance*> moved;
     std::vector<Instance*> timed;
     std::vector<Instance*> removed;
+
+    // Room for freeing the removed, kept between frames.
+    std::vector<Instance*> leaving;
+    std::vector<Roster*> sweeping;
+    std::vector<DepthOrder*> sweeping_orders;
 };
 
 }  // namespace platform

@@ -345,6 +345,60 @@ TEST_F(Frame, RemovalRunsOnceWhileStillCountedAndRefsKnow) {
     EXPECT_EQ(a.label, "a");
 }
 
+TEST_F(Frame, RemovingOldAndYoungInOneFrameKeepsTheRestInOrder) {
+    start();
+    std::vector<Probe*> made;
+    for (const char label : std::string("abcdefghij")) {
+        made.push_back(&probe(std::string(1, label)));
+        engine->create<Block>();
+    }
+    made[4]->react = [&](Probe& self, const std::string& event) {
+        if (event != "step") return;
+        for (const int old : {0, 2, 9}) made[old]->remove();
+        self.remove();
+        probe("k");
+    };
+    heard.clear();
+    run();
+    EXPECT_EQ(who_got("step"), "abcdefghi");
+    run();
+    EXPECT_EQ(who_got("step"), "bdfghik");
+    run();
+    EXPECT_EQ(who_got("draw"), "bdfghik");
+    std::string everyone;
+    for (const Instance* each : engine->everything()) {
+        if (const auto* kept = dynamic_cast<const Probe*>(each)) everyone += kept->label;
+    }
+    EXPECT_EQ(everyone, "bdfghik");
+    EXPECT_EQ(engine->count<Block>(), 10);
+}
+
+TEST_F(Frame, AFamilyFirstAskedForLateFindsWhatWasMadeBefore) {
+    start();
+    probe("a");
+    auto& block = engine->create<Block>();
+    auto& heir = engine->create<Heir>();
+    heir.label = "h";
+    Probe& asleep = probe("b");
+    asleep.deactivate();
+    probe("c").remove();
+    const auto labels = [&] {
+        std::string found;
+        for (const Probe& each : engine->all<Probe>()) found += each.label;
+        return found;
+    };
+    EXPECT_EQ(labels(), "ah");
+    EXPECT_EQ(engine->count<Probe>(), 2);
+    EXPECT_EQ(engine->first<Heir>(), &heir);
+    EXPECT_EQ(engine->at_point<Block>({1, 1}), &block);
+    run();
+    asleep.activate();
+    probe("d");
+    EXPECT_EQ(labels(), "ahbd");
+    EXPECT_EQ(engine->count<Probe>(), 4);
+    EXPECT_EQ(engine->count<Heir>(), 1);
+}
+
 TEST_F(Frame, AChangeOfSceneKeepsOnlyThePersistent) {
     blueprint.scenes[1].set_up = [](Engine& entered) { entered.frames_per_second = 30; };
     start();

@@ -111,7 +111,8 @@ const SampleBuffer& Mixer::effect(const SoundInfo& sound) {
     if (is_new) {
         try {
             SoundFile file(sound);
-            effect.samples.fill(file, file.frames());
+            const DecodingPages pages(2 * static_cast<std::size_t>(file.frames()));
+            effect.samples.fill(file, pages.samples());
         } catch (...) {
             effects_.erase(entry);
             throw;

@@ -14,8 +14,8 @@
 namespace platform {
 
 /// Room of its own, straight from the system, in which a whole effect is decoded before OpenAL
-/// takes its copy. Taken from the heap and freed, a block as long as an effect would leave a hole
-/// that only part of a later one fits, and the sound thread's heap would creep up over the game.
+/// takes its copy: taken from the sound thread's heap and freed at once, a block as long as an
+/// effect would be a hole there that later blocks fit only in part.
 class DecodingPages {
 public:
     explicit DecodingPages(std::size_t samples);

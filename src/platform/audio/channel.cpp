@@ -1,6 +1,9 @@
 #include "platform/audio/channel.h"
 
+#include <new>
+
 #include <AL/alext.h>
+#include <sys/mman.h>
 
 namespace platform {
 namespace {
@@ -16,11 +19,23 @@ double entry_point(const Cue& cue) {
 
 }  // namespace
 
-void SampleBuffer::fill(SoundFile& file, sf_count_t frames) {
-    const auto samples = file.read(frames);
-    bytes_ = samples.size() * sizeof(std::int16_t);
-    alBufferData(id_, AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), file.rate());
+DecodingPages::DecodingPages(std::size_t samples) {
+    if (samples == 0) return;
+    void* pages = mmap(nullptr, samples * sizeof(std::int16_t), PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) throw std::bad_alloc();
+    samples_ = {static_cast<std::int16_t*>(pages), samples};
+}
+
+DecodingPages::~DecodingPages() {
+    if (!samples_.empty()) munmap(samples_.data(), samples_.size_bytes());
+}
+
+void SampleBuffer::fill(SoundFile& file, std::span<std::int16_t> room) {
+    const std::span<const std::int16_t> samples = file.read(room);
+    bytes_ = samples.size_bytes();
+    alBufferData(id_, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(bytes_),
+                 file.rate());
 }
 
 Channel::Channel(const SampleBuffer& effect, bool loop) : effect_(&effect) {
@@ -96,7 +111,7 @@ void Channel::fill_queue() {
         if (stream.file.at_end()) stream.file.seek(0);
         SampleBuffer& buffer = stream.ring[stream.next];
         stream.next = (stream.next + 1) % stream_buffers;
-        buffer.fill(stream.file, stream_buffer_frames);
+        buffer.fill(stream.file, stream.decoded);
         const ALuint id = buffer.id();
         alSourceQueueBuffers(source_, 1, &id);
     }

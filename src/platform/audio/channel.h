@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include <AL/al.h>
 
@@ -9,6 +12,22 @@
 #include "platform/audio/sound_file.h"
 
 namespace platform {
+
+/// Room of its own, straight from the system, in which a whole effect is decoded before OpenAL
+/// takes its copy: taken from the sound thread's heap and freed at once, a block as long as an
+/// effect would be a hole there that later blocks fit only in part.
+class DecodingPages {
+public:
+    explicit DecodingPages(std::size_t samples);
+    ~DecodingPages();
+    DecodingPages(const DecodingPages&) = delete;
+    DecodingPages& operator=(const DecodingPages&) = delete;
+
+    std::span<std::int16_t> samples() const { return samples_; }
+
+private:
+    std::span<std::int16_t> samples_;
+};
 
 /// Decoded sound, held by OpenAL.
 class SampleBuffer {
@@ -19,8 +38,8 @@ public:
     SampleBuffer& operator=(const SampleBuffer&) = delete;
 
     ALuint id() const { return id_; }
-    /// Takes the file's next frames.
-    void fill(SoundFile& file, sf_count_t frames);
+    /// Takes the file's next frames, as many as `room` holds, decoded there first.
+    void fill(SoundFile& file, std::span<std::int16_t> room);
     /// Of what it last took.
     std::size_t bytes() const { return bytes_; }
 
@@ -61,6 +80,8 @@ private:
         bool loop;
         std::array<SampleBuffer, stream_buffers> ring;
         int next = 0;
+        /// Where each buffer is decoded, kept for the next: some ten are filled a second.
+        std::vector<std::int16_t> decoded = std::vector<std::int16_t>(2 * stream_buffer_frames);
     };
 
     void open_source();

@@ -19,8 +19,10 @@ constexpr std::size_t samples_between_feeds = 2048;
 /// An effect let go is decoded again when it is next played, which takes a moment of this thread.
 constexpr std::size_t effect_budget_bytes = std::size_t{1} << 20;
 
-/// A song's decoder and buffers come and go with every crossfade, and what they leave free is
-/// scattered through this thread's heap: kept, its pages would add up to a slow growth.
+/// A song's decoder and buffers come and go with every crossfade, and OpenAL's copy of each effect
+/// with the effects let go to make room: what they leave free is scattered through this thread's
+/// heap in pieces that the next ones only partly fit, and kept, its pages would add up to a slow
+/// growth.
 void give_back_freed_memory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -85,7 +87,7 @@ void Mixer::follow(const Cues& cues) {
             found->second.follow(cue);
         }
     }
-    if (song_closed) give_back_freed_memory();
+    give_back_memory_if_due(song_closed);
 }
 
 bool Mixer::close(std::uint32_t serial) {
@@ -111,7 +113,8 @@ const SampleBuffer& Mixer::effect(const SoundInfo& sound) {
     if (is_new) {
         try {
             SoundFile file(sound);
-            effect.samples.fill(file, file.frames());
+            const DecodingPages pages(2 * static_cast<std::size_t>(file.frames()));
+            effect.samples.fill(file, pages.samples());
         } catch (...) {
             effects_.erase(entry);
             throw;
@@ -139,6 +142,7 @@ void Mixer::make_room_beside(const SoundInfo& kept) {
         }
         if (oldest == effects_.end()) return;
         effect_bytes_ -= oldest->second.samples.bytes();
+        let_go_bytes_ += oldest->second.samples.bytes();
         effects_.erase(oldest);
     }
 }
@@ -151,7 +155,13 @@ void Mixer::feed() {
         song_closed |= ended && entry.second.streams();
         return ended;
     });
-    if (song_closed) give_back_freed_memory();
+    give_back_memory_if_due(song_closed);
+}
+
+void Mixer::give_back_memory_if_due(bool song_closed) {
+    if (!song_closed && let_go_bytes_ < effect_budget_bytes) return;
+    let_go_bytes_ = 0;
+    give_back_freed_memory();
 }
 
 void Mixer::render(std::span<float> samples) {

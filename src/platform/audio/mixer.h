@@ -41,6 +41,9 @@ private:
     /// Lets go of the effects played longest ago, but not `kept` or those that play, until the
     /// rest fit in the budget.
     void make_room_beside(const SoundInfo& kept);
+    /// After a song has closed, or once effects as large as their budget have been let go since
+    /// the last time.
+    void give_back_memory_if_due(bool song_closed);
 
     struct Effect {
         SampleBuffer samples;
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<ALCcontext, Close> context_;
     std::unordered_map<const SoundInfo*, Effect> effects_;
     std::size_t effect_bytes_ = 0;
+    std::size_t let_go_bytes_ = 0;  ///< Of effects, since memory was last given back.
     std::map<std::uint32_t, Channel> channels_;
     std::uint32_t newest_serial_ = 0;
 };

@@ -12,7 +12,7 @@ constexpr double length_tolerance_seconds = 0.01;
 
 /// Spreads the mono samples that fill the second half of `samples` over both sides of the whole.
 /// Each pair written lies at or before the sample it copies, so none is overwritten unread.
-void spread_to_both_sides(std::vector<std::int16_t>& samples) {
+void spread_to_both_sides(std::span<std::int16_t> samples) {
     const std::size_t frames = samples.size() / 2;
     for (std::size_t frame = 0; frame < frames; ++frame) {
         const std::int16_t sample = samples[frames + frame];
@@ -42,12 +42,13 @@ void SoundFile::seek(double seconds) {
     next_frame_ = frame;
 }
 
-std::vector<std::int16_t> SoundFile::read(sf_count_t wanted) {
+std::span<const std::int16_t> SoundFile::read(std::span<std::int16_t> room) {
+    const auto wanted = static_cast<sf_count_t>(room.size() / 2);
     const sf_count_t count = std::min(wanted, frames() - next_frame_);
     // A mono sound is read into the second half and spread out where it lies, so that a long
     // effect is not held twice while it is decoded.
     const bool mono = format_.channels == 1;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(count) * 2);
+    const std::span<std::int16_t> samples = room.first(static_cast<std::size_t>(count) * 2);
     if (sf_readf_short(file_.get(), samples.data() + (mono ? count : 0), count) != count) {
         throw DataError(sound_.path, "it breaks off before its end");
     }

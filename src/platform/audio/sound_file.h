@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include <sndfile.h>
 
@@ -20,8 +20,9 @@ public:
     bool at_end() const { return next_frame_ == frames(); }
 
     void seek(double seconds);
-    /// Up to `wanted` frames, left and right samples in turn; fewer only at the end.
-    std::vector<std::int16_t> read(sf_count_t wanted);
+    /// As many frames as `room` holds, left and right samples in turn, into its start; fewer only
+    /// at the end. Returns what it wrote.
+    std::span<const std::int16_t> read(std::span<std::int16_t> room);
 
 private:
     const SoundInfo& sound_;

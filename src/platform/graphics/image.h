@@ -38,6 +38,9 @@ public:
 
     /// Throws DataError.
     static Image load_png(const std::string& path);
+    /// Into `image`'s own pixels when it is of the picture's size, else into new ones. Throws
+    /// DataError.
+    static void load_png(const std::string& path, Image& image);
     [[nodiscard]] bool save_png(const std::string& path) const;
 
     Size size() const { return size_; }

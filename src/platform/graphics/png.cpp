@@ -10,6 +10,12 @@
 namespace platform {
 
 Image Image::load_png(const std::string& path) {
+    Image image;
+    load_png(path, image);
+    return image;
+}
+
+void Image::load_png(const std::string& path, Image& image) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                &std::fclose);
     if (!file) throw DataError(path, "it is missing or unreadable");
@@ -24,14 +30,13 @@ Image Image::load_png(const std::string& path) {
     if (png_image_begin_read_from_stdio(&stored, file.get()) == 0) throw refused();
     stored.format = PNG_FORMAT_RGBA;
     static_assert(sizeof(Color) == 4 && alignof(Color) == 1, "a pixel is four bytes in a row");
-    Image image;
+    const Size size{static_cast<int>(stored.width), static_cast<int>(stored.height)};
     try {
-        image = Image({static_cast<int>(stored.width), static_cast<int>(stored.height)});
+        if (image.size() != size) image = Image(size);
     } catch (const std::bad_alloc&) {
         throw refused();
     }
     if (png_image_finish_read(&stored, nullptr, image.row(0), 0, nullptr) == 0) throw refused();
-    return image;
 }
 
 bool Image::save_png(const std::string& path) const {

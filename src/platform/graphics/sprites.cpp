@@ -260,22 +260,30 @@ void Sprites::keep(SpriteId id) {
 }
 
 void Sprites::read_ahead(std::span<const SpriteId> ids) {
-    std::vector<std::pair<std::string, std::promise<ReadPicture>>> reads;
+    struct Read {
+        std::string file;
+        /// Taken here rather than on the reading thread: from the game's own heap, where what the
+        /// scene before left free has room for it, rather than from one of that thread's own.
+        Image picture;
+        std::promise<ReadPicture> read;
+    };
+    std::vector<Read> reads;
     for (const SpriteId id : ids) {
         Entry* entry = state_->table.find(id);
         if (!entry || entry->file.empty() || entry->read || entry->reading.valid()) continue;
-        std::promise<ReadPicture> read;
-        entry->reading = read.get_future();
-        reads.emplace_back(entry->file, std::move(read));
+        const Sprite& sprite = entry->sprite;
+        Read& read =
+            reads.emplace_back(entry->file, Image({sprite.width, sprite.height * sprite.frames}));
+        entry->reading = read.read.get_future();
     }
     std::erase_if(state_->readers, [](const std::future<void>& reader) {
         return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     if (reads.empty()) return;
     state_->readers.push_back(std::async(std::launch::async, [reads = std::move(reads)]() mutable {
-        for (auto& [file, read] : reads) {
+        for (auto& [file, picture, read] : reads) {
             try {
-                Image picture = Image::load_png(file);
+                Image::load_png(file, picture);
                 std::vector<RowShape> shapes = row_shapes(picture);
                 read.set_value({std::move(picture), std::move(shapes)});
             } catch (...) {

@@ -19,6 +19,23 @@ TEST(Png, KeepsEveryPixelAndItsAlphaThroughASaveAndARead) {
     EXPECT_EQ(Image::load_png(folder / "shot.png"), picture);
 }
 
+TEST(Png, ReadsIntoPixelsOfItsSizeThatAreAlreadyTakenAndMakesNewOnesOtherwise) {
+    const TemporaryFolder folder;
+    Image picture({2, 3});
+    picture.row(2)[1] = {9, 8, 7, 6};
+    ASSERT_TRUE(picture.save_png(folder / "shot.png"));
+
+    Image room({2, 3}, colors::white);
+    const Color* pixels = room.row(0);
+    Image::load_png(folder / "shot.png", room);
+    EXPECT_EQ(room, picture);
+    EXPECT_EQ(room.row(0), pixels);
+
+    Image wrong({3, 2}, colors::white);
+    Image::load_png(folder / "shot.png", wrong);
+    EXPECT_EQ(wrong, picture);
+}
+
 TEST(Png, ASaveThatCannotBeWrittenSaysSo) {
     const TemporaryFolder folder;
     EXPECT_FALSE(Image({2, 2}).save_png(folder / "missing/shot.png"));

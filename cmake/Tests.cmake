@@ -47,9 +47,17 @@ add_test(NAME random_play.turret_on_a_floor_3 COMMAND random-play shipped 500 8 
 add_test(NAME random_play.crab_room_by_its_left_door COMMAND random-play shipped 500 16 16 105)
 # A cat caught by the cisterns' bottom lift half over the ledge beside it, and pressed into the ledge.
 add_test(NAME random_play.lift_rider_over_a_ledge COMMAND random-play shipped 500 80 80 40)
+# Lock rooms come to from beyond their doors: a cat that came into the kilns' first fall inside its
+# shut door, and a suit that bounced off the pod out past the pod room's open door as it stepped in.
+add_test(NAME random_play.shut_door_met_from_beyond COMMAND random-play shipped 500 277 277 114)
+add_test(NAME random_play.thrown_out_past_a_doorway COMMAND random-play shipped 500 160 160 197)
+# A turret mounted over a rising platform, which came up into it.
+add_test(NAME random_play.turret_over_a_platform COMMAND random-play shipped 500 213 213 131)
 set_tests_properties(random_play.shipped random_play.generated
   random_play.turret_on_a_floor_1 random_play.turret_on_a_floor_2 random_play.turret_on_a_floor_3
   random_play.crab_room_by_its_left_door random_play.lift_rider_over_a_ledge
+  random_play.shut_door_met_from_beyond random_play.thrown_out_past_a_doorway
+  random_play.turret_over_a_platform
   PROPERTIES LABELS slow)
 
 # tests/tools/NAME/test_*.py try the Python modules of tools/NAME/.

@@ -13,6 +13,17 @@ void remember_move_state(obj_player& player) {
     if (player.move_state) player.old_move_state = player.move_state;
 }
 
+/// The doorway that the player stands in, or an upright door that it has been thrown back past,
+/// out between that door and the edge: the doors must not shut with the player outside them.
+const obj_door_auto_U* door_in_the_way(const obj_player& player) {
+    if (const auto* door = player.touching<obj_door_auto_U>()) return door;
+    for (const auto& door : player.game().all<obj_door_auto_U>()) {
+        const double outward = sign(door.x - lock_room_middle);
+        if (!door.on_side && outward != 0 && sign(player.x - door.x) == outward) return &door;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 control_flags read_controls(const Game& game) {
@@ -56,7 +67,7 @@ void scr_plr_avoid_doors(obj_player& player) {
         player.y += player.blocked(0, 1) ? -1 : 1;
         return;
     }
-    if (const auto* door = player.touching<obj_door_auto_U>()) {
+    if (const auto* door = door_in_the_way(player)) {
         if (door->on_side) return;
         player.key_right = player.x < lock_room_middle;
         player.key_left = player.x > lock_room_middle;

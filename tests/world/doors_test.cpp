@@ -1,6 +1,7 @@
 #include "core/music.h"
 #include "enemies/services.h"
 #include "music.h"
+#include "player/slots.h"
 #include "support/play.h"
 #include "world/services.h"
 
@@ -78,6 +79,34 @@ TEST_F(LockRoom, TheWinIsRecordedByTheRoomsStateAndTheOverride) {
         EXPECT_TRUE(scr_door_trigger_eny_all(game(), override));
         EXPECT_EQ(get_room_state(game()), after);
     }
+}
+
+// Play meets these rooms from inside, but nothing else keeps the player from coming the other way.
+TEST_F(LockRoom, AShutDoorMetFromBeyondIsNotBuiltRoundThePlayer) {
+    std::vector<TestRoom> shut = rooms("obj_door1_U");
+    shut.back().plan = {"###################", "#.................#", "D.................#",
+                        "D.................#", "D.............F...#", "###################"};
+    start_in_suit(shut);
+    walk_in();
+    ASSERT_TRUE(wait_until([&] { return !screen_is_changing(game()); }));
+    EXPECT_FALSE(player().blocked());
+    EXPECT_TRUE(game().exists<obj_door1_U>()) << "only what stood round the player is gone";
+    const double stood_at = player().x;
+    hold_for(keys::right, 30);
+    EXPECT_GT(player().x, stood_at + 10);
+}
+
+TEST_F(LockRoom, DoorsDoNotShutOnAPlayerThrownBackOutPastThem) {
+    std::vector<TestRoom> inset = rooms();
+    inset.back().plan = {"###################", "#.................#", ".D................#",
+                         ".D................#", ".D............F...#", "###################"};
+    start_in_suit(inset);
+    walk_in();
+    ASSERT_TRUE(wait_until([&] { return player().control_state == scr_plr_avoid_doors; }, 120));
+    player().x = 4;  // Between the doorway and the edge, clear of the door.
+    ASSERT_TRUE(doors_shut());
+    EXPECT_GT(player().x, 2 * cell_size);
+    EXPECT_FALSE(player().blocked());
 }
 
 TEST_F(LockRoom, TheOlderOpenDoorShutsForGood) {

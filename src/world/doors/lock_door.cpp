@@ -181,6 +181,12 @@ void obj_door1_U::create() {
     set_timer(link_timer, 1);
 }
 
+void obj_door1_U::room_start() {
+    // A door that is shut from the start is met from inside its room. Come to from beyond it, it
+    // must not stand round the player, who could then go neither on nor back.
+    if (touching<obj_player>()) remove_quietly();
+}
+
 void obj_door1_U::tick() {
     if (master && reports(*this)) begin_opening(game());
     if (frame_changed(*this)) game().restart_sound(SideDoorSegment, sound_priority);

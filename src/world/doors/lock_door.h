@@ -52,6 +52,7 @@ struct obj_door1_U : obj_wall {
     int fr_last = 0;
 
     void create() override;
+    void room_start() override;
     void tick() override;
     void timer(int slot) override;
     void draw() override { Instance::draw(); }

@@ -14,6 +14,7 @@
 #include "player/services.h"
 #include "world/map/map_manager.h"
 #include "world/services.h"
+#include "world/wall.h"
 
 namespace {
 
@@ -52,16 +53,29 @@ void skip_scenes_left_behind(Game& game) {
     }
 }
 
+/// A turret is bolted where it stands, and those that the maps place all stand on floor that stays.
+/// A lift or a platform under one would carry its floor up into it, which no play can do, so none
+/// is mounted over what may move or break away.
+bool over_fixed_floor(const Game& game, const GameObject& turret) {
+    constexpr int below = 2 * cell_size;
+    const Box box = turret.bounds();
+    const Box under{box.left, box.bottom + 1, box.right, box.bottom + below};
+    for (const obj_wall& wall : game.all<obj_wall>()) {
+        if (!wall.extends_past_edge && wall.bounds().overlaps(under)) return false;
+    }
+    return true;
+}
+
 /// A turret's box is a pixel larger on each side than the cat's, so one made where the cat stands
 /// would sink into its floor. It goes up a pixel, or aside, to where it is clear and the cat still
-/// climbs in. Where there is no room, none is made and the cat plays on foot.
+/// climbs in. Where there is no room, or no fixed floor, none is made and the cat plays on foot.
 void mount_turret(drive::Driver& driver, const obj_player& cat) {
     auto* turret = driver.spawn("obj_vacant_turret", cat.position()).as<GameObject>();
     for (const Vec2 nudge : {Vec2{0, 0}, {0, -1}, {-1, -1}, {1, -1}, {-1, 0}, {1, 0}}) {
         turret->move_to(cat.position() + nudge);
-        if (!turret->blocked()) return;
+        if (!turret->blocked()) break;
     }
-    turret->remove();
+    if (turret->blocked() || !over_fixed_floor(cat.game(), *turret)) turret->remove();
 }
 
 void change_body(drive::Driver& driver, obj_player& player, Body body) {

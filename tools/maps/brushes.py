@@ -108,13 +108,18 @@ class Ground(Brush):
 
 
 class Slope(Brush):
-    """A diagonal: a floor when it rests on ground, otherwise a ceiling."""
+    """A diagonal: a floor when it rests on ground under open air, otherwise a ceiling.
+
+    A slope under ground hangs from it, whatever lies below: often another slope of the same
+    overhang.
+    """
 
     ROLES = ("floor", "ceiling")
     SOLID = True
 
     def pick(self, spot):
-        return self.tile(spot, "floor" if spot.is_ground(0, 1) else "ceiling")
+        floor = spot.is_ground(0, 1) and not spot.is_ground(0, -1)
+        return self.tile(spot, "floor" if floor else "ceiling")
 
 
 class Scatter(Brush):

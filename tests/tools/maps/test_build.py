@@ -136,6 +136,15 @@ class MapFiles(unittest.TestCase):
         # The bend is drawn joining down and right; this one joins left and down.
         self.assertEqual(tiles[14, 4]["image_angle"], "270")
 
+    def test_a_slope_under_ground_hangs_as_a_ceiling_whatever_lies_below_it(self):
+        # An overhang of two falls, one over the other, and a rise wedged between plates.
+        text = plan("tileset 1", c18_10=".", c9_1="\\", c9_2="\\", c5_4="#", c5_5="/", c5_6="#")
+        tiles = first_room_with(text)
+        masks = json.loads((TILESETS / "tileset_info1.json").read_text())["masks"]
+        codes = [masks[int(tiles[cell]["spr"].removeprefix("tileset1_"))] for cell in
+                 ((9, 1), (9, 2), (5, 5))]
+        self.assertEqual(codes, ["4", "4", "5"])
+
     def test_ground_meets_a_flush_solid_as_ground(self):
         # Beside a crate the plate shows its rim; beside a bevel it runs on as if into more plate.
         def beside(symbol):

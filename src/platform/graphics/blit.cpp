@@ -50,10 +50,12 @@ const Color* row_of(const Stamp& stamp, int y) {
 }
 
 /// Pixel for pixel, mirrored at most, each row only where it shows. `first_column` and
-/// `first_row` are the pixels of the area that land on the first of those covered.
-void blit_shaped(Image& target, const Image& image, std::span<const RowShape> shapes, Rect area,
-                 Span across, int first_column, Span down, int first_row, bool mirrored,
-                 bool flipped) {
+/// `first_row` are the pixels of the area that land on the first of those covered. Kept in line
+/// with its callers, through which every plain sprite passes.
+[[gnu::always_inline]] inline void blit_shaped(Image& target, const Image& image,
+                                               std::span<const RowShape> shapes, Rect area,
+                                               Span across, int first_column, Span down,
+                                               int first_row, bool mirrored, bool flipped) {
     const int width = across.length();
     const int row_step = flipped ? -1 : 1;
     const int source_row = area.y + first_row;
@@ -94,8 +96,10 @@ struct WholeAxis {
 };
 
 /// Pixel for pixel, mirrored at most, from a whole pixel with a whole origin.
-void blit_whole(Image& target, const Image& image, std::span<const RowShape> shapes, Rect area,
-                int x, int y, int origin_x, int origin_y, bool mirrored, bool flipped) {
+[[gnu::always_inline]] inline void blit_whole(Image& target, const Image& image,
+                                              std::span<const RowShape> shapes, Rect area, int x,
+                                              int y, int origin_x, int origin_y, bool mirrored,
+                                              bool flipped) {
     const WholeAxis across(x, origin_x, mirrored, area.width, target.width());
     const WholeAxis down(y, origin_y, flipped, area.height, target.height());
     if (across.covered.empty() || down.covered.empty()) return;
@@ -388,29 +392,8 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
 }  // namespace
 
 void blit_whole(Image& target, const WholeFrame& frame, int x, int y, bool mirrored, bool flipped) {
-    // As the general way draws it, in one step: this is the way of nearly every sprite.
-    const Image& image = frame.image;
-    const int width = image.width();
-    const WholeAxis across(x, frame.origin_x, mirrored, width, target.width());
-    const WholeAxis down(y, frame.origin_y, flipped, frame.height, target.height());
-    const int columns = across.covered.length();
-    const int rows = down.covered.length();
-    if (columns <= 0 || rows <= 0) return;
-    const int row_step = flipped ? -1 : 1;
-    const int source_row = frame.top + down.first;
-    const int leftmost = mirrored ? across.first - columns + 1 : across.first;
-    const ShapedRows shaped{.from = image.row(source_row) + leftmost,
-                            .from_stride = std::ptrdiff_t{row_step} * width,
-                            .shapes = &frame.shapes[static_cast<std::size_t>(source_row)],
-                            .shape_stride = row_step,
-                            .offset = leftmost,
-                            .whole = columns == width};
-    const Row to = row_in(target, down.covered.begin, across.covered);
-    if (mirrored) {
-        blend_shaped_rows_mirrored(to, target.width(), shaped, rows);
-    } else {
-        blend_shaped_rows(to, target.width(), shaped, rows);
-    }
+    blit_whole(target, frame.image, frame.shapes, {0, frame.top, frame.image.width(), frame.height},
+               x, y, frame.origin_x, frame.origin_y, mirrored, flipped);
 }
 
 void blit(Image& target, const Stamp& stamp, Vec2 at, const Look& look) {

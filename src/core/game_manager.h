@@ -13,6 +13,8 @@ struct KeptPictures {
     platform::Overlay boss_ticks;
     int boss_tick_count = -1;  ///< Of `boss_ticks`.
     Vec2 view_corner;          ///< Of the play view in the world, as the frame before drew it.
+    /// The canvas's margins, by this frame's clearing, for the margin HUD to clear or cover.
+    bool margins_left = false;
 };
 
 /// Runs play: its `state` decides what moves each frame, and it composes the picture.

@@ -17,8 +17,10 @@ void ensure_ui_manager(Game& game);
 void remove_ui_manager(Game& game);
 /// The HUD's turn in the play and pause states. It needs none, as it moves while it draws.
 inline void update_ui(Game& /*game*/) {}
-/// Runs the HUD's state, which draws it onto the current target.
-void draw_margin_hud(Game& game);
+/// Runs the HUD's state, which draws it onto the current target. When the frame's clearing has
+/// left the canvas's margins as they were, it is the first to draw there: it clears them, or covers
+/// them with what it kept, even without its manager.
+void draw_margin_hud(Game& game, bool margins_cleared = true);
 /// Sends the pieces travelling to their places again.
 void UI_rearrange(Game& game);
 

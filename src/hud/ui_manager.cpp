@@ -1,6 +1,7 @@
 #include "hud/ui_manager.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "core/scenes.h"
@@ -70,14 +71,21 @@ constexpr std::array<Rect, 4> margins{{
 
 }  // namespace
 
-void draw_margin_hud(Game& game) {
+void draw_margin_hud(Game& game, bool margins_cleared) {
+    Image& canvas = game.display.canvas;
+    const std::span<const Rect> uncleared =
+        margins_cleared ? std::span<const Rect>{} : std::span<const Rect>{margins};
+    const auto clear = [&] {
+        for (const Rect area : uncleared) canvas.fill(colors::black, area);
+    };
     auto* ui = game.first<UI_MANAGER>();
-    if (!ui || game.in_scene(r_editor) || older_hud_is_shown(game)) return;
+    if (!ui || game.in_scene(r_editor) || older_hud_is_shown(game)) return clear();
     Graphics& graphics = game.graphics;
     graphics.font = language_font(game);
     // What is kept is what the canvas's margins show, which are cleared each frame, and the
     // instruments are the first to draw there: the same calls leave the same margins.
-    if (!graphics.draws_on(game.display.canvas)) {
+    if (!graphics.draws_on(canvas)) {
+        clear();
         ui->drawn.clear();
         ui->margins_kept = false;
         ui->state(*ui);
@@ -85,7 +93,8 @@ void draw_margin_hud(Game& game) {
     }
     bool whole = false;
     {
-        const auto recording = graphics.record(ui->drawing);
+        // Should something be drawn that is not written down, the margins are cleared first.
+        const auto recording = graphics.record(ui->drawing, uncleared);
         ui->state(*ui);
         whole = recording.whole();
     }
@@ -98,12 +107,14 @@ void draw_margin_hud(Game& game) {
     const unsigned sprites = game.sprites.revision();
     const bool again = ui->drawing == ui->drawn && sprites == ui->drawn_sprites;
     if (again && ui->margins_kept) {
+        // They are wholly opaque, and cover what was there, cleared or not.
         for (std::size_t i = 0; i < margins.size(); ++i) {
             graphics.opaque_image(ui->margins[i], {static_cast<double>(margins[i].x),
                                                    static_cast<double>(margins[i].y)});
         }
         return;
     }
+    clear();
     graphics.replay(ui->drawing);
     // While they change every frame, as a shaking gauge does, keeping them would only cost more:
     // they are kept once they have been drawn the same twice running.

@@ -153,6 +153,20 @@ TEST_F(MarginHud, TheNeedleOvershootsButStopsDeadAtTheTop) {
     EXPECT_EQ(ui().rocket_pct_vel, 0);
 }
 
+// The HUD is the first to draw in the canvas's margins, which no one else clears.
+TEST_F(MarginHud, TheMarginsTurnBlackWhereTheHudNoLongerDraws) {
+    constexpr Rect play_view{59, 22, 308, 196};
+    const auto lit_margins = [&] {
+        const Image& canvas = game().display.canvas;
+        return lit_pixels(canvas, canvas.bounds()) - lit_pixels(canvas, play_view);
+    };
+    wait(5);  // Kept and covered from the frame before.
+    EXPECT_GT(lit_margins(), 0);
+    remove_ui_manager(game());
+    wait(1);
+    EXPECT_EQ(lit_margins(), 0);
+}
+
 TEST_F(MarginHud, AGlitchedHashStaysOnItsRow) {
     constexpr Rect below_readout{20, 144, 39, 20};
     game().run.rocket_heat = 1;

@@ -72,11 +72,6 @@ void draw_play_image(GAME_MANAGER& manager) {
     } else {
         graphics.opaque_image(*manager.surf, play_corner);
     }
-    // The view is cleared to black before it is drawn, and all that is drawn on it is laid over
-    // what is there, so the picture is opaque, swayed or not.
-    manager.game().display.covered = {static_cast<int>(play_corner.x),
-                                      static_cast<int>(play_corner.y), play_view_size.width,
-                                      play_view_size.height};
 }
 
 /// How the play view's pixels have moved on the canvas since the frame before: the other way from
@@ -143,7 +138,7 @@ void set_up_picture(GAME_MANAGER& manager) {
 void draw_margins(GAME_MANAGER& manager) {
     Game& game = manager.game();
     const auto target = game.graphics.draw_to(game.display.canvas);
-    draw_margin_hud(game);
+    draw_margin_hud(game, !std::exchange(manager.kept.margins_left, false));
     if (game.run.boss_hud_active) draw_boss_bar(manager);
     if (manager.csv_debug) game.graphics.text(std::to_string(manager.csv_debug_num), {4, 4});
 }
@@ -158,6 +153,12 @@ void finish_picture(GAME_MANAGER& manager) {
         graphics.overlay(manager.kept.play_border, play_corner);
         if (manager.state == gamestate_debug_pause) draw_ability_readout(game);
     }
+    // The engine need clear none of the canvas next frame. The play view is cleared to black before
+    // it is drawn, and all that is drawn on it is laid over what is there, so its picture is
+    // opaque, swayed or not, and covers the middle; and the margin HUD is the first to draw in the
+    // margins, and clears them or covers them with what it kept.
+    game.display.covered = game.display.canvas.bounds();
+    manager.kept.margins_left = true;
     // The engine leaves the layer to the game, which covers all of it.
     const platform::Moved moved = play_view_moved(manager);
     if (manager.t_visible) {

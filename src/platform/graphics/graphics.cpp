@@ -17,6 +17,17 @@ double reach_of(const Sprite& sprite, const Look& look) {
            extent(sprite.origin.y, sprite.height) * std::abs(look.y_scale);
 }
 
+/// Pixel for pixel, upright and untinted, mirrored at most: the look of nearly every sprite.
+bool plain(const Look& look) {
+    return look.rotation == 0 && look.alpha >= 1 && look.tint == colors::white &&
+           std::abs(look.x_scale) == 1 && std::abs(look.y_scale) == 1;
+}
+
+/// A whole number, and nearer nought than a limit that keeps sums of such within an int.
+bool whole(double value, double limit) {
+    return std::abs(value) < limit && value == static_cast<double>(static_cast<int>(value));
+}
+
 Rect frame_area(const Sprite& sprite, double frame) {
     return {0, sprite.frame_at(frame) * sprite.height, sprite.width, sprite.height};
 }
@@ -43,19 +54,29 @@ Graphics::Target::~Target() {
     graphics_.corner_ = outer_corner_;
 }
 
-Graphics::Recording::Recording(Graphics& graphics, std::vector<DrawCall>& calls)
+Graphics::Recording::Recording(Graphics& graphics, std::vector<DrawCall>& calls,
+                               std::span<const Rect> uncleared)
     : graphics_(graphics), calls_(calls) {
     graphics_.stop_recording();
     calls_.clear();
     graphics_.recording_ = &calls_;
+    graphics_.uncleared_ = uncleared;
 }
 
 Graphics::Recording::~Recording() {
-    if (whole()) graphics_.recording_ = nullptr;
+    if (!whole()) return;
+    graphics_.recording_ = nullptr;
+    graphics_.uncleared_ = {};
 }
 
 Graphics& Graphics::stop_recording() {
-    if (recording_) replay(*std::exchange(recording_, nullptr));
+    if (!recording_) return *this;
+    const std::vector<DrawCall>& calls = *std::exchange(recording_, nullptr);
+    if (target_) {
+        for (const Rect area : uncleared_) target_->fill(colors::black, area);
+    }
+    uncleared_ = {};
+    replay(calls);
     return *this;
 }
 
@@ -98,7 +119,8 @@ void Graphics::clear(Color color) {
 }
 
 void Graphics::sprite(SpriteId id, double frame, Vec2 at, const Look& look) {
-    const Sprite& sprite = sprites_[id];
+    const Sprites::Found found = sprites_.find(id);
+    const Sprite& sprite = found.sprite;
     if (recording_) {
         recording_->push_back(
             {.sprite = id, .frame = sprite.frame_at(frame), .at = at, .look = look});
@@ -106,9 +128,29 @@ void Graphics::sprite(SpriteId id, double frame, Vec2 at, const Look& look) {
     }
     // Most of an area's tiles end here.
     if (!may_show(at, reach_of(sprite, look))) return;
-    const auto [picture, shapes] = sprites_.drawable(id);
-    blit(*target_, {picture, frame_area(sprite, frame), sprite.origin, shapes}, on_target(at),
-         look);
+    const auto [picture, shapes] = sprites_.drawable(found);
+    const Vec2 spot = on_target(at);
+    // Nearly every sprite is drawn so, and is then placed in whole numbers alone. Far off or
+    // between pixels, it takes the general way.
+    constexpr double far = 1 << 30;
+    constexpr double far_origin = 1 << 20;
+    // A pixel on the target is a whole number, or not a number at all.
+    if (plain(look) && std::abs(spot.x) < far && std::abs(spot.y) < far &&
+        whole(sprite.origin.x, far_origin) && whole(sprite.origin.y, far_origin) &&
+        !shapes.empty() && &picture != target_) {
+        if (picture.blank()) return;
+        blit_whole(*target_,
+                   {.image = picture,
+                    .shapes = shapes,
+                    .top = sprite.frame_at(frame) * sprite.height,
+                    .height = sprite.height,
+                    .origin_x = static_cast<int>(sprite.origin.x),
+                    .origin_y = static_cast<int>(sprite.origin.y)},
+                   static_cast<int>(spot.x), static_cast<int>(spot.y), look.x_scale < 0,
+                   look.y_scale < 0);
+        return;
+    }
+    blit(*target_, {picture, frame_area(sprite, frame), sprite.origin, shapes}, spot, look);
 }
 
 void Graphics::sprite_part(SpriteId id, double frame, Rect part, Vec2 at, const Look& look) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,10 +109,13 @@ public:
     /// While it lives, sprites, parts of sprites, text, rectangles and lines are written down
     /// rather than drawn, to be drawn later by `replay`. Anything else that draws, or a change of
     /// target, first draws what was written down and ends the writing, and then the drawing goes on
-    /// as usual: `whole` tells afterwards whether all was written down.
+    /// as usual: `whole` tells afterwards whether all was written down. Parts of the target may be
+    /// left to clear to black before anything is drawn there: if the writing ends early, they are
+    /// cleared first, and otherwise it is for the caller to clear them or cover them.
     class [[nodiscard]] Recording {
     public:
-        Recording(Graphics& graphics, std::vector<DrawCall>& calls);
+        Recording(Graphics& graphics, std::vector<DrawCall>& calls,
+                  std::span<const Rect> uncleared = {});
         Recording(const Recording&) = delete;
         Recording& operator=(const Recording&) = delete;
         ~Recording();
@@ -122,7 +126,9 @@ public:
         Graphics& graphics_;
         std::vector<DrawCall>& calls_;
     };
-    Recording record(std::vector<DrawCall>& calls) { return {*this, calls}; }
+    Recording record(std::vector<DrawCall>& calls, std::span<const Rect> uncleared = {}) {
+        return {*this, calls, uncleared};
+    }
     /// Draws what was written down, in the same order.
     void replay(const std::vector<DrawCall>& calls);
     /// What the target holds under an area, as a picture of its own: clear where there is none.
@@ -219,7 +225,8 @@ private:
     const Fonts& fonts_;
     Image* target_ = nullptr;
     std::vector<DrawCall>* recording_ = nullptr;
-    Vec2 corner_;  ///< In whole pixels, so that a scrolling scene moves as one.
+    std::span<const Rect> uncleared_;  ///< Of the target, while it is being written down for.
+    Vec2 corner_;                      ///< In whole pixels, so that a scrolling scene moves as one.
     Recolored recolored_;
     SheetPalette sheet_palette_;
 };

@@ -52,6 +52,17 @@ void Image::fill_around(Color color, Rect kept) {
     fill_between(from, std::ssize(pixels_));
 }
 
+void Image::fill(Color color, Rect area) {
+    area = intersection(area, bounds());
+    if (area.width == 0 || area.height == 0) return;
+    if (blank_ && color == colors::transparent) return;
+    blank_ = false;
+    sealed_.on = false;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        fill_row({row(y) + area.x, static_cast<std::size_t>(area.width)}, color);
+    }
+}
+
 Image Image::cut(Rect area) const {
     Image piece({area.width, area.height});
     const Rect inside = intersection(area, bounds());

@@ -61,6 +61,8 @@ public:
     void fill(Color color);
     /// All but a part that is about to be drawn over.
     void fill_around(Color color, Rect kept);
+    /// Only a part, as far as it lies on the image.
+    void fill(Color color, Rect area);
     /// Known to be all transparent: so made or filled, and no row written since. A layer that is
     /// cleared every frame is usually left so, and is then neither cleared nor drawn.
     bool blank() const { return blank_; }

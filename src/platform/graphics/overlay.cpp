@@ -28,6 +28,9 @@ void Overlay::draw(Image& target, Vec2 at) const {
     // It overlaps the target, so its corner is near enough to be an int.
     const int left = static_cast<int>(at.x);
     const int top = static_cast<int>(at.y);
+    if (rows.length() == picture_.height() && columns.length() == picture_.width()) {
+        return draw_within(target, left, top);
+    }
     for (const Stretch& stretch : stretches_) {
         const int y = top + stretch.y;
         const int begin = std::max(left + stretch.x, columns.begin);
@@ -41,6 +44,25 @@ void Overlay::draw(Image& target, Vec2 at) const {
             for (int i = 0; i < length; ++i) to[i] = from[i];
         } else {
             blend_row({to, static_cast<std::size_t>(length)}, from);
+        }
+    }
+}
+
+void Overlay::draw_within(Image& target, int left, int top) const {
+    if (stretches_.empty()) return;
+    // A border is many short stretches, and nothing of any is cut off: each is found from two
+    // corners in a step.
+    Color* const corner = target.row(top) + left;
+    const std::ptrdiff_t stride = target.width();
+    const Color* const pixels = picture_.row(0);
+    const std::ptrdiff_t picture_stride = picture_.width();
+    for (const Stretch& stretch : stretches_) {
+        Color* const to = corner + stretch.y * stride + stretch.x;
+        const Color* const from = pixels + stretch.y * picture_stride + stretch.x;
+        if (stretch.opaque) {
+            for (int i = 0; i < stretch.length; ++i) to[i] = from[i];
+        } else {
+            blend_row({to, static_cast<std::size_t>(stretch.length)}, from);
         }
     }
 }

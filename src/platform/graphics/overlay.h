@@ -28,6 +28,9 @@ private:
         bool opaque = false;  ///< All of them: they are copied rather than blended.
     };
 
+    /// All of it lying on the target, its top-left corner on that pixel.
+    void draw_within(Image& target, int left, int top) const;
+
     Image picture_;
     std::vector<Stretch> stretches_;
 };

@@ -17,14 +17,10 @@
 #include "platform/files/asset_index.h"
 
 namespace platform {
-namespace {
-
-/// Far more than any picture has, and little enough that sizes can be multiplied.
-constexpr int longest_side = 1 << 15;
 
 using ReadPicture = std::pair<Image, std::vector<RowShape>>;
 
-struct Entry {
+struct Sprites::Entry {
     Sprite sprite;
     std::string file;  ///< Empty for a sprite made while playing, whose picture is always held.
     Image picture;
@@ -49,6 +45,13 @@ struct Entry {
         read = false;
     }
 };
+
+namespace {
+
+using Entry = Sprites::Entry;
+
+/// Far more than any picture has, and little enough that sizes can be multiplied.
+constexpr int longest_side = 1 << 15;
 
 /// Finds entries by id. Every instance asks every frame, so this is an open table, at most a
 /// quarter full, where the first probe nearly always hits. Entries never move and are never
@@ -143,11 +146,9 @@ const Image& picture_of(Entry& entry) {
 
 }  // namespace
 
-int Sprite::frame_at(double counter) const {
-    if (frames <= 1 || !std::isfinite(counter)) return 0;
+int Sprite::wrapped_frame(double counter) const {
+    if (!std::isfinite(counter)) return 0;
     const double whole = std::floor(counter + tolerance);
-    // Nearly every counter is within the frames already, and needs no division.
-    if (whole >= 0 && whole < frames) return static_cast<int>(whole);
     const int frame = static_cast<int>(std::fmod(whole, frames));
     return frame < 0 ? frame + frames : frame;
 }
@@ -187,7 +188,16 @@ const Image& Sprites::picture(SpriteId id) const {
 }
 
 Sprites::Drawable Sprites::drawable(SpriteId id) const {
+    return drawable(find(id));
+}
+
+Sprites::Found Sprites::find(SpriteId id) const {
     Entry& entry = (*state_)[id];
+    return {entry.sprite, entry};
+}
+
+Sprites::Drawable Sprites::drawable(const Found& found) const {
+    Entry& entry = found.entry;
     const Image& frames = picture_of(entry);
     if (entry.shapes.size() != static_cast<std::size_t>(frames.height())) {
         entry.shapes = row_shapes(frames);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -27,7 +28,18 @@ struct Sprite {
     std::optional<int> number;
 
     /// The frame that a counter shows: its whole part, wrapped into the sprite's frames.
-    int frame_at(double counter) const;
+    int frame_at(double counter) const {
+        if (frames <= 1) return 0;
+        // Nearly every counter is within the frames already, and needs no division. One that is
+        // not a number fails the test, and is left to the wrapping.
+        const double whole = std::floor(counter + tolerance);
+        if (whole >= 0 && whole < frames) return static_cast<int>(whole);
+        return wrapped_frame(counter);
+    }
+
+private:
+    /// A counter outside the frames, or not a number, which shows the first.
+    int wrapped_frame(double counter) const;
 };
 
 /// Every sprite of the game. Pictures are read when first needed.
@@ -49,6 +61,17 @@ public:
         std::span<const RowShape> shapes;
     };
     Drawable drawable(SpriteId id) const;
+    /// A sprite's own record, known only to the sprites.
+    struct Entry;
+    /// A sprite found once for all that drawing asks of it, for as long as it is not made anew
+    /// or removed.
+    struct Found {
+        const Sprite& sprite;
+        Entry& entry;
+    };
+    Found find(SpriteId id) const;
+    /// The same as `drawable` of the sprite found.
+    Drawable drawable(const Found& found) const;
     /// Lets go of the pictures read from files that have not been asked for since the last call.
     /// Each is read again when next needed, so what is left behind holds no memory for long.
     void release_unasked();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -152,6 +153,37 @@ TEST_F(Drawing, SpritesOfClearMarginsAndOpaqueRunsDrawAsTheSlowPathDoes) {
             look.rotation += 360;
         }
         ASSERT_TRUE(fast == slow) << "round " << round;
+    }
+}
+
+// Most sprites are a frame of several drawn plainly, which is placed in whole numbers alone: it
+// must land where the slow road puts it, mirrored, flipped or cut off at any edge.
+TEST_F(Drawing, APlainFrameOfManyDrawsAsTheSlowPathDoes) {
+    Random random;
+    const auto byte = [&] { return static_cast<std::uint8_t>(random.whole(0, 255)); };
+    for (int round = 0; round < 300; ++round) {
+        const int frames = random.whole(1, 4);
+        const Size size{random.pick({16, 20, random.whole(1, 40)}), random.whole(1, 12)};
+        Image picture({size.width, size.height * frames});
+        for (Color& pixel : std::span(picture.row(0), picture.width() * picture.height())) {
+            pixel = {byte(), byte(), byte(), random.pick<std::uint8_t>({0, 255, 255, byte()})};
+        }
+        const Vec2 origin{static_cast<double>(random.whole(-4, 44)),
+                          static_cast<double>(random.whole(-4, 16))};
+        const SpriteId id =
+            sprites.add({"frames", size.width, size.height, frames, origin}, picture);
+        const double counter = random.real(-6, 10);
+        const Vec2 at{random.real(-45, 80), random.real(-20, 45)};
+        Look look{random.pick({1.0, -1.0}), random.pick({1.0, -1.0})};
+
+        Image plain(Size{37, 29}, random.pick({colors::black, colors::transparent}));
+        Image slow = plain;
+        for (Image* image : {&plain, &slow}) {
+            const auto target = graphics.draw_to(*image);
+            graphics.sprite(id, counter, at, look);
+            look.rotation += 360;
+        }
+        ASSERT_TRUE(plain == slow) << "round " << round;
     }
 }
 
@@ -598,6 +630,24 @@ TEST_F(Drawing, WritingDownStopsAtWhatItCannotKeepAndAllDrawsInOrder) {
         EXPECT_FALSE(recording.whole());
     });
     EXPECT_EQ(picture, "rrr/rbb/rbg");
+}
+
+// What was to be cleared before anything was drawn there is cleared when the writing stops early,
+// and left to the caller when all was written down.
+TEST_F(Drawing, WritingDownLeavesTheClearingToTheCallerUnlessItStops) {
+    const Image white = sketched("www/www/www");
+    const std::array<Rect, 1> top{{{0, 0, 3, 1}}};
+    std::vector<DrawCall> written;
+    for (const bool stops : {false, true}) {
+        const std::string picture = drawn(graphics, {3, 3}, [&] {
+            graphics.image(white, {});
+            const auto recording = graphics.record(written, top);
+            graphics.rectangle({2, 0}, {2, 1}, {.color = colors::red});
+            if (stops) graphics.image(sketched("bb"), {0, 1});
+            EXPECT_EQ(recording.whole(), !stops);
+        });
+        EXPECT_EQ(picture, stops ? "kkr/bbr/www" : "www/www/www");
+    }
 }
 
 // The sanitizers are the judge of most of this.

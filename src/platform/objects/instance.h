@@ -209,6 +209,7 @@ private:
     bool timed_ = false;        ///< On the stage's list of those with a running timer.
     bool leaving_ = false;      ///< `remove` has begun.
     bool unfiled_ = false;      ///< Changed since the grid filed it, and waiting for a search.
+    bool filed_solid_ = false;  ///< It covers every pixel of `filed_`, as most walls do.
     int frames_ = 0;            ///< Of its sprite; 0 without one.
     Box painted_;               ///< The pixels that its sprite can reach.
     Box filed_;                 ///< Its bounds as the grid knows them; empty while it is not there.

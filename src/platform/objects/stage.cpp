@@ -190,8 +190,13 @@ void Stage::State::file(Instance& instance, const Box& bounds) {
 void Stage::State::file_as_it_stands(Instance& instance) {
     // Puffs and sparks have no mask, and a burst of them need not be posed to learn that.
     const SpriteId mask = instance.mask.get() ? instance.mask.get() : instance.sprite.get();
-    file(instance,
-         sprites[mask].shape == MaskShape::none ? Box{} : Mask(sprites, instance).bounds());
+    if (sprites[mask].shape == MaskShape::none) {
+        instance.filed_solid_ = false;
+        return file(instance, {});
+    }
+    const Mask own(sprites, instance);
+    instance.filed_solid_ = own.solid();
+    file(instance, own.bounds());
 }
 
 Roster& Stage::State::searchable(Kind kind) {

@@ -32,9 +32,14 @@ Instance* Stage::State::oldest_near(Kind kind, const Box& area, const Instance* 
     Instance* oldest = nullptr;
     visit_near(kind, area, [&](Instance& candidate) {
         if (&candidate == except || (oldest && oldest->serial() < candidate.serial())) return;
-        if (test(Mask(sprites, candidate))) oldest = &candidate;
+        if (test(candidate)) oldest = &candidate;
     });
     return oldest;
+}
+
+bool Stage::State::meets_filed(const Mask& own, const Instance& candidate) const {
+    if (candidate.filed_solid_) return own.meets_box(candidate.filed_);
+    return own.meets(Mask(sprites, candidate));
 }
 
 std::vector<Instance*> Stage::State::collision_candidates(const Instance& instance) {
@@ -85,25 +90,33 @@ Instance* Stage::nearest(Kind family, Vec2 to, const Instance* except) const {
 Instance* Stage::in_rectangle(Kind family, Vec2 corner, Vec2 opposite,
                               const Instance* except) const {
     const Box area = pixels_between(corner, opposite);
-    return state_->oldest_near(family, area, except,
-                               [&](const Mask& mask) { return mask.meets_box(area); });
+    // What is visited overlaps the area with its bounds, and a solid one with all of them.
+    return state_->oldest_near(family, area, except, [&](const Instance& candidate) {
+        return candidate.filed_solid_ || Mask(state_->sprites, candidate).meets_box(area);
+    });
 }
 
 Instance* Stage::in_circle(Kind family, Vec2 center, double radius, const Instance* except) const {
     const Vec2 reach{radius + 1, radius + 1};
-    return state_->oldest_near(family, pixels_between(center - reach, center + reach), except,
-                               [&](const Mask& mask) { return mask.meets_circle(center, radius); });
+    return state_->oldest_near(
+        family, pixels_between(center - reach, center + reach), except,
+        [&](const Instance& candidate) {
+            return Mask(state_->sprites, candidate).meets_circle(center, radius);
+        });
 }
 
 Instance* Stage::on_line(Kind family, Vec2 from, Vec2 to, const Instance* except) const {
     return state_->oldest_near(family, pixels_between(from, to), except,
-                               [&](const Mask& mask) { return mask.meets_line(from, to); });
+                               [&](const Instance& candidate) {
+                                   return Mask(state_->sprites, candidate).meets_line(from, to);
+                               });
 }
 
 Instance* Stage::touched_by(const Instance& asker, Kind family, Vec2 place) const {
     const Mask own(state_->sprites, asker, place);
-    return state_->oldest_near(family, own.bounds(), &asker,
-                               [&](const Mask& mask) { return own.meets(mask); });
+    return state_->oldest_near(family, own.bounds(), &asker, [&](const Instance& candidate) {
+        return state_->meets_filed(own, candidate);
+    });
 }
 
 void Stage::all_touched_by(const Instance& asker, Kind family,
@@ -111,7 +124,7 @@ void Stage::all_touched_by(const Instance& asker, Kind family,
     const Mask own(state_->sprites, asker);
     found.clear();
     state_->visit_near(family, own.bounds(), [&](Instance& candidate) {
-        if (&candidate != &asker && own.meets(Mask(state_->sprites, candidate))) {
+        if (&candidate != &asker && state_->meets_filed(own, candidate)) {
             found.push_back(&candidate);
         }
     });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/objects/depth_order.h"
+#include "platform/objects/mask.h"
 #include "platform/objects/spatial_grid.h"
 #include "platform/objects/stage.h"
 
@@ -66,7 +67,10 @@ struct Stage::State {
     /// Calls `visitor` for each active member of the family whose bounds overlap the area.
     template <class Visitor>
     void visit_near(Kind kind, const Box& area, Visitor visitor);
-    /// The oldest of those whose mask passes the test.
+    /// Whether a mask meets one that the grid has just filed. One that covers the whole of its
+    /// bounds, as most walls do, is told by those, and needs no mask of its own.
+    bool meets_filed(const Mask& own, const Instance& candidate) const;
+    /// The oldest of those that pass the test.
     template <class Test>
     Instance* oldest_near(Kind kind, const Box& area, const Instance* except, Test test);
     /// Those that may raise the instance's collision event, oldest first.

@@ -35,7 +35,7 @@ protected:
     void reshape(Instance& instance) {
         switch (random.whole(0, 4)) {
             case 0: instance.sprite = random.pick({tile, beam, hook, SpriteId()}); break;
-            case 1: instance.mask = random.pick({hook, SpriteId(), SpriteId()}); break;
+            case 1: instance.mask = random.pick({hook, tile, SpriteId(), SpriteId()}); break;
             case 2:
                 instance.rotation = random.pick({0.0, 90.0, -180.0, random.real(0, 360)});
                 break;

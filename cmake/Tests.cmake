@@ -60,6 +60,11 @@ set_tests_properties(random_play.shipped random_play.generated
   random_play.turret_over_a_platform
   PROPERTIES LABELS slow)
 
+# A player come back from the last lift into the hall before it, which then held it through the
+# warning at the right edge, past the area's limit.
+add_test(NAME random_play.warning_hall_from_the_right COMMAND random-play shipped 500 288 288 187)
+set_tests_properties(random_play.warning_hall_from_the_right PROPERTIES LABELS slow)
+
 # tests/tools/NAME/test_*.py try the Python modules of tools/NAME/.
 file(GLOB tool_tests CONFIGURE_DEPENDS tests/tools/*/test_*.py)
 foreach(script IN LISTS tool_tests)

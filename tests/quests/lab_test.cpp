@@ -36,6 +36,23 @@ TEST_F(Lab, TheWarningWalksTheSuitInAndIsHeardOnce) {
     EXPECT_EQ(progress().events_completed, beats + 1);
 }
 
+TEST_F(Lab, TheWarningWalksInFromTheRightAPlayerBackFromTheLift) {
+    TestRoom hall = lab_room("qu_034");
+    hall.plan = {"###################", "#..................", "#..................",
+                 "#..................", "#..................", "#..................",
+                 "#..................", "#..................", "#..................",
+                 "#..................", "#.................@", "###################"};
+    start_as_cat({hall});
+    player().x = 303;  // Where a screen slide from the lift's room leaves it, past the area's edge.
+    ASSERT_TRUE(wait_until([&] { return running_quest(game()) == "qu_034"; }, 10));
+    ASSERT_TRUE(wait_until([&] { return the<obj_hud>().dialog_mode; }, 600));
+    EXPECT_LE(player().x, 304 - 100);
+    EXPECT_GT(player().x, 152) << "it stays on the side it came by";
+    play_to_end();
+    EXPECT_TRUE(heard(272) && heard(287));
+    EXPECT_FALSE(outside_area(game(), player().position()));
+}
+
 TEST_F(Lab, TheRideDownTalksAndEndsEvenWithNoElevator) {
     start_in_suit({lab_room("-1")});
     set_room_state(game(), RoomState::event_pending);

@@ -1,6 +1,7 @@
 // The way into the keeper's lab: the console's voice on the ride down to the nursery, and its last
 // warning before the lab's own lift.
 
+#include "core/camera.h"
 #include "core/music.h"
 #include "quests/rides.h"
 #include "world/services.h"
@@ -8,7 +9,7 @@
 namespace {
 
 constexpr double warning_duck = 0.6;
-constexpr double warning_stop = 100;  ///< The player is walked in to here.
+constexpr double warning_stop = 100;  ///< The player is walked in this far from the hall's edge.
 
 void begin_lab_ride(obj_controller& quest) {
     hold_scene(quest);
@@ -54,13 +55,16 @@ void walk_in_once_settled(obj_controller& quest) {
     qu_wait(quest, 1);
 }
 
+/// The hall is met from the left on the way to the lift, but a player that comes back from the lift
+/// enters it at its right edge, and would be held there through the whole talk, half out of it.
+/// Either way the player is walked in from the side it came by.
 void walk_to_the_warning(obj_controller& quest) {
     obj_player& player = player_of(quest);
-    if (player.x < warning_stop) {
-        player.key_right = true;
-        return;
-    }
-    player.key_right = false;
+    const auto* camera = quest.game().first<obj_camera>();
+    const double right_end = (camera ? camera->xmax - obj_camera::home : 0) + screen_width;
+    player.key_right = player.x < warning_stop;
+    player.key_left = player.x > right_end - warning_stop;
+    if (player.key_right || player.key_left) return;
     if (player.grounded) qu_wait(quest, 1);
 }
 

@@ -41,7 +41,8 @@ struct Sprites::Entry {
     bool unasked() const { return read && !asked && !kept; }
     void release() {
         picture = {};
-        shapes = {};
+        // Swapped out rather than assigned `{}`, which would empty the rows and keep their room.
+        std::vector<RowShape>().swap(shapes);
         read = false;
     }
 };
@@ -135,8 +136,7 @@ const Image& picture_of(Entry& entry) {
             entry.picture = Image::load_png(entry.file);
         }
         if (!holds_frames(entry.picture, entry.sprite)) {
-            entry.picture = {};
-            entry.shapes = {};
+            entry.release();
             throw DataError(entry.file, "it is not of the size that sprites.json gives");
         }
         entry.read = true;

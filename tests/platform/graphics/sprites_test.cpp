@@ -2,6 +2,10 @@
 #include <filesystem>
 #include <fstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <gmock/gmock.h>
 
 #include "platform/data_error.h"
@@ -87,6 +91,30 @@ TEST_F(ShippedSprites, BeyondABudgetTheLargestOfThoseUnaskedGoFirst) {
     sprites.release_unasked_beyond(0);
     EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
 }
+
+#ifdef __GLIBC__
+TEST_F(ShippedSprites, APictureLetGoTakesItsRowsShapesWithIt) {
+    // A sprite one pixel wide, whose rows' shapes take several times its pixels.
+    constexpr int rows = 20000;
+    std::ofstream(data / "sprites.json") << R"({"spr_pole": {"file": "pole.png", "width": 1,
+        "height": 20000, "frames": 1, "origin": [0, 0], "mask": "none"}})";
+    ASSERT_TRUE(Image({1, rows}, colors::white).save_png(data / "pole.png"));
+    Sprites sprites(data.path());
+    const SpriteId pole{"spr_pole"};
+    ASSERT_EQ(sprites.drawable(pole).shapes.size(), std::size_t{rows});
+
+    const auto in_use = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;  // Large blocks are mapped on their own.
+    };
+    const std::size_t held = in_use();
+    sprites.release_unasked();
+    sprites.release_unasked();
+    EXPECT_GE(held - in_use(), rows * (sizeof(RowShape) + sizeof(Color)));
+    // Read again when next drawn, with its shapes.
+    EXPECT_EQ(sprites.drawable(pole).shapes.size(), std::size_t{rows});
+}
+#endif
 
 TEST_F(ShippedSprites, APictureReadAheadIsTheFilesOrItsFault) {
     ASSERT_TRUE(sketched("r./bw").save_png(data / "lamp.png"));

@@ -92,7 +92,8 @@ TEST_F(ShippedSprites, BeyondABudgetTheLargestOfThoseUnaskedGoFirst) {
     EXPECT_EQ(sketch_of(sprites.picture(lamp)), "r./bw");
 }
 
-#ifdef __GLIBC__
+// The sanitizers' allocator keeps its own books, which the C library's figures do not show.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 TEST_F(ShippedSprites, APictureLetGoTakesItsRowsShapesWithIt) {
     // A sprite one pixel wide, whose rows' shapes take several times its pixels.
     constexpr int rows = 20000;

@@ -25,6 +25,15 @@ void start_churning(obj_lavatop& cell, double coordinate) {
     cell.iindex = wrap(std::trunc(coordinate / cell_size), 0, cell.frame_count());
 }
 
+/// A cell under lava is the pool's body; one with no lava beside or under it either lies in a
+/// hollow of the floor on its own.
+platform::SpriteId molten_sprite(const obj_hotlava& cell) {
+    if (cell.touching<obj_hotlava>(0, -1)) return spr_hotlava_fill;
+    const bool alone = !cell.touching<obj_hotlava>(-1, 0) && !cell.touching<obj_hotlava>(1, 0) &&
+                       !cell.touching<obj_hotlava>(0, 1);
+    return alone ? spr_hotlava_puddle : spr_hotlava_top;
+}
+
 /// The rock takes over the cell's uid, so that once it is broken it stays away.
 void turn_to_rock(obj_lavatop& cell) {
     auto& rock = cell.spawn<obj_wall2>();
@@ -46,7 +55,7 @@ void obj_hotlava::create() {
 
 void obj_hotlava::room_start() {
     if (!lava_is_cooled_here(game())) {
-        sprite = touching<obj_hotlava>(0, -1) ? spr_hotlava_fill : spr_hotlava_top;
+        sprite = molten_sprite(*this);
         start_churning(*this, x);
         game().run.hot_room = true;
     } else if (touching<obj_player>()) {

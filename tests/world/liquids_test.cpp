@@ -4,6 +4,7 @@
 #include "enemies/services.h"
 #include "player/services.h"
 #include "sounds/world/lava.h"
+#include "sprites/world/liquids.h"
 #include "support/play.h"
 #include "world/liquids/lavafall.h"
 #include "world/liquids/water.h"
@@ -78,6 +79,28 @@ TEST_F(Liquids, CooledLavaIsRockThatStaysBroken) {
     game().create<obj_rocketboom>({88, 168});
     come_back();
     EXPECT_EQ(count("obj_wall2"), 2);
+}
+
+TEST_F(Liquids, MoltenCellsShowThePoolsSurfaceItsBodyOrAHollowOnTheirOwn) {
+    // The plan lies on the room's floor: its rows are 8 to 11.
+    start({".@", "..........LLL.L", "....L.....LLL.L", floor_row});
+    const struct {
+        int column, row;
+        platform::SpriteId shows;
+    } cells[] = {
+        {4, 10, spr_hotlava_puddle},  // alone on the floor
+        {10, 9, spr_hotlava_top},     // a pool's surface at one end
+        {12, 9, spr_hotlava_top},     // and at the other
+        {11, 10, spr_hotlava_fill},   // under the surface
+        {14, 9, spr_hotlava_top},     // a column one cell wide
+        {14, 10, spr_hotlava_fill},   // and the lava under it
+    };
+    for (const auto& cell : cells) {
+        const Vec2 middle{cell.column * cell_size + 8.0, cell.row * cell_size + 8.0};
+        const auto* lava = game().at_point<obj_hotlava>(middle);
+        ASSERT_NE(lava, nullptr) << cell.column << "," << cell.row;
+        EXPECT_EQ(lava->sprite, cell.shows) << cell.column << "," << cell.row;
+    }
 }
 
 TEST_F(Liquids, LavaOutsideTheKilnsStaysHotAndHurts) {

@@ -81,14 +81,14 @@ TEST_F(Liquids, CooledLavaIsRockThatStaysBroken) {
     EXPECT_EQ(count("obj_wall2"), 2);
 }
 
-TEST_F(Liquids, MoltenCellsShowThePoolsSurfaceItsBodyOrAHollowOnTheirOwn) {
+TEST_F(Liquids, MoltenCellsShowThePoolsSurfaceItsBodyOrAMoundOnTheirOwn) {
     // The plan lies on the room's floor: its rows are 8 to 11.
     start({".@", "..........LLL.L", "....L.....LLL.L", floor_row});
     const struct {
         int column, row;
         platform::SpriteId shows;
     } cells[] = {
-        {4, 10, spr_hotlava_puddle},  // alone on the floor
+        {4, 10, spr_hotlava_mound},  // alone on the floor
         {10, 9, spr_hotlava_top},     // a pool's surface at one end
         {12, 9, spr_hotlava_top},     // and at the other
         {11, 10, spr_hotlava_fill},   // under the surface

@@ -25,13 +25,13 @@ void start_churning(obj_lavatop& cell, double coordinate) {
     cell.iindex = wrap(std::trunc(coordinate / cell_size), 0, cell.frame_count());
 }
 
-/// A cell under lava is the pool's body; one with no lava beside or under it either lies in a
-/// hollow of the floor on its own.
+/// A cell under lava is the pool's body; one with no lava beside or under it either wells up from
+/// the floor on its own, as a mound the height of the cell that burns.
 platform::SpriteId molten_sprite(const obj_hotlava& cell) {
     if (cell.touching<obj_hotlava>(0, -1)) return spr_hotlava_fill;
     const bool alone = !cell.touching<obj_hotlava>(-1, 0) && !cell.touching<obj_hotlava>(1, 0) &&
                        !cell.touching<obj_hotlava>(0, 1);
-    return alone ? spr_hotlava_puddle : spr_hotlava_top;
+    return alone ? spr_hotlava_mound : spr_hotlava_top;
 }
 
 /// The rock takes over the cell's uid, so that once it is broken it stays away.

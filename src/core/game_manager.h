@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/actor.h"
 #include "core/input.h"
@@ -15,6 +16,16 @@ struct KeptPictures {
     Vec2 view_corner;          ///< Of the play view in the world, as the frame before drew it.
     /// The canvas's margins, by this frame's clearing, for the margin HUD to clear or cover.
     bool margins_left = false;
+    /// Once the palette pass has recoloured the canvas, it is sealed: while the seal holds,
+    /// nothing has drawn on it since. Then what the margin HUD left in the margins was drawn over
+    /// only within these parts, if they are known.
+    bool finished = false;
+    std::vector<Rect> margins_drawn_over;
+    bool margins_drawn_over_known = false;
+    /// The parts of the canvas drawn on this frame, if they are known, which alone may differ from
+    /// the picture that the palette pass last recoloured.
+    std::vector<Rect> changed;
+    bool changed_known = false;
 };
 
 /// Runs play: its `state` decides what moves each frame, and it composes the picture.

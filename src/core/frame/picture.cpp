@@ -60,9 +60,19 @@ platform::Overlay drawn_once(Graphics& graphics, Vec2 corner, Vec2 far_corner, D
     return platform::Overlay(std::move(picture));
 }
 
+constexpr int full_bar_ticks = 68;
+
+/// The ticks of the boss bar, or -1 when there is no boss to show.
+int boss_bar_ticks(const Game& game) {
+    const par_hitpoints* boss = game.run.boss_hud_target.get();
+    if (!boss) return -1;
+    int ticks = 0;
+    while (ticks < full_bar_ticks && ticks * boss->hp_max < boss->hp * full_bar_ticks) ++ticks;
+    return ticks;
+}
+
 /// Its frame never changes, and its ticks only when the boss is hit.
-void draw_boss_bar(GAME_MANAGER& manager) {
-    constexpr int full_bar_ticks = 68;
+void draw_boss_bar(GAME_MANAGER& manager, int ticks) {
     constexpr Vec2 first_tick{150, 7};
     constexpr Vec2 tick_step{2, 0};
 
@@ -71,10 +81,7 @@ void draw_boss_bar(GAME_MANAGER& manager) {
     KeptPictures& kept = manager.kept;
     graphics.overlay(kept.boss_bar, boss_bar_corner);
     graphics.sprite(spr_mouse_hudpic, 0, boss_portrait_at);
-    const par_hitpoints* boss = game.run.boss_hud_target.get();
-    if (!boss) return;
-    int ticks = 0;
-    while (ticks < full_bar_ticks && ticks * boss->hp_max < boss->hp * full_bar_ticks) ++ticks;
+    if (ticks < 0) return;
     if (ticks != kept.boss_tick_count) {
         kept.boss_tick_count = ticks;
         kept.boss_ticks = drawn_once(graphics, boss_bar_corner, boss_bar_far_corner, [&] {
@@ -164,8 +171,17 @@ void draw_margins(GAME_MANAGER& manager) {
     Image& canvas = game.display.canvas;
     // Unbroken, the seal of the finished picture says that it is all still there.
     const bool as_finished = std::exchange(kept.finished, false) && canvas.sealed();
+    std::optional<KeptPictures::BossBar> bar;
+    if (game.run.boss_hud_active) bar = {boss_bar_ticks(game), game.sprites.revision()};
+    const std::array<Rect, 2> bar_parts = boss_bar_reach(game);
     std::optional<std::span<const Rect>> drawn_over;
-    if (as_finished && kept.margins_drawn_over_known) drawn_over = kept.margins_drawn_over;
+    // Drawn again as it was, over the same margins, the boss bar would change nothing.
+    bool bar_left = false;
+    if (as_finished && kept.margins_drawn_over_known) {
+        bar_left = kept.boss_bar_left && kept.boss_bar_left == bar;
+        drawn_over = kept.boss_bar_left && !bar_left ? std::span<const Rect>(bar_parts)
+                                                     : std::span<const Rect>();
+    }
     {
         const auto target = game.graphics.draw_to(canvas);
         const bool as_left =
@@ -173,15 +189,12 @@ void draw_margins(GAME_MANAGER& manager) {
         // Then the HUD drew again only what had been drawn over.
         kept.changed_known = as_left;
         kept.changed.clear();
-        if (as_left) kept.changed = kept.margins_drawn_over;
-        kept.margins_drawn_over.clear();
+        if (as_left) kept.changed.assign(drawn_over->begin(), drawn_over->end());
         kept.margins_drawn_over_known = true;
-        if (game.run.boss_hud_active) {
-            draw_boss_bar(manager);
-            for (const Rect part : boss_bar_reach(game)) {
-                kept.margins_drawn_over.push_back(part);
-                kept.changed.push_back(part);
-            }
+        kept.boss_bar_left = bar;
+        if (bar && !(as_left && bar_left)) {
+            draw_boss_bar(manager, bar->ticks);
+            kept.changed.insert(kept.changed.end(), bar_parts.begin(), bar_parts.end());
         }
         if (manager.csv_debug) {
             game.graphics.text(std::to_string(manager.csv_debug_num), {4, 4});

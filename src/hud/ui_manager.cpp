@@ -69,6 +69,28 @@ constexpr std::array<Rect, 4> margins{{
      play_view.height},
 }};
 
+/// Lays the kept margins over the canvas's; where `drawn_over` is given, only within those parts,
+/// as the margins show them elsewhere.
+void cover_margins(Graphics& graphics, const UI_MANAGER& ui,
+                   std::optional<std::span<const Rect>> drawn_over) {
+    for (std::size_t i = 0; i < margins.size(); ++i) {
+        const Image& kept = ui.margins[i];
+        const Rect margin = margins[i];
+        if (!drawn_over) {
+            graphics.opaque_image(kept,
+                                  {static_cast<double>(margin.x), static_cast<double>(margin.y)});
+            continue;
+        }
+        for (const Rect part : *drawn_over) {
+            const Rect within = intersection(part, margin);
+            if (within.width == 0) continue;
+            graphics.image_part(
+                kept, {within.x - margin.x, within.y - margin.y, within.width, within.height},
+                {static_cast<double>(within.x), static_cast<double>(within.y)});
+        }
+    }
+}
+
 }  // namespace
 
 bool draw_margin_hud(Game& game, bool margins_cleared,
@@ -116,24 +138,9 @@ bool draw_margin_hud(Game& game, bool margins_cleared,
         // They are wholly opaque, and cover what was there, cleared or not; where the margins
         // still show them, there is nothing to cover.
         ui->margins_left_kept = true;
-        const bool as_left = left_kept && drawn_over;
-        for (std::size_t i = 0; i < margins.size(); ++i) {
-            const Image& kept = ui->margins[i];
-            const Vec2 corner{static_cast<double>(margins[i].x), static_cast<double>(margins[i].y)};
-            if (!as_left) {
-                graphics.opaque_image(kept, corner);
-                continue;
-            }
-            for (const Rect part : *drawn_over) {
-                const Rect within = intersection(part, margins[i]);
-                if (within.width == 0) continue;
-                graphics.image_part(
-                    kept,
-                    {within.x - margins[i].x, within.y - margins[i].y, within.width, within.height},
-                    {static_cast<double>(within.x), static_cast<double>(within.y)});
-            }
-        }
-        return as_left;
+        if (!left_kept) drawn_over.reset();
+        cover_margins(graphics, *ui, drawn_over);
+        return drawn_over.has_value();
     }
     clear();
     graphics.replay(ui->drawing);

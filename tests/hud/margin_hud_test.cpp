@@ -230,7 +230,7 @@ TEST_F(MarginHud, MarginsLeftAsTheyWereShowWhatDrawingThemAfreshShows) {
     boss.hp_max = 68;
     boss.hp = 68;
     wait(120);  // For the cat to take in the frog.
-    GAME_MANAGER& manager = the<GAME_MANAGER>();
+    auto& manager = the<GAME_MANAGER>();
     const auto change = [&](std::string_view what, const std::function<void()>& make) {
         SCOPED_TRACE(what);
         // Both frames within one second of the clock in the margin, which the HUD keeps once it

@@ -189,7 +189,7 @@ void draw_margins(GAME_MANAGER& manager) {
         // Then the HUD drew again only what had been drawn over.
         kept.changed_known = as_left;
         kept.changed.clear();
-        if (as_left) kept.changed.assign(drawn_over->begin(), drawn_over->end());
+        if (as_left && drawn_over) kept.changed.assign(drawn_over->begin(), drawn_over->end());
         kept.margins_drawn_over_known = true;
         kept.boss_bar_left = bar;
         if (bar && !(as_left && bar_left)) {

@@ -156,6 +156,29 @@ bool all_opaque_within(const Image& picture, Rect part) {
     return true;
 }
 
+/// Takes in a part of the picture among the pixels of each of its rows that the pass looks at.
+void look_within(std::vector<Span>& looked, Rect part, Rect bounds) {
+    const Rect inside = intersection(part, bounds);
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        Span& span = looked[static_cast<std::size_t>(y)];
+        span = span.empty() ? Span{inside.x, inside.x + inside.width}
+                            : Span{std::min(span.begin, inside.x),
+                                   std::max(span.end, inside.x + inside.width)};
+    }
+}
+
+/// The pixels of each row of a picture that the pass looks at: all of them, unless it is told
+/// which parts of the picture changed.
+void find_looked(std::vector<Span>& looked, const Image& source,
+                 std::optional<std::span<const Rect>> changed, const Moved& moved) {
+    looked.assign(static_cast<std::size_t>(source.height()),
+                  changed ? Span{} : Span{0, source.width()});
+    if (!changed) return;
+    for (const Rect part : *changed) look_within(looked, part, source.bounds());
+    // Its rows are moved, and then compared where they landed.
+    look_within(looked, moved.area, source.bounds());
+}
+
 }  // namespace
 
 const Palette& Graphics::palette_of(SpriteId sheet, double row_fraction) {
@@ -238,21 +261,7 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
         memo.known.assign(rows, false);
     }
     std::vector<Span>& looked = memo.looked;
-    looked.assign(rows, changed ? Span{} : Span{0, source.width()});
-    if (changed) {
-        const auto look_within = [&](Rect part) {
-            const Rect inside = intersection(part, source.bounds());
-            for (int y = inside.y; y < inside.y + inside.height; ++y) {
-                Span& span = looked[static_cast<std::size_t>(y)];
-                span = span.empty() ? Span{inside.x, inside.x + inside.width}
-                                    : Span{std::min(span.begin, inside.x),
-                                           std::max(span.end, inside.x + inside.width)};
-            }
-        };
-        for (const Rect part : *changed) look_within(part);
-        // Its rows are moved, and then compared where they landed.
-        look_within(moved.area);
-    }
+    find_looked(looked, source, changed, moved);
     if (memo.palette != palette) {
         memo.palette = palette;
         std::ranges::fill(memo.known, false);

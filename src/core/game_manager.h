@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/actor.h"
 #include "core/input.h"
@@ -15,6 +16,23 @@ struct KeptPictures {
     Vec2 view_corner;          ///< Of the play view in the world, as the frame before drew it.
     /// The canvas's margins, by this frame's clearing, for the margin HUD to clear or cover.
     bool margins_left = false;
+    /// Once the palette pass has recoloured the canvas, it is sealed: while the seal holds,
+    /// nothing has drawn on it since. Then what the margin HUD left in the margins was drawn over
+    /// by the boss bar alone, if that is known.
+    bool finished = false;
+    bool margins_drawn_over_known = false;
+    /// What the boss bar's pixels come from: drawn with the same, it draws the same.
+    struct BossBar {
+        int ticks = -1;        ///< Or -1 without a boss.
+        unsigned sprites = 0;  ///< Their revision.
+
+        bool operator==(const BossBar&) const = default;
+    };
+    std::optional<BossBar> boss_bar_left;  ///< As it was drawn over the margins.
+    /// The parts of the canvas drawn on this frame, if they are known, which alone may differ from
+    /// the picture that the palette pass last recoloured.
+    std::vector<Rect> changed;
+    bool changed_known = false;
 };
 
 /// Runs play: its `state` decides what moves each frame, and it composes the picture.

@@ -19,8 +19,12 @@ void remove_ui_manager(Game& game);
 inline void update_ui(Game& /*game*/) {}
 /// Runs the HUD's state, which draws it onto the current target. When the frame's clearing has
 /// left the canvas's margins as they were, it is the first to draw there: it clears them, or covers
-/// them with what it kept, even without its manager.
-void draw_margin_hud(Game& game, bool margins_cleared = true);
+/// them with what it kept, even without its manager. `drawn_over`, when given, vouches that the
+/// margins still show all that it left there the frame before but within those parts: it then
+/// draws no more than it must. It returns whether the margins came out as it left them the frame
+/// before, having drawn only within those parts.
+bool draw_margin_hud(Game& game, bool margins_cleared = true,
+                     std::optional<std::span<const Rect>> drawn_over = {});
 /// Sends the pieces travelling to their places again.
 void UI_rearrange(Game& game);
 

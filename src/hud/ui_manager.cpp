@@ -69,9 +69,32 @@ constexpr std::array<Rect, 4> margins{{
      play_view.height},
 }};
 
+/// Lays the kept margins over the canvas's; where `drawn_over` is given, only within those parts,
+/// as the margins show them elsewhere.
+void cover_margins(Graphics& graphics, const UI_MANAGER& ui,
+                   std::optional<std::span<const Rect>> drawn_over) {
+    for (std::size_t i = 0; i < margins.size(); ++i) {
+        const Image& kept = ui.margins[i];
+        const Rect margin = margins[i];
+        if (!drawn_over) {
+            graphics.opaque_image(kept,
+                                  {static_cast<double>(margin.x), static_cast<double>(margin.y)});
+            continue;
+        }
+        for (const Rect part : *drawn_over) {
+            const Rect within = intersection(part, margin);
+            if (within.width == 0) continue;
+            graphics.image_part(
+                kept, {within.x - margin.x, within.y - margin.y, within.width, within.height},
+                {static_cast<double>(within.x), static_cast<double>(within.y)});
+        }
+    }
+}
+
 }  // namespace
 
-void draw_margin_hud(Game& game, bool margins_cleared) {
+bool draw_margin_hud(Game& game, bool margins_cleared,
+                     std::optional<std::span<const Rect>> drawn_over) {
     Image& canvas = game.display.canvas;
     const std::span<const Rect> uncleared =
         margins_cleared ? std::span<const Rect>{} : std::span<const Rect>{margins};
@@ -79,17 +102,22 @@ void draw_margin_hud(Game& game, bool margins_cleared) {
         for (const Rect area : uncleared) canvas.fill(colors::black, area);
     };
     auto* ui = game.first<UI_MANAGER>();
-    if (!ui || game.in_scene(r_editor) || older_hud_is_shown(game)) return clear();
+    if (!ui || game.in_scene(r_editor) || older_hud_is_shown(game)) {
+        if (ui) ui->margins_left_kept = false;
+        clear();
+        return false;
+    }
     Graphics& graphics = game.graphics;
     graphics.font = language_font(game);
     // What is kept is what the canvas's margins show, which are cleared each frame, and the
     // instruments are the first to draw there: the same calls leave the same margins.
+    const bool left_kept = std::exchange(ui->margins_left_kept, false);
     if (!graphics.draws_on(canvas)) {
         clear();
         ui->drawn.clear();
         ui->margins_kept = false;
         ui->state(*ui);
-        return;
+        return false;
     }
     bool whole = false;
     {
@@ -102,17 +130,17 @@ void draw_margin_hud(Game& game, bool margins_cleared) {
         // Something was drawn that is not written down, and all was drawn as it came.
         ui->drawn.clear();
         ui->margins_kept = false;
-        return;
+        return false;
     }
     const unsigned sprites = game.sprites.revision();
     const bool again = ui->drawing == ui->drawn && sprites == ui->drawn_sprites;
     if (again && ui->margins_kept) {
-        // They are wholly opaque, and cover what was there, cleared or not.
-        for (std::size_t i = 0; i < margins.size(); ++i) {
-            graphics.opaque_image(ui->margins[i], {static_cast<double>(margins[i].x),
-                                                   static_cast<double>(margins[i].y)});
-        }
-        return;
+        // They are wholly opaque, and cover what was there, cleared or not; where the margins
+        // still show them, there is nothing to cover.
+        ui->margins_left_kept = true;
+        if (!left_kept) drawn_over.reset();
+        cover_margins(graphics, *ui, drawn_over);
+        return drawn_over.has_value();
     }
     clear();
     graphics.replay(ui->drawing);
@@ -127,6 +155,8 @@ void draw_margin_hud(Game& game, bool margins_cleared) {
         ui->drawn_sprites = sprites;
     }
     ui->margins_kept = again;
+    ui->margins_left_kept = again;
+    return false;
 }
 
 void UI_rearrange(Game& game) {

@@ -62,8 +62,9 @@ struct UI_MANAGER : GameObject, Manager {
     std::vector<platform::DrawCall> drawn;    ///< Last frame's calls, written down.
     std::vector<platform::DrawCall> drawing;  ///< This frame's.
     unsigned drawn_sprites = 0;               ///< The sprites' revision then.
-    std::array<Image, 4> margins;  ///< Above, below, left and right of the play view, as drawn.
-    bool margins_kept = false;     ///< Whether `margins` show what `drawn` draws.
+    std::array<Image, 4> margins;    ///< Above, below, left and right of the play view, as drawn.
+    bool margins_kept = false;       ///< Whether `margins` show what `drawn` draws.
+    bool margins_left_kept = false;  ///< Whether it left the canvas's margins showing `margins`.
 
     void create() override;
 };

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <functional>
 #include <span>
+#include <string_view>
 
+#include "core/game_manager.h"
 #include "core/text.h"
 #include "enemies/frog.h"
 #include "hud/gauges.h"
@@ -209,6 +212,52 @@ TEST_F(MarginHud, TheRadarShowsNearEnemiesWhileItSweeps) {
     UI_exitsub(game());
     frames_to_settle();
     EXPECT_TRUE(ui().state == uistate_none);
+}
+
+// Most frames the margins are left as the frame before finished them, and only what was drawn over
+// them is drawn again, or nothing; whatever changes in them alone, they must show what drawing them
+// all afresh shows.
+TEST_F(MarginHud, MarginsLeftAsTheyWereShowWhatDrawingThemAfreshShows) {
+    constexpr Rect play_view{59, 22, 308, 196};
+    const auto margins_of = [&](const Image& image) {
+        Image picture = image;
+        for (int y = play_view.y; y < play_view.y + play_view.height; ++y) {
+            std::fill_n(picture.row(y) + play_view.x, play_view.width, colors::transparent);
+        }
+        return picture;
+    };
+    auto& boss = spawn<obj_frog>(player().position() + Vec2{128, 0});
+    boss.hp_max = 68;
+    boss.hp = 68;
+    wait(120);  // For the cat to take in the frog.
+    auto& manager = the<GAME_MANAGER>();
+    const auto change = [&](std::string_view what, const std::function<void()>& make) {
+        SCOPED_TRACE(what);
+        // Both frames within one second of the clock in the margin, which the HUD keeps once it
+        // has drawn the same twice.
+        ASSERT_TRUE(wait_until([&] { return manager.second_timer > 8; }));
+        wait(3);
+        make();
+        wait(1);
+        EXPECT_TRUE(manager.kept.changed_known);
+        const Image left = margins_of(game().display.canvas);
+        const Image shown = margins_of(game().display.interface_layer);
+        // Its seal broken, the canvas is taken to hold anything: all is drawn afresh.
+        (void)game().display.canvas.row(0);
+        wait(1);
+        EXPECT_FALSE(manager.kept.changed_known);
+        EXPECT_TRUE(margins_of(game().display.canvas) == left);
+        EXPECT_TRUE(margins_of(game().display.interface_layer) == shown);
+        wait(2);
+    };
+    change("the boss bar shown", [&] {
+        game().run.boss_hud_target = boss;
+        game().run.boss_hud_active = true;
+    });
+    change("the same again", [] {});
+    change("a tick lost", [&] { boss.hp = 60; });
+    change("the boss gone", [&] { game().run.boss_hud_target = nullptr; });
+    change("the boss bar hidden", [&] { game().run.boss_hud_active = false; });
 }
 
 }  // namespace

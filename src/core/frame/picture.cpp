@@ -1,6 +1,9 @@
 #include "core/frame/picture.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -16,6 +19,9 @@ constexpr Vec2 play_corner{(canvas_size.width - play_view_size.width) / 2.0,
                            (canvas_size.height - play_view_size.height) / 2.0};
 constexpr Vec2 play_far_corner = play_corner + Vec2{play_view_size.width, play_view_size.height};
 constexpr Vec2 hud_layer_corner = play_corner + Vec2{view_margin, view_margin};
+/// All that the play image, the dialogue layer and the border cover.
+constexpr Rect play_part{static_cast<int>(play_corner.x), static_cast<int>(play_corner.y),
+                         play_view_size.width, play_view_size.height};
 
 platform::shader_palswap palette_pass(const Game& game, int palette) {
     const double palette_entries = game.sprites[spr_palswap1].height;
@@ -24,6 +30,23 @@ platform::shader_palswap palette_pass(const Game& game, int palette) {
 
 constexpr Vec2 boss_bar_corner{146, 2};
 constexpr Vec2 boss_bar_far_corner{290, 20};
+constexpr Vec2 boss_portrait_at{128, 2};
+
+/// Where a sprite drawn upright and unscaled may show, with a pixel to spare on every side.
+Rect reach_of_sprite(const Game& game, SpriteId sprite, Vec2 at) {
+    const platform::Sprite& drawn = game.sprites[sprite];
+    const Vec2 corner = at - drawn.origin;
+    return {static_cast<int>(std::floor(corner.x)) - 1, static_cast<int>(std::floor(corner.y)) - 1,
+            drawn.width + 2, drawn.height + 2};
+}
+
+/// All that `draw_boss_bar` may draw on.
+std::array<Rect, 2> boss_bar_reach(const Game& game) {
+    return {Rect{static_cast<int>(boss_bar_corner.x), static_cast<int>(boss_bar_corner.y),
+                 static_cast<int>(boss_bar_far_corner.x - boss_bar_corner.x),
+                 static_cast<int>(boss_bar_far_corner.y - boss_bar_corner.y)},
+            reach_of_sprite(game, spr_mouse_hudpic, boss_portrait_at)};
+}
 
 /// What `draw` draws from a corner to the other, as it is drawn there.
 template <class Draw>
@@ -37,9 +60,19 @@ platform::Overlay drawn_once(Graphics& graphics, Vec2 corner, Vec2 far_corner, D
     return platform::Overlay(std::move(picture));
 }
 
+constexpr int full_bar_ticks = 68;
+
+/// The ticks of the boss bar, or -1 when there is no boss to show.
+int boss_bar_ticks(const Game& game) {
+    const par_hitpoints* boss = game.run.boss_hud_target.get();
+    if (!boss) return -1;
+    int ticks = 0;
+    while (ticks < full_bar_ticks && ticks * boss->hp_max < boss->hp * full_bar_ticks) ++ticks;
+    return ticks;
+}
+
 /// Its frame never changes, and its ticks only when the boss is hit.
-void draw_boss_bar(GAME_MANAGER& manager) {
-    constexpr int full_bar_ticks = 68;
+void draw_boss_bar(GAME_MANAGER& manager, int ticks) {
     constexpr Vec2 first_tick{150, 7};
     constexpr Vec2 tick_step{2, 0};
 
@@ -47,11 +80,8 @@ void draw_boss_bar(GAME_MANAGER& manager) {
     Graphics& graphics = game.graphics;
     KeptPictures& kept = manager.kept;
     graphics.overlay(kept.boss_bar, boss_bar_corner);
-    graphics.sprite(spr_mouse_hudpic, 0, {128, 2});
-    const par_hitpoints* boss = game.run.boss_hud_target.get();
-    if (!boss) return;
-    int ticks = 0;
-    while (ticks < full_bar_ticks && ticks * boss->hp_max < boss->hp * full_bar_ticks) ++ticks;
+    graphics.sprite(spr_mouse_hudpic, 0, boss_portrait_at);
+    if (ticks < 0) return;
     if (ticks != kept.boss_tick_count) {
         kept.boss_tick_count = ticks;
         kept.boss_ticks = drawn_once(graphics, boss_bar_corner, boss_bar_far_corner, [&] {
@@ -137,22 +167,63 @@ void set_up_picture(GAME_MANAGER& manager) {
 
 void draw_margins(GAME_MANAGER& manager) {
     Game& game = manager.game();
-    const auto target = game.graphics.draw_to(game.display.canvas);
-    draw_margin_hud(game, !std::exchange(manager.kept.margins_left, false));
-    if (game.run.boss_hud_active) draw_boss_bar(manager);
-    if (manager.csv_debug) game.graphics.text(std::to_string(manager.csv_debug_num), {4, 4});
+    KeptPictures& kept = manager.kept;
+    Image& canvas = game.display.canvas;
+    // Unbroken, the seal of the finished picture says that it is all still there.
+    const bool as_finished = std::exchange(kept.finished, false) && canvas.sealed();
+    std::optional<KeptPictures::BossBar> bar;
+    if (game.run.boss_hud_active) bar = {boss_bar_ticks(game), game.sprites.revision()};
+    const std::array<Rect, 2> bar_parts = boss_bar_reach(game);
+    std::optional<std::span<const Rect>> drawn_over;
+    // Drawn again as it was, over the same margins, the boss bar would change nothing.
+    bool bar_left = false;
+    if (as_finished && kept.margins_drawn_over_known) {
+        bar_left = kept.boss_bar_left && kept.boss_bar_left == bar;
+        drawn_over = kept.boss_bar_left && !bar_left ? std::span<const Rect>(bar_parts)
+                                                     : std::span<const Rect>();
+    }
+    {
+        const auto target = game.graphics.draw_to(canvas);
+        const bool as_left =
+            draw_margin_hud(game, !std::exchange(kept.margins_left, false), drawn_over);
+        // Then the HUD drew again only what had been drawn over.
+        kept.changed_known = as_left;
+        kept.changed.clear();
+        if (as_left && drawn_over) kept.changed.assign(drawn_over->begin(), drawn_over->end());
+        kept.margins_drawn_over_known = true;
+        kept.boss_bar_left = bar;
+        if (bar && !(as_left && bar_left)) {
+            draw_boss_bar(manager, bar->ticks);
+            kept.changed.insert(kept.changed.end(), bar_parts.begin(), bar_parts.end());
+        }
+        if (manager.csv_debug) {
+            game.graphics.text(std::to_string(manager.csv_debug_num), {4, 4});
+            // How far a text reaches is not worked out here.
+            kept.margins_drawn_over_known = kept.changed_known = false;
+        }
+    }
+    // Sealed again, so that whatever else draws on it before the picture is finished shows.
+    canvas.seal();
 }
 
 void finish_picture(GAME_MANAGER& manager) {
     Game& game = manager.game();
     Graphics& graphics = game.graphics;
+    KeptPictures& kept = manager.kept;
+    Image& canvas = game.display.canvas;
+    // Something else drew on it since the margins, who knows where.
+    if (!canvas.sealed()) kept.changed_known = kept.margins_drawn_over_known = false;
     {
-        const auto target = graphics.draw_to(game.display.canvas);
+        const auto target = graphics.draw_to(canvas);
         draw_play_image(manager);
         graphics.image(game.run.hudsurf, hud_layer_corner);
-        graphics.overlay(manager.kept.play_border, play_corner);
-        if (manager.state == gamestate_debug_pause) draw_ability_readout(game);
+        graphics.overlay(kept.play_border, play_corner);
+        if (manager.state == gamestate_debug_pause) {
+            draw_ability_readout(game);
+            kept.changed_known = kept.margins_drawn_over_known = false;
+        }
     }
+    kept.changed.push_back(play_part);
     // The engine need clear none of the canvas next frame. The play view is cleared to black before
     // it is drawn, and all that is drawn on it is laid over what is there, so its picture is
     // opaque, swayed or not, and covers the middle; and the margin HUD is the first to draw in the
@@ -162,7 +233,12 @@ void finish_picture(GAME_MANAGER& manager) {
     // The engine leaves the layer to the game, which covers all of it.
     const platform::Moved moved = play_view_moved(manager);
     if (manager.t_visible) {
-        graphics.image(game.display.canvas, {}, palette_pass(game, manager.palette_index), moved);
+        std::optional<std::span<const Rect>> changed;
+        if (kept.changed_known) changed = kept.changed;
+        graphics.image(canvas, {}, palette_pass(game, manager.palette_index), moved, changed);
+        // The pass has seen all of it.
+        canvas.seal();
+        kept.finished = true;
     } else {
         graphics.clear(colors::black);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -144,7 +145,11 @@ public:
 
     void image(const Image& source, Vec2 at, const Look& look = {});
     void image_part(const Image& source, Rect part, Vec2 at, const Look& look = {});
-    void image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved = {});
+    /// `changed`, when given, vouches that the picture is the one the pass last drew, and that
+    /// since then none of its pixels has changed but within those parts or the moved area: no
+    /// other pixel is looked at.
+    void image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved = {},
+               std::optional<std::span<const Rect>> changed = {});
     void image(const Image& source, Vec2 at, const shader_heatwave& pass);
     /// The same for a picture that is wholly opaque, as a view is once it has been cleared: it is
     /// copied over what is there, which is never looked at. Only for such a picture, since a pixel
@@ -185,6 +190,8 @@ private:
         Image colors;              ///< Its pixels in their colours, unless the target has them.
         std::vector<char> known;   ///< Of each row: whether `seen` holds it.
         std::vector<char> opaque;  ///< Of each row of `seen`: whether all of it is.
+        std::vector<Span> looked;  ///< Of each row: the pixels that this pass compares.
+        const Image* source = nullptr;  ///< What the pass recoloured last.
         const Image* target = nullptr;  ///< What the pass drew on last, and sealed.
         const Color* pixels = nullptr;  ///< Its pixels then.
         bool on_target = false;         ///< Whether it kept the colours, not `colors`.
@@ -203,12 +210,15 @@ private:
         /// the target. The row that it comes from must not have been drawn yet.
         void follow(const Landing& landing, int y, Image& kept);
     };
-    /// A row of the picture onto a target that keeps the colours of the rows it remembers.
-    void recolor_on_target(const Color* from, int y, const std::array<Color, 256>& palette);
+    /// A row of the picture onto a target that keeps the colours of the rows it remembers. Of a
+    /// row that it remembers, only the pixels `looked` at may have changed.
+    void recolor_on_target(const Color* from, int y, const std::array<Color, 256>& palette,
+                           Span looked);
     /// A row of the picture into `colors`, and then onto the target.
-    void recolor_to_colors(const Color* from, int y, const std::array<Color, 256>& palette);
+    void recolor_to_colors(const Color* from, int y, const std::array<Color, 256>& palette,
+                           Span looked);
     void recolor_whole(const Image& source, const std::array<Color, 256>& palette,
-                       const Moved& moved);
+                       const Moved& moved, std::optional<std::span<const Rect>> changed);
 
     /// The palette of the sheet's row that the pass used last, which is nearly always the next's.
     /// A sprite made anew under the sheet's name changes the sprites' revision.

@@ -35,6 +35,8 @@ void Image::fill(Color color) {
 void Image::fill_around(Color color, Rect kept) {
     kept = intersection(kept, bounds());
     if (kept.width == 0) return fill(color);
+    // Nothing is filled, and the seal holds.
+    if (kept == bounds()) return;
     if (blank_ && color == colors::transparent) return;
     blank_ = false;
     sealed_.on = false;

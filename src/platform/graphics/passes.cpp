@@ -156,6 +156,29 @@ bool all_opaque_within(const Image& picture, Rect part) {
     return true;
 }
 
+/// Takes in a part of the picture among the pixels of each of its rows that the pass looks at.
+void look_within(std::vector<Span>& looked, Rect part, Rect bounds) {
+    const Rect inside = intersection(part, bounds);
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        Span& span = looked[static_cast<std::size_t>(y)];
+        span = span.empty() ? Span{inside.x, inside.x + inside.width}
+                            : Span{std::min(span.begin, inside.x),
+                                   std::max(span.end, inside.x + inside.width)};
+    }
+}
+
+/// The pixels of each row of a picture that the pass looks at: all of them, unless it is told
+/// which parts of the picture changed.
+void find_looked(std::vector<Span>& looked, const Image& source,
+                 std::optional<std::span<const Rect>> changed, const Moved& moved) {
+    looked.assign(static_cast<std::size_t>(source.height()),
+                  changed ? Span{} : Span{0, source.width()});
+    if (!changed) return;
+    for (const Rect part : *changed) look_within(looked, part, source.bounds());
+    // Its rows are moved, and then compared where they landed.
+    look_within(looked, moved.area, source.bounds());
+}
+
 }  // namespace
 
 const Palette& Graphics::palette_of(SpriteId sheet, double row_fraction) {
@@ -174,16 +197,22 @@ const Palette& Graphics::palette_of(SpriteId sheet, double row_fraction) {
     return last.palette;
 }
 
-void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved) {
+void Graphics::image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved,
+                     std::optional<std::span<const Rect>> changed) {
     stop_recording();
+    // What is said to have changed is believed only of the picture that the pass remembers; and
+    // until it has recoloured that again it remembers none, since what changed after a pass that
+    // did not would tell only half.
+    if (std::exchange(recolored_.source, nullptr) != &source) changed.reset();
     if (!target_) return;
+    // The copy is a picture of its own, which nothing can vouch for.
     if (&source == target_) return image(Image(source), at, pass, moved);
     const Image& sheet = sprites_.picture(pass.paletteTexture);
     if (sheet.width() == 0 || sheet.height() == 0) return image(source, at);
 
     const Palette& palette = palette_of(pass.paletteTexture, pass.paletteIndex);
     if (source.size() == target_->size() && on_target(at) == Vec2{}) {
-        return recolor_whole(source, palette, moved);
+        return recolor_whole(source, palette, moved, changed);
     }
     for_rows_under(*target_, source.size(), on_target(at),
                    [&](Row to, int x, int y) { blend_row(to, source.row(y) + x, palette); });
@@ -222,7 +251,8 @@ void Graphics::Recolored::follow(const Landing& landing, int y, Image& kept) {
     opaque[row] = opaque[row] && opaque[from_row];
 }
 
-void Graphics::recolor_whole(const Image& source, const Palette& palette, const Moved& moved) {
+void Graphics::recolor_whole(const Image& source, const Palette& palette, const Moved& moved,
+                             std::optional<std::span<const Rect>> changed) {
     Recolored& memo = recolored_;
     const auto rows = static_cast<std::size_t>(source.height());
     if (memo.seen.size() != source.size()) {
@@ -230,6 +260,8 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
         memo.opaque.assign(rows, false);
         memo.known.assign(rows, false);
     }
+    std::vector<Span>& looked = memo.looked;
+    find_looked(looked, source, changed, moved);
     if (memo.palette != palette) {
         memo.palette = palette;
         std::ranges::fill(memo.known, false);
@@ -258,29 +290,38 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     for (int i = 0; i < height; ++i) {
         const int y = landing.down > 0 ? height - 1 - i : i;
         if (y >= landing.begin && y < landing.end) memo.follow(landing, y, kept);
+        const Span span = looked[static_cast<std::size_t>(y)];
         if (untouched) {
-            recolor_on_target(source.row(y), y, palette);
+            recolor_on_target(source.row(y), y, palette, span);
         } else {
-            recolor_to_colors(source.row(y), y, palette);
+            recolor_to_colors(source.row(y), y, palette, span);
         }
     }
     memo.target = target_;
     memo.pixels = std::as_const(*target_).row(0);
+    memo.source = &source;
     target_->seal();
 }
 
-void Graphics::recolor_on_target(const Color* from, int y, const Palette& palette) {
+void Graphics::recolor_on_target(const Color* from, int y, const Palette& palette, Span looked) {
     Recolored& memo = recolored_;
     const auto width = static_cast<std::size_t>(memo.seen.width());
     Color* const seen = memo.seen.row(y);
     const auto row = static_cast<std::size_t>(y);
     const bool known = memo.known[row] != 0;
-    if (known && std::memcmp(from, seen, width * sizeof(Color)) == 0) return;
+    const auto begin = static_cast<std::size_t>(looked.begin);
+    const auto count = static_cast<std::size_t>(std::max(looked.length(), 0));
+    if (known &&
+        (count == 0 || std::memcmp(from + begin, seen + begin, count * sizeof(Color)) == 0)) {
+        return;
+    }
     // A row that is not wholly opaque is laid over what is there, which is the row as it was drawn
     // the frame before, and is then not known. What did not change of a known row is opaque, and
     // what is opaque of it comes out the same either way.
     const Row to(target_->row(y), width);
-    const bool opaque = known ? recolor_changes(to, {seen, width}, from, palette, true).opaque
+    const bool opaque = known ? recolor_changes(to.subspan(begin, count), {seen + begin, count},
+                                                from + begin, palette, true)
+                                    .opaque
                               : all_opaque(from, width);
     if (!opaque) {
         blend_row(to, from, palette);
@@ -292,10 +333,11 @@ void Graphics::recolor_on_target(const Color* from, int y, const Palette& palett
     memo.opaque[row] = opaque;
 }
 
-void Graphics::recolor_to_colors(const Color* from, int y, const Palette& palette) {
+void Graphics::recolor_to_colors(const Color* from, int y, const Palette& palette, Span looked) {
     Recolored& memo = recolored_;
     const auto width = static_cast<std::size_t>(memo.seen.width());
-    const std::size_t row_bytes = width * sizeof(Color);
+    const auto begin = static_cast<std::size_t>(looked.begin);
+    const auto count = static_cast<std::size_t>(std::max(looked.length(), 0));
     Color* const seen = memo.seen.row(y);
     const Row colors(memo.colors.row(y), width);
     const auto row = static_cast<std::size_t>(y);
@@ -304,9 +346,10 @@ void Graphics::recolor_to_colors(const Color* from, int y, const Palette& palett
         recolor_row(colors, from, palette);
         memo.known[row] = true;
         memo.opaque[row] = all_opaque(from, width);
-    } else if (std::memcmp(from, seen, row_bytes) != 0) {
+    } else if (count > 0 && std::memcmp(from + begin, seen + begin, count * sizeof(Color)) != 0) {
         // What did not change kept its opacity, so an opaque row needs only its changes seen.
-        const Changes changes = recolor_changes(colors, {seen, width}, from, palette);
+        const Changes changes = recolor_changes(colors.subspan(begin, count), {seen + begin, count},
+                                                from + begin, palette);
         if (changes.any && !(memo.opaque[row] && changes.opaque)) {
             memo.opaque[row] = all_opaque(from, width);
         }

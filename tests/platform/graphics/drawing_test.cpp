@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <set>
 #include <span>
 #include <utility>
@@ -495,6 +496,84 @@ TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
         }
         EXPECT_EQ(sketch_of(layer), sketch_of(larger.cut(picture.bounds())));
         EXPECT_TRUE(layer == larger.cut(picture.bounds()));
+    }
+}
+
+// Told which parts of the picture were drawn on since it last passed, the pass looks at no other
+// pixel; it must draw what it would afresh, and believe nothing of another picture.
+TEST_F(Drawing, ThePalettePassToldWhatChangedDrawsWhatItWouldAfresh) {
+    const SpriteId sheet = add("sheet", "brgw");
+    constexpr Rect middle{6, 2, 30, 5};
+    constexpr Rect margin{0, 0, 40, 1};
+    const auto show = [&](Image& image, int shift, int seed, int clear_row = -1) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool inside = x >= middle.x && x < middle.x + middle.width && y >= middle.y &&
+                                    y < middle.y + middle.height;
+                const int from = inside ? x - shift : x;
+                const int top = y < margin.height ? seed : 0;
+                const auto grey =
+                    static_cast<std::uint8_t>(0x55 * ((from * 5 + y + top + (from & 3)) % 4));
+                const bool half_clear = inside && y == clear_row && x % 7 == 0;
+                image.row(y)[x] = {grey, grey, grey,
+                                   static_cast<std::uint8_t>(half_clear ? 128 : 255)};
+            }
+        }
+    };
+    const std::array<Rect, 2> both{middle, margin};
+    const auto the_middle = std::span<const Rect>(both).first(1);
+    const auto the_margin = std::span<const Rect>(both).last(1);
+    Image picture({40, 8});
+    Image other(picture.size());
+    Image layer(picture.size(), colors::black);
+    const struct {
+        std::string_view change;
+        int shift;
+        int seed;
+        int clear_row;
+        std::optional<std::span<const Rect>> told;
+        Moved moved;
+        bool layer_drawn_on;
+        bool other_passes;
+    } steps[] = {
+        {"the first", 0, 0, -1, the_middle, {}, false, false},
+        {"the middle, as told", 1, 0, -1, the_middle, {}, false, false},
+        {"the margin alone, as told", 1, 1, -1, both, {}, false, false},
+        {"nothing, though told", 1, 1, -1, both, {}, false, false},
+        {"moved, told of the margin alone", 2, 2, -1, the_margin, {middle, 1, 0}, false, false},
+        {"a row of the middle half clear", 2, 2, 4, the_middle, {}, false, false},
+        {"opaque again", 3, 2, -1, the_middle, {}, false, false},
+        {"the layer drawn on", 1, 3, -1, both, {}, true, false},
+        {"after a pass of another picture", 0, 4, -1, the_middle, {}, false, true},
+        {"not told", 0, 5, -1, std::nullopt, {}, false, false},
+    };
+    for (const auto& [change, shift, seed, clear_row, told, moved, layer_drawn_on, other_passes] :
+         steps) {
+        SCOPED_TRACE(change);
+        if (other_passes) {
+            show(other, 5, 7);
+            Image elsewhere(other.size());
+            const auto target = graphics.draw_to(elsewhere);
+            graphics.image(other, {}, shader_palswap{sheet, 0});
+        }
+        show(picture, shift, seed, clear_row);
+        if (layer_drawn_on) {
+            const auto target = graphics.draw_to(layer);
+            graphics.rectangle({3, 0}, {30, 5}, {.color = colors::red});
+        }
+        // Afresh, by a pass that remembers nothing, over the layer as it was.
+        Image afresh = layer;
+        {
+            Graphics fresh{sprites, fonts};
+            const auto target = fresh.draw_to(afresh);
+            fresh.image(picture, {}, shader_palswap{sheet, 0});
+        }
+        {
+            const auto target = graphics.draw_to(layer);
+            graphics.image(picture, {}, shader_palswap{sheet, 0}, moved, told);
+        }
+        EXPECT_EQ(sketch_of(layer), sketch_of(afresh));
+        EXPECT_TRUE(layer == afresh);
     }
 }
 

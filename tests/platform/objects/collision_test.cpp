@@ -226,10 +226,13 @@ TEST_F(Collision, AbsurdNumbersNeitherHangNorHideTheRest) {
     const Wall& sane = engine->create<Wall>({-5000, 40});
     auto& odd = engine->create<Thing>();
     odd.sprite = hook;
+    const auto each_field = [&](auto visit) {
+        visit(odd.x), visit(odd.y), visit(odd.x_scale), visit(odd.y_scale), visit(odd.rotation);
+    };
     for (const double number : {1e7, -3e9, 1e300, 1e-300, infinity, -infinity, double{NAN}}) {
-        for (Watched<double>* field : {&odd.x, &odd.y, &odd.x_scale, &odd.y_scale, &odd.rotation}) {
-            const double before = *field;
-            *field = odd.frame = number;
+        each_field([&](auto& field) {
+            const double before = field;
+            field = odd.frame = number;
             odd.touching<Instance>();
             odd.gap_to(sane);
             engine->in_circle<Thing>({number, 0}, number);
@@ -237,8 +240,8 @@ TEST_F(Collision, AbsurdNumbersNeitherHangNorHideTheRest) {
             engine->in_rectangle<Thing>({-number, 0}, {number, number});
             run();
             EXPECT_EQ(engine->at_point<Thing>({-5000, 40}), &sane);
-            *field = before;
-        }
+            field = before;
+        });
     }
     odd.x_scale = odd.y_scale = 1e9;
     odd.sprite = tile;

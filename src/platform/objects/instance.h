@@ -64,7 +64,7 @@ public:
     /// a scene or a map, whose bursts may not come again.
     static void free_spare_memory();
 
-    double frame = 0;               ///< Moves on by `frame_speed` every frame, and wraps.
+    double frame = 0;  ///< Moves on by `frame_speed` every frame, and wraps.
     double frame_speed = 1;
     Color tint = colors::white;
     double alpha = 1;
@@ -234,11 +234,12 @@ template <class T, std::size_t slot>
 Instance& Watched<T, slot>::owner() {
     static_assert(std::is_standard_layout_v<Placement>);
     static constexpr std::array<std::size_t, 8> offsets{
-        offsetof(Placement, x),        offsetof(Placement, y),     offsetof(Placement, x_scale),
-        offsetof(Placement, y_scale),  offsetof(Placement, rotation), offsetof(Placement, depth),
-        offsetof(Placement, sprite),   offsetof(Placement, mask)};
+        offsetof(Placement, x),       offsetof(Placement, y),        offsetof(Placement, x_scale),
+        offsetof(Placement, y_scale), offsetof(Placement, rotation), offsetof(Placement, depth),
+        offsetof(Placement, sprite),  offsetof(Placement, mask)};
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the field lies in a Placement.
-    auto* placement = reinterpret_cast<Placement*>(reinterpret_cast<std::byte*>(this) - offsets[slot]);
+    auto* placement =
+        reinterpret_cast<Placement*>(reinterpret_cast<std::byte*>(this) - offsets[slot]);
     return static_cast<Instance&>(*placement);
 }
 

@@ -64,13 +64,14 @@ public:
     /// a scene or a map, whose bursts may not come again.
     static void free_spare_memory();
 
+    // In an order that leaves no gaps between the fields, down to the stage's below.
     double frame = 0;  ///< Moves on by `frame_speed` every frame, and wraps.
     double frame_speed = 1;
-    Color tint = colors::white;
     double alpha = 1;
+    Motion motion;
+    Color tint = colors::white;
     bool visible = true;  ///< Off: no drawing or interface event. It still collides.
     bool persistent = false;
-    Motion motion;
 
     Vec2 position() const { return {x, y}; }
     void move_to(Vec2 to) { x = to.x, y = to.y; }

@@ -238,7 +238,7 @@ Instance& Watched<T, slot>::owner() {
         offsetof(Placement, x),       offsetof(Placement, y),        offsetof(Placement, x_scale),
         offsetof(Placement, y_scale), offsetof(Placement, rotation), offsetof(Placement, depth),
         offsetof(Placement, sprite),  offsetof(Placement, mask)};
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the field lies in a Placement.
+    // The field lies in a Placement, which lies in an Instance.
     auto* placement =
         reinterpret_cast<Placement*>(reinterpret_cast<std::byte*>(this) - offsets[slot]);
     return static_cast<Instance&>(*placement);

@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -219,6 +222,32 @@ TEST_F(Collision, TheGridAnswersAsAPlainScanDoes) {
     }
     EXPECT_GT(hits, 300);
     EXPECT_GT(touched_together, 50);
+}
+
+TEST_F(Collision, EveryWatchedFieldTellsItsOwnInstancesStage) {
+    auto& thing = engine->create<Thing>({100, 100});
+    thing.sprite = hook;
+    run();
+    const auto changes = std::to_array<std::function<void()>>({
+        [&] { thing.x = 140; },
+        [&] { thing.y = 60; },
+        [&] { thing.x_scale = -1; },
+        [&] { thing.y_scale = 2; },
+        [&] { thing.rotation = 90; },
+        [&] { thing.depth = -3; },
+        [&] { thing.sprite = tile; },
+        [&] { thing.mask = beam; },
+    });
+    for (std::size_t field = 0; field < changes.size(); ++field) {
+        const std::uint64_t before = engine->revision<Thing>();
+        changes[field]();
+        EXPECT_NE(engine->revision<Thing>(), before) << "field " << field;
+        const Box now = thing.bounds();
+        const Vec2 corner{1.0 * now.left, 1.0 * now.top},
+            opposite{1.0 * now.right, 1.0 * now.bottom};
+        EXPECT_EQ(engine->in_rectangle<Thing>(corner, opposite), &thing) << "field " << field;
+        run();
+    }
 }
 
 TEST_F(Collision, AbsurdNumbersNeitherHangNorHideTheRest) {

@@ -1,12 +1,17 @@
 #include "core/actor.h"
 
 #include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "world/services.h"
 
 bool GameObject::record_for_dump(std::string_view method_name) {
-    if (game().run.dump_tool) method.push_back(method_name);
-    return game().run.dump_tool;
+    if (!game().run.dump_tool) return false;
+    if (!method) method = std::make_unique<std::vector<std::string_view>>();
+    method->push_back(method_name);
+    return true;
 }
 
 bool GameObject::remove_if_duplicate() {

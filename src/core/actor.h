@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,9 @@ struct Transition {};
 struct GameObject : Instance {
     std::optional<Uid> uid;  ///< Only instances placed by a map have one.
     bool c_destroy = false;  ///< The removal is quiet: no debris, no sound, nothing left behind.
-    std::vector<std::string_view> method;  ///< Room methods recorded for the room dump.
+    /// Room methods recorded for the room dump. Only the dump's instances have a list: a burst of
+    /// effects would carry hundreds of empty ones.
+    std::unique_ptr<std::vector<std::string_view>> method;
 
     Game& game() const { return static_cast<Game&>(engine()); }
     Graphics& graphics() const { return engine().graphics; }

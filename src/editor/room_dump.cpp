@@ -53,8 +53,9 @@ void write_instance(platform::Ini& file, const std::string& section, const GameO
     file.set(section, "image_yscale", decimal(instance.y_scale));
     file.set(section, "direction", decimal(instance.motion.direction));
     file.set(section, "image_angle", decimal(instance.rotation));
-    for (std::size_t slot = 0; slot < instance.method.size(); ++slot) {
-        file.set(section, fmt::format("method{}", slot), std::string(instance.method[slot]));
+    if (!instance.method) return;
+    for (std::size_t slot = 0; slot < instance.method->size(); ++slot) {
+        file.set(section, fmt::format("method{}", slot), std::string((*instance.method)[slot]));
     }
 }
 

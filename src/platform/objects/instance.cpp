@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <functional>
 #include <new>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/engine.h"
@@ -122,6 +124,13 @@ SpareMemory& spare_memory() {
     return spare;
 }
 
+std::size_t timer_slot(int slot) {
+    if (slot < 0 || slot >= Instance::timer_count) {
+        throw std::out_of_range("There is no timer " + std::to_string(slot));
+    }
+    return static_cast<std::size_t>(slot);
+}
+
 }  // namespace
 
 void* Instance::operator new(std::size_t size) {
@@ -148,9 +157,7 @@ void mark_changed(Instance& instance) {
     if (!instance.stale_ && instance.engine_) instance.engine_->note_change(instance);
 }
 
-Instance::Instance() {
-    timers_.fill(stopped);
-}
+Instance::Instance() = default;
 
 Instance::~Instance() = default;
 
@@ -178,12 +185,19 @@ void Instance::activate() {
 }
 
 void Instance::set_timer(int slot, int frames) {
-    timers_.at(static_cast<std::size_t>(slot)) = std::max(frames, stopped);
+    const std::size_t at = timer_slot(slot);
+    if (!timers_) {
+        if (frames < 0) return;
+        timers_ = std::make_unique<std::array<int, timer_count>>();
+        timers_->fill(stopped);
+    }
+    (*timers_)[at] = std::max(frames, stopped);
     if (frames >= 0) engine_->note_timer(*this);
 }
 
 int Instance::timer_left(int slot) const {
-    return timers_.at(static_cast<std::size_t>(slot));
+    const std::size_t at = timer_slot(slot);
+    return timers_ ? (*timers_)[at] : stopped;
 }
 
 std::shared_ptr<Instance* const> Instance::anchor() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/asset_id.h"
@@ -30,9 +31,22 @@ struct Motion {
     void set_velocity(Vec2 velocity);
 };
 
+/// The fields of an instance that its stage has to hear of when they change. They lie together in
+/// a plain block, so that each can find its instance from its own place.
+struct Placement {
+    Watched<double, 0> x{0};
+    Watched<double, 1> y{0};
+    Watched<double, 2> x_scale{1};  ///< Negative mirrors.
+    Watched<double, 3> y_scale{1};
+    Watched<double, 4> rotation{0};
+    Watched<double, 5> depth{0};  ///< A smaller depth draws in front.
+    Watched<SpriteId, 6> sprite{SpriteId{}};
+    Watched<SpriteId, 7> mask{SpriteId{}};  ///< "None": the sprite's own.
+};
+
 /// One thing in a scene. An object type derives from this, or from its parent type, and overrides
 /// the events it cares for. An override that adds to its parent's handling calls the parent's.
-class Instance {
+class Instance : public Placement {
 public:
     static constexpr int timer_count = 12;
 
@@ -50,21 +64,14 @@ public:
     /// a scene or a map, whose bursts may not come again.
     static void free_spare_memory();
 
-    Watched<double> x{*this};
-    Watched<double> y{*this};
-    Watched<double> x_scale{*this, 1};  ///< Negative mirrors.
-    Watched<double> y_scale{*this, 1};
-    Watched<double> rotation{*this};
-    Watched<double> depth{*this};  ///< A smaller depth draws in front.
-    Watched<SpriteId> sprite{*this};
-    Watched<SpriteId> mask{*this};  ///< "None": the sprite's own.
-    double frame = 0;               ///< Moves on by `frame_speed` every frame, and wraps.
+    // In an order that leaves no gaps between the fields, down to the stage's below.
+    double frame = 0;  ///< Moves on by `frame_speed` every frame, and wraps.
     double frame_speed = 1;
-    Color tint = colors::white;
     double alpha = 1;
+    Motion motion;
+    Color tint = colors::white;
     bool visible = true;  ///< Off: no drawing or interface event. It still collides.
     bool persistent = false;
-    Motion motion;
 
     Vec2 position() const { return {x, y}; }
     void move_to(Vec2 to) { x = to.x, y = to.y; }
@@ -219,8 +226,22 @@ private:
     const ObjectType* type_ = nullptr;
     Vec2 start_;
     Vec2 previous_;
-    std::array<int, timer_count> timers_;
+    /// Only the few that ever set a timer have them.
+    std::unique_ptr<std::array<int, timer_count>> timers_;
     std::shared_ptr<Instance*> anchor_;
 };
+
+template <class T, std::size_t slot>
+Instance& Watched<T, slot>::owner() {
+    static_assert(std::is_standard_layout_v<Placement>);
+    static constexpr std::array<std::size_t, 8> offsets{
+        offsetof(Placement, x),       offsetof(Placement, y),        offsetof(Placement, x_scale),
+        offsetof(Placement, y_scale), offsetof(Placement, rotation), offsetof(Placement, depth),
+        offsetof(Placement, sprite),  offsetof(Placement, mask)};
+    // The field lies in a Placement, which lies in an Instance.
+    auto* placement =
+        reinterpret_cast<Placement*>(reinterpret_cast<std::byte*>(this) - offsets[slot]);
+    return static_cast<Instance&>(*placement);
+}
 
 }  // namespace platform

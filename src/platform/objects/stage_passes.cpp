@@ -45,7 +45,7 @@ void Stage::run_timers() {
     std::vector<Instance*> due;
     std::erase_if(state_->timed, [&](Instance* instance) {
         if (!instance->active()) return false;
-        auto& timers = instance->timers_;
+        auto& timers = *instance->timers_;
         for (int& left : timers) left -= left > 0 ? 1 : 0;
         if (std::ranges::count(timers, 0) > 0) due.push_back(instance);
         instance->timed_ = std::ranges::max(timers) != Instance::stopped;

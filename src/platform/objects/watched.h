@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
 
 class Instance;
@@ -9,11 +11,15 @@ void mark_changed(Instance& instance);
 
 /// A field that reads and writes like a plain value, and marks its instance when it changes. That
 /// is what lets game code assign `x` freely while searches use a grid.
+/// It holds nothing but its value: it finds its instance from its own place among the instance's
+/// watched fields, which `slot` names. A burst of effects makes hundreds of instances in a frame,
+/// and a reference to the owner in each field would make every one of them a good deal larger.
 /// To keep a copy, name the type (`double old_x = x;`); for std::min and fmt, use `get()`.
-template <class T>
+template <class T, std::size_t slot>
 class Watched {
 public:
-    explicit Watched(Instance& owner, T value = {}) : value_(value), owner_(owner) {}
+    /// Without a default, `field = {}` can only mean the value.
+    explicit Watched(T value) : value_(value) {}
     Watched(const Watched&) = delete;
 
     operator T() const { return value_; }
@@ -22,7 +28,7 @@ public:
     Watched& operator=(T value) {
         if (value == value_) return *this;
         value_ = value;
-        mark_changed(owner_);
+        mark_changed(owner());
         return *this;
     }
     Watched& operator=(const Watched& other) { return *this = other.value_; }
@@ -31,8 +37,10 @@ public:
     Watched& operator*=(T factor) { return *this = value_ * factor; }
 
 private:
+    /// Defined with Instance, which has to be complete for it.
+    Instance& owner();
+
     T value_;
-    Instance& owner_;
 };
 
 }  // namespace platform

@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -221,15 +224,44 @@ TEST_F(Collision, TheGridAnswersAsAPlainScanDoes) {
     EXPECT_GT(touched_together, 50);
 }
 
+TEST_F(Collision, EveryWatchedFieldTellsItsOwnInstancesStage) {
+    auto& thing = engine->create<Thing>({100, 100});
+    thing.sprite = hook;
+    run();
+    const auto changes = std::to_array<std::function<void()>>({
+        [&] { thing.x = 140; },
+        [&] { thing.y = 60; },
+        [&] { thing.x_scale = -1; },
+        [&] { thing.y_scale = 2; },
+        [&] { thing.rotation = 90; },
+        [&] { thing.depth = -3; },
+        [&] { thing.sprite = tile; },
+        [&] { thing.mask = beam; },
+    });
+    for (std::size_t field = 0; field < changes.size(); ++field) {
+        const std::uint64_t before = engine->revision<Thing>();
+        changes[field]();
+        EXPECT_NE(engine->revision<Thing>(), before) << "field " << field;
+        const Box now = thing.bounds();
+        const Vec2 corner{1.0 * now.left, 1.0 * now.top},
+            opposite{1.0 * now.right, 1.0 * now.bottom};
+        EXPECT_EQ(engine->in_rectangle<Thing>(corner, opposite), &thing) << "field " << field;
+        run();
+    }
+}
+
 TEST_F(Collision, AbsurdNumbersNeitherHangNorHideTheRest) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const Wall& sane = engine->create<Wall>({-5000, 40});
     auto& odd = engine->create<Thing>();
     odd.sprite = hook;
+    const auto each_field = [&](auto visit) {
+        visit(odd.x), visit(odd.y), visit(odd.x_scale), visit(odd.y_scale), visit(odd.rotation);
+    };
     for (const double number : {1e7, -3e9, 1e300, 1e-300, infinity, -infinity, double{NAN}}) {
-        for (Watched<double>* field : {&odd.x, &odd.y, &odd.x_scale, &odd.y_scale, &odd.rotation}) {
-            const double before = *field;
-            *field = odd.frame = number;
+        each_field([&](auto& field) {
+            const double before = field;
+            field = odd.frame = number;
             odd.touching<Instance>();
             odd.gap_to(sane);
             engine->in_circle<Thing>({number, 0}, number);
@@ -237,8 +269,8 @@ TEST_F(Collision, AbsurdNumbersNeitherHangNorHideTheRest) {
             engine->in_rectangle<Thing>({-number, 0}, {number, number});
             run();
             EXPECT_EQ(engine->at_point<Thing>({-5000, 40}), &sane);
-            *field = before;
-        }
+            field = before;
+        });
     }
     odd.x_scale = odd.y_scale = 1e9;
     odd.sprite = tile;

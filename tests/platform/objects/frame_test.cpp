@@ -275,6 +275,10 @@ TEST_F(Frame, ABurstAtFewOrManyDepthsDrawsInTheOrderOfAFreshSort) {
 TEST_F(Frame, TimersWaitTheirFullTimeAndStandStillWhileInactive) {
     start();
     Probe &a = probe("a"), &b = probe("b"), &c = probe("c");
+    // One that never set a timer has them all stopped, and the slots are the same.
+    EXPECT_EQ(b.timer_left(3), -1);
+    EXPECT_THROW(b.timer_left(Instance::timer_count), std::out_of_range);
+    EXPECT_THROW(b.set_timer(-1, -1), std::out_of_range);
     c.set_timer(1, 2);
     a.set_timer(1, 2);
     a.react = [&](Probe&, const std::string& event) {

@@ -65,7 +65,7 @@ struct EditorPreferences {
 
 /// The text table, and the nudges that make each language's font sit right.
 struct Localization {
-    platform::CsvTable csv;
+    platform::TextGrid csv;
     platform::CsvTable english_strings;
     int text_x_offset = 0;
     int text_offset = 0;

@@ -40,7 +40,7 @@ Typeface typeface_of(Language language) {
 void loc_init(Game& game) {
     process_define_font_settings(game);
     game.text.csv =
-        platform::parse_csv(require_data(game, "localization_full.csv", largest_text_table));
+        platform::parse_text_grid(require_data(game, "localization_full.csv", largest_text_table));
 }
 
 void loc_cleanup(Game& game) {
@@ -48,10 +48,9 @@ void loc_cleanup(Game& game) {
 }
 
 std::string loc_read_line(const Game& game, int line) {
-    if (line < 1 || line > std::ssize(game.text.csv)) return {};
-    const std::vector<std::string>& row = game.text.csv[line - 1];
+    if (line < 1 || static_cast<std::size_t>(line) > game.text.csv.rows()) return {};
     const auto column = columns_before_english + static_cast<std::size_t>(game.prefs.language) - 1;
-    return column < row.size() ? row[column] : std::string();
+    return std::string(game.text.csv.cell(static_cast<std::size_t>(line - 1), column));
 }
 
 FontId language_font(Language language) {

@@ -33,7 +33,9 @@ struct TextTable : Play {
         }
     }
 
-    std::string english(int line) { return game().text.csv.at(line - 1).at(4); }
+    std::string english(int line) {
+        return std::string(game().text.csv.cell(static_cast<std::size_t>(line - 1), 4));
+    }
 };
 
 struct Ink {
@@ -54,7 +56,7 @@ Ink ink_of(const platform::Glyph& glyph) {
 }
 
 TEST_F(TextTable, EveryLineIsTranslatedWithItsPlaceholderInGlyphsThatTheFontHas) {
-    const int lines = static_cast<int>(game().text.csv.size());
+    const int lines = static_cast<int>(game().text.csv.rows());
     ASSERT_GT(lines, first_tool_line);
     for_every_text(
         [&](int line, const std::string& text) {

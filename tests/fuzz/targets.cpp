@@ -241,8 +241,8 @@ void speak_lines(Trial& trial, int lines) {
 bool decode_text_table(std::string_view bytes) {
     constexpr int most_lines = 6;
     constexpr int card_text_width = 100;
-    platform::CsvTable table = platform::parse_csv(bytes);
-    const std::size_t rows = table.size();
+    platform::TextGrid table = platform::parse_text_grid(bytes);
+    const std::size_t rows = table.rows();
     if (rows == 0) return false;
 
     Game& game = decoder().game();

@@ -21,13 +21,18 @@ struct Cisterns : ScenePlay {
     /// The script's lines of these scenes may be written after them: each blank one says its
     /// number, so that what was said can still be told apart.
     void name_blank_lines() {
-        auto& table = game().text.csv;
+        const platform::TextGrid& grid = game().text.csv;
+        platform::CsvTable table(grid.rows());
         for (std::size_t row = 0; row < table.size(); ++row) {
+            for (std::size_t column = 0; column < grid.cells(row); ++column) {
+                table[row].emplace_back(grid.cell(row, column));
+            }
             const int line = static_cast<int>(row) + 1;
             if (!loc_read_line(game(), line).empty()) continue;
             table[row].resize(std::max(table[row].size(), english_column + 1));
             table[row][english_column] = fmt::format("line {}", line);
         }
+        game().text.csv = platform::TextGrid(table);
     }
 
     /// A room of the cisterns with water over the floor and this quest.

@@ -19,7 +19,21 @@ TEST(Csv, SplitsRowsAndCells) {
         {"\xEF\xBB\xBF\"ねこ\",5\" nail", {{"ねこ", "5\" nail"}}},
         {"a,\"never closed\n", {{"a", "never closed\n"}}},
     };
-    for (const auto& [text, table] : cases) EXPECT_EQ(parse_csv(text), table) << text;
+    for (const auto& [text, table] : cases) {
+        EXPECT_EQ(parse_csv(text), table) << text;
+        // The grid holds the same cells, and nothing beyond them.
+        for (const TextGrid& grid : {parse_text_grid(text), TextGrid(table)}) {
+            ASSERT_EQ(grid.rows(), table.size()) << text;
+            for (std::size_t row = 0; row <= table.size(); ++row) {
+                const std::size_t cells = row < table.size() ? table[row].size() : 0;
+                EXPECT_EQ(grid.cells(row), cells) << text;
+                for (std::size_t column = 0; column <= cells; ++column) {
+                    EXPECT_EQ(grid.cell(row, column), column < cells ? table[row][column] : "")
+                        << text << " " << row << "," << column;
+                }
+            }
+        }
+    }
 }
 
 TEST(Ini, ReadsQuotedAndBareValues) {

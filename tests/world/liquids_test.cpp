@@ -89,11 +89,11 @@ TEST_F(Liquids, MoltenCellsShowThePoolsSurfaceItsBodyOrAMoundOnTheirOwn) {
         platform::SpriteId shows;
     } cells[] = {
         {4, 10, spr_hotlava_mound},  // alone on the floor
-        {10, 9, spr_hotlava_top},     // a pool's surface at one end
-        {12, 9, spr_hotlava_top},     // and at the other
-        {11, 10, spr_hotlava_fill},   // under the surface
-        {14, 9, spr_hotlava_top},     // a column one cell wide
-        {14, 10, spr_hotlava_fill},   // and the lava under it
+        {10, 9, spr_hotlava_top},    // a pool's surface at one end
+        {12, 9, spr_hotlava_top},    // and at the other
+        {11, 10, spr_hotlava_fill},  // under the surface
+        {14, 9, spr_hotlava_top},    // a column one cell wide
+        {14, 10, spr_hotlava_fill},  // and the lava under it
     };
     for (const auto& cell : cells) {
         const Vec2 middle{cell.column * cell_size + 8.0, cell.row * cell_size + 8.0};

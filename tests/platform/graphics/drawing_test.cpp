@@ -16,6 +16,44 @@
 namespace platform {
 namespace {
 
+/// The four greys in slanted stripes, so that any pixel moved or recoloured shows: within
+/// `shifted` each row is moved `shift` pixels right and every seventh pixel of `clear_row` is half
+/// clear, and the rows above `seeded_rows` are offset by `seed`.
+void paint_stripes(Image& image, Rect shifted, int shift, int clear_row = -1, int seed = 0,
+                   int seeded_rows = 0) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x >= shifted.x && x < shifted.x + shifted.width && y >= shifted.y &&
+                                y < shifted.y + shifted.height;
+            const int from = inside ? x - shift : x;
+            const int top = y < seeded_rows ? seed : 0;
+            const auto grey =
+                static_cast<std::uint8_t>(0x55 * ((from * 5 + y + top + (from & 3)) % 4));
+            const bool half_clear = inside && y == clear_row && x % 7 == 0;
+            image.row(y)[x] = {grey, grey, grey, static_cast<std::uint8_t>(half_clear ? 128 : 255)};
+        }
+    }
+}
+
+/// A frame of a palette pass test: what changed in the striped picture, how it moved, and what else
+/// happened on the layer or to the pass.
+struct PaletteStep {
+    std::string_view change;
+    int shift = 0;
+    int seed = 0;
+    int clear_row = -1;
+    std::optional<std::span<const Rect>> told;  ///< The parts the pass is told were drawn on.
+    Moved moved;
+    bool layer_drawn_on = false;
+    bool other_passes = false;  ///< Over another picture, before this frame's.
+};
+
+/// Draws on the layer between passes, as another instance would.
+void draw_over(Graphics& graphics, Image& layer) {
+    const auto target = graphics.draw_to(layer);
+    graphics.rectangle({3, 0}, {30, 5}, {.color = colors::red});
+}
+
 struct Drawing : testing::Test {
     SpriteId add(const std::string& name, std::string_view rows, int frames = 1, Vec2 origin = {}) {
         const Image picture = sketched(rows);
@@ -442,45 +480,30 @@ TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
     const SpriteId sheet = add("sheet", "brgw");
     constexpr Rect area{0, 1, 40, 4};
     Image picture({40, 6});
-    const auto show = [&](int shift, int clear_row = -1) {
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                const int from = y >= area.y && y < area.y + area.height ? x - shift : x;
-                const auto grey =
-                    static_cast<std::uint8_t>(0x55 * ((from * 5 + y + (from & 3)) % 4));
-                const auto alpha =
-                    static_cast<std::uint8_t>(y == clear_row && x % 7 == 0 ? 128 : 255);
-                picture.row(y)[x] = {grey, grey, grey, alpha};
-            }
-        }
-    };
     Image layer(picture.size(), colors::black);
-    const struct {
-        std::string_view change;
-        int shift;
-        int clear_row;
-        Moved told;
-        bool drawn_over;
-    } steps[] = {
-        {"the first", 0, -1, {}, false},
-        {"none", 0, -1, {}, false},
-        {"moved, as told", 2, -1, {area, 2, 0}, false},
-        {"a row half clear", 2, 3, {}, false},
-        {"still half clear", 2, 3, {}, false},
-        {"moved between a row's clear pixels, as told", 3, 3, {{1, 1, 6, 4}, 1, 0}, false},
-        {"moved while a row is half clear", 1, 3, {area, -1, 0}, false},
-        {"opaque again", 1, -1, {}, false},
-        {"none, with the layer drawn on", 1, -1, {}, true},
-        {"moved, after the layer was drawn on", 3, -1, {area, 2, 0}, false},
-        {"moved, told that it is opaque", 1, -1, {area, -2, 0, true}, false},
+    const PaletteStep steps[] = {
+        {.change = "the first"},
+        {.change = "none"},
+        {.change = "moved, as told", .shift = 2, .moved = {area, 2, 0}},
+        {.change = "a row half clear", .shift = 2, .clear_row = 3},
+        {.change = "still half clear", .shift = 2, .clear_row = 3},
+        {.change = "moved between a row's clear pixels, as told",
+         .shift = 3,
+         .clear_row = 3,
+         .moved = {{1, 1, 6, 4}, 1, 0}},
+        {.change = "moved while a row is half clear",
+         .shift = 1,
+         .clear_row = 3,
+         .moved = {area, -1, 0}},
+        {.change = "opaque again", .shift = 1},
+        {.change = "none, with the layer drawn on", .shift = 1, .layer_drawn_on = true},
+        {.change = "moved, after the layer was drawn on", .shift = 3, .moved = {area, 2, 0}},
+        {.change = "moved, told that it is opaque", .shift = 1, .moved = {area, -2, 0, true}},
     };
-    for (const auto& [change, shift, clear_row, told, drawn_over] : steps) {
-        SCOPED_TRACE(change);
-        show(shift, clear_row);
-        if (drawn_over) {
-            const auto target = graphics.draw_to(layer);
-            graphics.rectangle({3, 0}, {30, 5}, {.color = colors::red});
-        }
+    for (const PaletteStep& step : steps) {
+        SCOPED_TRACE(step.change);
+        paint_stripes(picture, area, step.shift, step.clear_row);
+        if (step.layer_drawn_on) draw_over(graphics, layer);
         // Afresh, over the layer as it was, on a target of another size.
         Image larger({picture.width(), picture.height() + 1}, colors::black);
         for (int y = 0; y < layer.height(); ++y) {
@@ -492,7 +515,7 @@ TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
         }
         {
             const auto target = graphics.draw_to(layer);
-            graphics.image(picture, {}, shader_palswap{sheet, 0}, told);
+            graphics.image(picture, {}, shader_palswap{sheet, 0}, step.moved);
         }
         EXPECT_EQ(sketch_of(layer), sketch_of(larger.cut(picture.bounds())));
         EXPECT_TRUE(layer == larger.cut(picture.bounds()));
@@ -506,19 +529,7 @@ TEST_F(Drawing, ThePalettePassToldWhatChangedDrawsWhatItWouldAfresh) {
     constexpr Rect middle{6, 2, 30, 5};
     constexpr Rect margin{0, 0, 40, 1};
     const auto show = [&](Image& image, int shift, int seed, int clear_row = -1) {
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const bool inside = x >= middle.x && x < middle.x + middle.width && y >= middle.y &&
-                                    y < middle.y + middle.height;
-                const int from = inside ? x - shift : x;
-                const int top = y < margin.height ? seed : 0;
-                const auto grey =
-                    static_cast<std::uint8_t>(0x55 * ((from * 5 + y + top + (from & 3)) % 4));
-                const bool half_clear = inside && y == clear_row && x % 7 == 0;
-                image.row(y)[x] = {grey, grey, grey,
-                                   static_cast<std::uint8_t>(half_clear ? 128 : 255)};
-            }
-        }
+        paint_stripes(image, middle, shift, clear_row, seed, margin.height);
     };
     const std::array<Rect, 2> both{middle, margin};
     const auto the_middle = std::span<const Rect>(both).first(1);
@@ -526,16 +537,7 @@ TEST_F(Drawing, ThePalettePassToldWhatChangedDrawsWhatItWouldAfresh) {
     Image picture({40, 8});
     Image other(picture.size());
     Image layer(picture.size(), colors::black);
-    const struct {
-        std::string_view change;
-        int shift;
-        int seed;
-        int clear_row;
-        std::optional<std::span<const Rect>> told;
-        Moved moved;
-        bool layer_drawn_on;
-        bool other_passes;
-    } steps[] = {
+    const PaletteStep steps[] = {
         {"the first", 0, 0, -1, the_middle, {}, false, false},
         {"the middle, as told", 1, 0, -1, the_middle, {}, false, false},
         {"the margin alone, as told", 1, 1, -1, both, {}, false, false},
@@ -557,10 +559,7 @@ TEST_F(Drawing, ThePalettePassToldWhatChangedDrawsWhatItWouldAfresh) {
             graphics.image(other, {}, shader_palswap{sheet, 0});
         }
         show(picture, shift, seed, clear_row);
-        if (layer_drawn_on) {
-            const auto target = graphics.draw_to(layer);
-            graphics.rectangle({3, 0}, {30, 5}, {.color = colors::red});
-        }
+        if (layer_drawn_on) draw_over(graphics, layer);
         // Afresh, by a pass that remembers nothing, over the layer as it was.
         Image afresh = layer;
         {

@@ -9,13 +9,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
   add_compile_options(-Wno-deprecated-declarations)
 endif()
 
-# When it optimises, GCC 12 sees overruns that are not there in the joining of std::strings. The
-# sanitizer build checks for real ones.
+# When it optimises, GCC 12 sees overruns that are not there in the joining of std::strings and in
+# std::stable_sort. The platform is optimised in every preset, so this holds for all of them; the
+# sanitizer build checks for real overruns.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  if(CMAKE_BUILD_TYPE STREQUAL "Release" OR MECHTREL_SANITIZE)
-    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow
-                        -Wno-stringop-overread)
-  endif()
+  add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow
+                      -Wno-stringop-overread)
   if(MECHTREL_SANITIZE)
     # Its own checks confuse it about what the standard library has initialised.
     add_compile_options(-Wno-maybe-uninitialized)

@@ -10,11 +10,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
 endif()
 
 # When it optimises, GCC 12 sees overruns that are not there in the joining of std::strings and in
-# std::stable_sort. The platform is optimised in every preset, so this holds for all of them; the
-# sanitizer build checks for real overruns.
+# std::stable_sort. The sanitizer build checks for real ones.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow
-                      -Wno-stringop-overread)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" OR MECHTREL_SANITIZE)
+    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow
+                        -Wno-stringop-overread)
+  else()
+    # The platform is optimised in the quick build too, and meets the one in std::stable_sort. Only
+    # this option is known to clang-tidy, which reads the quick build's commands.
+    add_compile_options(-Wno-array-bounds)
+  endif()
   if(MECHTREL_SANITIZE)
     # Its own checks confuse it about what the standard library has initialised.
     add_compile_options(-Wno-maybe-uninitialized)

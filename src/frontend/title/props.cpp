@@ -22,6 +22,17 @@ constexpr double scenery_depth = 100;
 constexpr double prop_depth = 10;
 constexpr double word_depth = -5;
 
+/// A star that twinkles over the sky, some frames ahead of the sky's turn.
+struct Twinkle {
+    SpriteId sprite;
+    Vec2 at;
+    int phase = 0;
+};
+
+constexpr Twinkle twinkles[] = {
+#include "sprites/frontend/title_layout.inc"
+};
+
 /// The largest pictures of the title, which would take several frames' time to read at once. The
 /// largest is read first, while little else is held.
 constexpr std::array large_pictures{spr_title_stars, spr_title_land,  spr_title_ground,
@@ -128,12 +139,22 @@ struct obj_title_scenery : GameObject {
 
     void draw() override {
         const Size size = game().scene().size;
-        const double seconds = game().milliseconds() / 1000;
         // The stars stay when all else falls away.
-        graphics().sprite(spr_title_stars, seconds * 3, {});
+        draw_sky();
         GameObject::draw();
         graphics().rectangle({}, Vec2(size.width, size.height),
                              {.color = colors::black, .alpha = shade});
+    }
+
+    void draw_sky() {
+        static constexpr double twinkles_a_second = 3;
+        const double turn = game().milliseconds() / 1000 * twinkles_a_second;
+        graphics().sprite(spr_title_stars, 0, {});
+        for (const Twinkle& twinkle : twinkles) {
+            // Whole frames, so that a phase moves each star by exactly as many.
+            const int frame = game().sprites[twinkle.sprite].frame_at(turn) + twinkle.phase;
+            graphics().sprite(twinkle.sprite, frame, twinkle.at);
+        }
     }
 };
 

@@ -35,8 +35,9 @@ constexpr Twinkle twinkles[] = {
 
 /// The largest pictures of the title, which would take several frames' time to read at once. The
 /// largest is read first, while little else is held.
-constexpr std::array large_pictures{spr_title_stars, spr_title_land,  spr_title_ground,
-                                    spr_title_hero,  spr_title_parlo, spr_title_mechtrel};
+constexpr std::array large_pictures{spr_title_stars,          spr_title_land,   spr_title_hero_cat,
+                                    spr_title_mechtrel_shine, spr_title_ground, spr_title_hero,
+                                    spr_title_mechtrel,       spr_title_parlo};
 
 /// A word of the title. It slides in from its side of the screen and bobs against the other word.
 struct par_title_logos : GameObject {
@@ -69,10 +70,16 @@ struct obj_title_parlo : par_title_logos {
     void create() override { enter(-1, 112); }
 };
 
+/// Its own sprite is the light that runs along it, drawn over the word.
 struct obj_title_mechtrel : par_title_logos {
     void create() override {
         enter(1, 288);
         ticker = 180;
+    }
+
+    void draw() override {
+        graphics().sprite(spr_title_mechtrel, 0, position(), look());
+        par_title_logos::draw();
     }
 };
 
@@ -158,11 +165,17 @@ struct obj_title_scenery : GameObject {
     }
 };
 
-/// The cat in its suit, up close.
+/// The cat in its suit, up close. Its own sprite is the cat; the suit's lens turns with it.
 struct obj_title_hero : GameObject {
     void create() override {
         depth = prop_depth;
         frame_speed = 0.08;
+    }
+
+    void draw() override {
+        graphics().sprite(spr_title_hero, 0, position(), look());
+        graphics().sprite(spr_title_hero_lens, frame, position(), look());
+        GameObject::draw();
     }
 };
 

@@ -157,10 +157,19 @@ struct obj_title_scenery : GameObject {
         static constexpr double twinkles_a_second = 3;
         const double turn = game().milliseconds() / 1000 * twinkles_a_second;
         graphics().sprite(spr_title_stars, 0, {});
+        // A kind is looked up as the layout comes to it, once a frame as it lists each together.
+        // A phase moves a star by whole frames.
+        SpriteId kind;
+        int first_frame = 0;
+        int frames = 1;
         for (const Twinkle& twinkle : twinkles) {
-            // Whole frames, so that a phase moves each star by exactly as many.
-            const int frame = game().sprites[twinkle.sprite].frame_at(turn) + twinkle.phase;
-            graphics().sprite(twinkle.sprite, frame, twinkle.at);
+            if (twinkle.sprite != kind) {
+                kind = twinkle.sprite;
+                const platform::Sprite& sprite = game().sprites[kind];
+                first_frame = sprite.frame_at(turn);
+                frames = sprite.frames;
+            }
+            graphics().sprite(kind, (first_frame + twinkle.phase) % frames, twinkle.at);
         }
     }
 };

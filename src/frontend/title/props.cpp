@@ -22,10 +22,22 @@ constexpr double scenery_depth = 100;
 constexpr double prop_depth = 10;
 constexpr double word_depth = -5;
 
+/// A star that twinkles over the sky, some frames ahead of the sky's turn.
+struct Twinkle {
+    SpriteId sprite;
+    Vec2 at;
+    int phase = 0;
+};
+
+constexpr Twinkle twinkles[] = {
+#include "sprites/frontend/title_layout.inc"
+};
+
 /// The largest pictures of the title, which would take several frames' time to read at once. The
 /// largest is read first, while little else is held.
-constexpr std::array large_pictures{spr_title_stars, spr_title_land,  spr_title_ground,
-                                    spr_title_hero,  spr_title_parlo, spr_title_mechtrel};
+constexpr std::array large_pictures{spr_title_stars,          spr_title_land,   spr_title_hero_cat,
+                                    spr_title_mechtrel_shine, spr_title_ground, spr_title_hero,
+                                    spr_title_mechtrel,       spr_title_parlo};
 
 /// A word of the title. It slides in from its side of the screen and bobs against the other word.
 struct par_title_logos : GameObject {
@@ -58,10 +70,16 @@ struct obj_title_parlo : par_title_logos {
     void create() override { enter(-1, 112); }
 };
 
+/// Its own sprite is the light that runs along it, drawn over the word.
 struct obj_title_mechtrel : par_title_logos {
     void create() override {
         enter(1, 288);
         ticker = 180;
+    }
+
+    void draw() override {
+        graphics().sprite(spr_title_mechtrel, 0, position(), look());
+        par_title_logos::draw();
     }
 };
 
@@ -128,20 +146,45 @@ struct obj_title_scenery : GameObject {
 
     void draw() override {
         const Size size = game().scene().size;
-        const double seconds = game().milliseconds() / 1000;
         // The stars stay when all else falls away.
-        graphics().sprite(spr_title_stars, seconds * 3, {});
+        draw_sky();
         GameObject::draw();
         graphics().rectangle({}, Vec2(size.width, size.height),
                              {.color = colors::black, .alpha = shade});
     }
+
+    void draw_sky() {
+        static constexpr double twinkles_a_second = 3;
+        const double turn = game().milliseconds() / 1000 * twinkles_a_second;
+        graphics().sprite(spr_title_stars, 0, {});
+        // A kind is looked up as the layout comes to it, once a frame as it lists each together.
+        // A phase moves a star by whole frames.
+        SpriteId kind;
+        int first_frame = 0;
+        int frames = 1;
+        for (const Twinkle& twinkle : twinkles) {
+            if (twinkle.sprite != kind) {
+                kind = twinkle.sprite;
+                const platform::Sprite& sprite = game().sprites[kind];
+                first_frame = sprite.frame_at(turn);
+                frames = sprite.frames;
+            }
+            graphics().sprite(kind, (first_frame + twinkle.phase) % frames, twinkle.at);
+        }
+    }
 };
 
-/// The cat in its suit, up close.
+/// The cat in its suit, up close. Its own sprite is the cat; the suit's lens turns with it.
 struct obj_title_hero : GameObject {
     void create() override {
         depth = prop_depth;
         frame_speed = 0.08;
+    }
+
+    void draw() override {
+        graphics().sprite(spr_title_hero, 0, position(), look());
+        graphics().sprite(spr_title_hero_lens, frame, position(), look());
+        GameObject::draw();
     }
 };
 

@@ -90,11 +90,22 @@ class BuildTest(unittest.TestCase):
             ({"songs.txt": "a", "a.abc": SCORE.replace("program 49", "program 48")},
              "songs.txt:1: .*mono"),
             ({"text/localization_full.csv": "0,a\n1,b,c\n"}, "localization_full.csv:2: "),
+            ({"sprites.txt": "a", "layout.txt": "a at=1,2\nb at=1,2"},
+             "layout.txt:2: .*not a sprite"),
+            ({"sprites.txt": "a", "layout.txt": "a"}, "layout.txt:1: .*needs at=X,Y"),
+            ({"sprites.txt": "a", "layout.txt": "a at=1"}, "layout.txt:1: .*at takes 2"),
+            ({"sprites.txt": "a frames=2", "layout.txt": "a at=0,0 phase=2"}, "from 0 to 1, not 2"),
         ]
         for number, (files, message) in enumerate(cases):
             self.assets = self.root / f"case{number}"
             with self.subTest(message), self.assertRaisesRegex(AssetError, message):
                 self.build(files)
+
+    def test_a_layout_becomes_rows_beside_its_folders_header(self):
+        self.build({"sprites/a/sprites.txt": "spr_a frames=4", "sprites/a/spr_a.xpm": xpm(*"@@@@"),
+                    "sprites/a/layout.txt": "spr_a at=3,-1 phase=3\n# a comment\nspr_a at=0,5"})
+        rows = (self.root / "generated/sprites/a_layout.inc").read_text().splitlines()
+        self.assertEqual(rows[2:], ["{spr_a, {3, -1}, 3},", "{spr_a, {0, 5}, 0},"])
 
     def test_a_sheet_becomes_a_font_that_freetype_reads(self):
         self.build({"fonts/fonts.txt": "fnt_a cell=3,2 line_height=4 baseline=3 middle=2",

@@ -200,14 +200,18 @@ void Stage::State::file_as_it_stands(Instance& instance) {
 }
 
 Roster& Stage::State::searchable(Kind kind) {
-    catch_up();
     Roster& roster = family(kind);
+    file_waiting(roster);
+    return roster;
+}
+
+void Stage::State::file_waiting(Roster& roster) {
+    catch_up();
     // Only active members wait: one that is deactivated or removed leaves the grid at once.
     for (auto member = roster.members.begin(); member != roster.members.end() && roster.unfiled > 0;
          ++member) {
         if ((*member)->unfiled_) file_as_it_stands(**member);
     }
-    return roster;
 }
 
 Stage::Stage(Engine& engine, const Sprites& sprites, ObjectTypes types)

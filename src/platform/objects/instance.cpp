@@ -153,7 +153,8 @@ void Motion::set_velocity(Vec2 velocity) {
     if (speed != 0) direction = platform::direction({}, velocity);
 }
 
-void mark_changed(Instance& instance) {
+void mark_changed(Instance& instance, std::size_t slot) {
+    if (slot == Placement::sprite_slot) instance.new_sprite_ = true;
     if (!instance.stale_ && instance.engine_) instance.engine_->note_change(instance);
 }
 

@@ -144,9 +144,9 @@ const ObjectType& Stage::State::type_of(Kind kind) {
 
 void Stage::State::refresh_stale() {
     // A sprite that was made or removed may be anyone's.
-    if (std::exchange(sprites_revision, sprites.revision()) != sprites.revision()) {
-        stale = everyone.members;
-    }
+    const bool sprites_changed =
+        std::exchange(sprites_revision, sprites.revision()) != sprites.revision();
+    if (sprites_changed) stale = everyone.members;
     for (Instance* instance : stale) {
         instance->stale_ = false;
         if (instance->removed()) continue;
@@ -166,12 +166,15 @@ void Stage::State::refresh_stale() {
             }
         }
 
-        const Sprite& sprite = sprites[instance->sprite];
-
-        instance->frames_ = instance->sprite.get() ? sprite.frames : 0;
-        if (instance->culled_) {
-            instance->painted_ = Pose(*instance, sprite, instance->position())
-                                     .span({0, 0, sprite.width - 1, sprite.height - 1});
+        // Most of those that change only move, and their sprite need not be looked up.
+        const bool new_sprite = std::exchange(instance->new_sprite_, false) || sprites_changed;
+        if (new_sprite || instance->culled_) {
+            const Sprite& sprite = sprites[instance->sprite];
+            instance->frames_ = instance->sprite.get() ? sprite.frames : 0;
+            if (instance->culled_) {
+                instance->painted_ = Pose(*instance, sprite, instance->position())
+                                         .span({0, 0, sprite.width - 1, sprite.height - 1});
+            }
         }
         if (!std::exchange(instance->moved_, true)) moved.push_back(instance);
     }

@@ -127,7 +127,7 @@ public:
 private:
     friend class Engine;
     friend class Instance;
-    friend void mark_changed(Instance& instance);
+    friend void mark_changed(Instance& instance, std::size_t slot);
 
     Stage(Engine& engine, const Sprites& sprites, ObjectTypes types);
     ~Stage();

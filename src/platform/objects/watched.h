@@ -6,8 +6,9 @@ namespace platform {
 
 class Instance;
 
-/// Tells the instance's stage that it has to be looked at again before the next search or drawing.
-void mark_changed(Instance& instance);
+/// Tells the instance's stage that it has to be looked at again before the next search or drawing,
+/// and which of the watched fields has changed.
+void mark_changed(Instance& instance, std::size_t slot);
 
 /// A field that reads and writes like a plain value, and marks its instance when it changes. That
 /// is what lets game code assign `x` freely while searches use a grid.
@@ -28,7 +29,7 @@ public:
     Watched& operator=(T value) {
         if (value == value_) return *this;
         value_ = value;
-        mark_changed(owner());
+        mark_changed(owner(), slot);
         return *this;
     }
     Watched& operator=(const Watched& other) { return *this = other.value_; }

@@ -153,9 +153,13 @@ void Motion::set_velocity(Vec2 velocity) {
     if (speed != 0) direction = platform::direction({}, velocity);
 }
 
-void mark_changed(Instance& instance, std::size_t slot) {
-    if (slot == Placement::sprite_slot) instance.new_sprite_ = true;
+void mark_changed(Instance& instance) {
     if (!instance.stale_ && instance.engine_) instance.engine_->note_change(instance);
+}
+
+void mark_sprite_changed(Instance& instance) {
+    instance.new_sprite_ = true;
+    mark_changed(instance);
 }
 
 Instance::Instance() = default;

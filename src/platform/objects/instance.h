@@ -40,8 +40,7 @@ struct Placement {
     Watched<double, 3> y_scale{1};
     Watched<double, 4> rotation{0};
     Watched<double, 5> depth{0};  ///< A smaller depth draws in front.
-    static constexpr std::size_t sprite_slot = 6;
-    Watched<SpriteId, sprite_slot> sprite{SpriteId{}};
+    Watched<SpriteId, 6> sprite{SpriteId{}};
     Watched<SpriteId, 7> mask{SpriteId{}};  ///< "None": the sprite's own.
 };
 
@@ -204,7 +203,8 @@ public:
 
 private:
     friend class Stage;
-    friend void mark_changed(Instance& instance, std::size_t slot);
+    friend void mark_changed(Instance& instance);
+    friend void mark_sprite_changed(Instance& instance);
 
     enum class Life : std::uint8_t { active, inactive, removed };
     static constexpr int stopped = -1;
@@ -221,7 +221,7 @@ private:
     int frames_ = 0;            ///< Of its sprite; 0 without one.
     Box painted_;               ///< The pixels that its sprite can reach.
     Box filed_;                 ///< Its bounds as the grid knows them; empty while it is not there.
-    bool new_sprite_ = true;    ///< Its sprite has changed since the stage last read its frames.
+    bool new_sprite_ = true;    ///< Its sprite or mask has changed since the stage last looked.
     double ordered_depth_ = 0;  ///< Its depth as the depth orders know it.
     std::uint64_t serial_ = 0;
     Engine* engine_ = nullptr;

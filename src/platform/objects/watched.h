@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
+
+#include "platform/asset_id.h"
 
 namespace platform {
 
 class Instance;
 
-/// Tells the instance's stage that it has to be looked at again before the next search or drawing,
-/// and which of the watched fields has changed.
-void mark_changed(Instance& instance, std::size_t slot);
+/// Tells the instance's stage that it has to be looked at again before the next search or drawing.
+void mark_changed(Instance& instance);
+/// The same when its sprite or its mask has changed, which the stage then looks up again. Most
+/// changes are moves, and need no look-up.
+void mark_sprite_changed(Instance& instance);
 
 /// A field that reads and writes like a plain value, and marks its instance when it changes. That
 /// is what lets game code assign `x` freely while searches use a grid.
@@ -29,7 +34,11 @@ public:
     Watched& operator=(T value) {
         if (value == value_) return *this;
         value_ = value;
-        mark_changed(owner(), slot);
+        if constexpr (std::is_same_v<T, SpriteId>) {
+            mark_sprite_changed(owner());
+        } else {
+            mark_changed(owner());
+        }
         return *this;
     }
     Watched& operator=(const Watched& other) { return *this = other.value_; }

@@ -168,17 +168,19 @@ void Stage::State::refresh_stale() {
 
         // Most of those that change only move, and their sprite need not be looked up.
         const bool new_sprite = std::exchange(instance->new_sprite_, false) || sprites_changed;
-        if (new_sprite || instance->culled_) {
-            const Sprite& sprite = sprites[instance->sprite];
-            instance->frames_ = instance->sprite.get() ? sprite.frames : 0;
-            if (instance->culled_) {
-                instance->painted_ = Pose(*instance, sprite, instance->position())
-                                         .span({0, 0, sprite.width - 1, sprite.height - 1});
-            }
-        }
+        if (new_sprite || instance->culled_) read_sprite(*instance);
         if (!std::exchange(instance->moved_, true)) moved.push_back(instance);
     }
     stale.clear();
+}
+
+void Stage::State::read_sprite(Instance& instance) {
+    const Sprite& sprite = sprites[instance.sprite];
+    instance.frames_ = instance.sprite.get() ? sprite.frames : 0;
+    if (instance.culled_) {
+        instance.painted_ = Pose(instance, sprite, instance.position())
+                                .span({0, 0, sprite.width - 1, sprite.height - 1});
+    }
 }
 
 void Stage::State::file(Instance& instance, const Box& bounds) {

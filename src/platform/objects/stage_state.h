@@ -57,6 +57,8 @@ struct Stage::State {
         if (!stale.empty() || sprites_revision != sprites.revision()) refresh_stale();
     }
     void refresh_stale();
+    /// Learns its frames again, and where it can be seen if it is culled.
+    void read_sprite(Instance& instance);
     void file(Instance& instance, const Box& bounds);
     /// Files it with the bounds of its mask where it stands.
     void file_as_it_stands(Instance& instance);

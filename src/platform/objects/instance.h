@@ -50,7 +50,7 @@ class Instance : public Placement {
 public:
     static constexpr int timer_count = 12;
 
-    Instance();
+    Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
     virtual ~Instance();
@@ -209,6 +209,9 @@ private:
     enum class Life : std::uint8_t { active, inactive, removed };
     static constexpr int stopped = -1;
 
+    /// Puts it on its stage's list of those to look at again.
+    void report_change();
+
     // The stage's bookkeeping. What it reads of every instance in every frame comes first.
     Life life_ = Life::inactive;
     bool stale_ = false;        ///< A watched field has changed since the stage last looked.
@@ -244,6 +247,15 @@ Instance& Watched<T, slot>::owner() {
     auto* placement =
         reinterpret_cast<Placement*>(reinterpret_cast<std::byte*>(this) - offsets[slot]);
     return static_cast<Instance&>(*placement);
+}
+
+inline void mark_changed(Instance& instance) {
+    if (!instance.stale_ && instance.engine_) instance.report_change();
+}
+
+inline void mark_sprite_changed(Instance& instance) {
+    instance.new_sprite_ = true;
+    mark_changed(instance);
 }
 
 }  // namespace platform

@@ -10,10 +10,12 @@ namespace platform {
 class Instance;
 
 /// Tells the instance's stage that it has to be looked at again before the next search or drawing.
-void mark_changed(Instance& instance);
+/// Defined with Instance, inline: most writes come to an instance that is marked already, as `y`
+/// just after `x`, or to one that is still being made, and cost no call.
+inline void mark_changed(Instance& instance);
 /// The same when its sprite or its mask has changed, which the stage then looks up again. Most
 /// changes are moves, and need no look-up.
-void mark_sprite_changed(Instance& instance);
+inline void mark_sprite_changed(Instance& instance);
 
 /// A field that reads and writes like a plain value, and marks its instance when it changes. That
 /// is what lets game code assign `x` freely while searches use a grid.

@@ -153,11 +153,9 @@ void Motion::set_velocity(Vec2 velocity) {
     if (speed != 0) direction = platform::direction({}, velocity);
 }
 
-void mark_changed(Instance& instance) {
-    if (!instance.stale_ && instance.engine_) instance.engine_->note_change(instance);
+void Instance::report_change() {
+    engine_->note_change(*this);
 }
-
-Instance::Instance() = default;
 
 Instance::~Instance() = default;
 

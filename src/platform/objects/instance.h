@@ -50,7 +50,7 @@ class Instance : public Placement {
 public:
     static constexpr int timer_count = 12;
 
-    Instance();
+    Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
     virtual ~Instance();
@@ -204,9 +204,13 @@ public:
 private:
     friend class Stage;
     friend void mark_changed(Instance& instance);
+    friend void mark_sprite_changed(Instance& instance);
 
     enum class Life : std::uint8_t { active, inactive, removed };
     static constexpr int stopped = -1;
+
+    /// Puts it on its stage's list of those to look at again.
+    void report_change();
 
     // The stage's bookkeeping. What it reads of every instance in every frame comes first.
     Life life_ = Life::inactive;
@@ -220,6 +224,7 @@ private:
     int frames_ = 0;            ///< Of its sprite; 0 without one.
     Box painted_;               ///< The pixels that its sprite can reach.
     Box filed_;                 ///< Its bounds as the grid knows them; empty while it is not there.
+    bool new_sprite_ = true;    ///< Its sprite or mask has changed since the stage last looked.
     double ordered_depth_ = 0;  ///< Its depth as the depth orders know it.
     std::uint64_t serial_ = 0;
     Engine* engine_ = nullptr;
@@ -242,6 +247,15 @@ Instance& Watched<T, slot>::owner() {
     auto* placement =
         reinterpret_cast<Placement*>(reinterpret_cast<std::byte*>(this) - offsets[slot]);
     return static_cast<Instance&>(*placement);
+}
+
+inline void mark_changed(Instance& instance) {
+    if (!instance.stale_ && instance.engine_) instance.report_change();
+}
+
+inline void mark_sprite_changed(Instance& instance) {
+    instance.new_sprite_ = true;
+    mark_changed(instance);
 }
 
 }  // namespace platform

@@ -24,15 +24,16 @@ public:
     /// Calls `visitor` once for each instance whose bounds overlap the area, in no order.
     template <class Visitor>
     void visit(const Box& area, Visitor visitor) const {
+        if (area.empty()) return;
         for (const Entry& entry : oversized_) {
-            if (entry.bounds.overlaps(area)) visitor(*entry.instance);
+            if (reaches(entry.bounds, area)) visitor(*entry.instance);
         }
         const Box cells = cells_of(area);
         for (int row = cells.top; row <= cells.bottom; ++row) {
             for (int column = cells.left; column <= cells.right; ++column) {
                 for (const Entry& entry : buckets_[index_of(column, row)]) {
                     // Of the cells that the two share, only the top left one reports it.
-                    if (entry.bounds.overlaps(area) &&
+                    if (reaches(entry.bounds, area) &&
                         cell_of(std::max(entry.bounds.left, area.left)) == column &&
                         cell_of(std::max(entry.bounds.top, area.top)) == row) {
                         visitor(*entry.instance);
@@ -53,6 +54,12 @@ private:
     static constexpr int side = 64;       ///< In cells; a power of two.
 
     static int cell_of(int coordinate) { return coordinate >> cell_shift; }
+    /// `Box::overlaps` for two that are not empty, as filed bounds and a visited area never are:
+    /// a search looks at many entries, and this is most of its cost.
+    static bool reaches(const Box& filed, const Box& area) {
+        return filed.left <= area.right && area.left <= filed.right && filed.top <= area.bottom &&
+               area.top <= filed.bottom;
+    }
     static Box cells_of(const Box& area) {
         if (area.empty()) return {};
         return {cell_of(area.left), cell_of(area.top), cell_of(area.right), cell_of(area.bottom)};

@@ -144,9 +144,9 @@ const ObjectType& Stage::State::type_of(Kind kind) {
 
 void Stage::State::refresh_stale() {
     // A sprite that was made or removed may be anyone's.
-    if (std::exchange(sprites_revision, sprites.revision()) != sprites.revision()) {
-        stale = everyone.members;
-    }
+    const bool sprites_changed =
+        std::exchange(sprites_revision, sprites.revision()) != sprites.revision();
+    if (sprites_changed) stale = everyone.members;
     for (Instance* instance : stale) {
         instance->stale_ = false;
         if (instance->removed()) continue;
@@ -166,16 +166,21 @@ void Stage::State::refresh_stale() {
             }
         }
 
-        const Sprite& sprite = sprites[instance->sprite];
-
-        instance->frames_ = instance->sprite.get() ? sprite.frames : 0;
-        if (instance->culled_) {
-            instance->painted_ = Pose(*instance, sprite, instance->position())
-                                     .span({0, 0, sprite.width - 1, sprite.height - 1});
-        }
+        // Most of those that change only move, and their sprite need not be looked up.
+        const bool new_sprite = std::exchange(instance->new_sprite_, false) || sprites_changed;
+        if (new_sprite || instance->culled_) read_sprite(*instance);
         if (!std::exchange(instance->moved_, true)) moved.push_back(instance);
     }
     stale.clear();
+}
+
+void Stage::State::read_sprite(Instance& instance) {
+    const Sprite& sprite = sprites[instance.sprite];
+    instance.frames_ = instance.sprite.get() ? sprite.frames : 0;
+    if (instance.culled_) {
+        instance.painted_ = Pose(instance, sprite, instance.position())
+                                .span({0, 0, sprite.width - 1, sprite.height - 1});
+    }
 }
 
 void Stage::State::file(Instance& instance, const Box& bounds) {
@@ -200,14 +205,18 @@ void Stage::State::file_as_it_stands(Instance& instance) {
 }
 
 Roster& Stage::State::searchable(Kind kind) {
-    catch_up();
     Roster& roster = family(kind);
+    file_waiting(roster);
+    return roster;
+}
+
+void Stage::State::file_waiting(Roster& roster) {
+    catch_up();
     // Only active members wait: one that is deactivated or removed leaves the grid at once.
     for (auto member = roster.members.begin(); member != roster.members.end() && roster.unfiled > 0;
          ++member) {
         if ((*member)->unfiled_) file_as_it_stands(**member);
     }
-    return roster;
 }
 
 Stage::Stage(Engine& engine, const Sprites& sprites, ObjectTypes types)

@@ -127,7 +127,6 @@ public:
 private:
     friend class Engine;
     friend class Instance;
-    friend void mark_changed(Instance& instance);
 
     Stage(Engine& engine, const Sprites& sprites, ObjectTypes types);
     ~Stage();

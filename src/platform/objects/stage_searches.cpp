@@ -1,6 +1,8 @@
 // Finding instances: by family, by distance and by the pixels they cover.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "platform/objects/mask.h"
@@ -14,8 +16,9 @@ void Stage::State::visit_near(Kind kind, const Box& area, Visitor visitor) {
     // Looking into a cell costs about as much as looking at this many members.
     constexpr std::int64_t cell_cost = 4;
 
-    if (family(kind).active == 0) return;
-    const Roster& roster = searchable(kind);
+    Roster& roster = family(kind);
+    if (roster.active == 0) return;
+    file_waiting(roster);
     if (std::ssize(roster.members) <= cell_cost * SpatialGrid::cells_under(area)) {
         for (Instance* member : roster.members) {
             if (member->filed_.overlaps(area)) visitor(*member);
@@ -35,6 +38,19 @@ Instance* Stage::State::oldest_near(Kind kind, const Box& area, const Instance* 
         if (test(candidate)) oldest = &candidate;
     });
     return oldest;
+}
+
+const Mask& Stage::State::asker_mask(const Instance& asker, Vec2 place) {
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const MaskPose pose{
+        {bits(place.x), bits(place.y), bits(asker.frame), bits(asker.x_scale), bits(asker.y_scale),
+         bits(asker.rotation), asker.sprite.get().key(), asker.mask.get().key()},
+        sprites.revision()};
+    if (!last_mask || pose != last_pose) {
+        last_mask.emplace(sprites, asker, place);
+        last_pose = pose;
+    }
+    return *last_mask;
 }
 
 bool Stage::State::meets_filed(const Mask& own, const Instance& candidate) const {
@@ -113,7 +129,7 @@ Instance* Stage::on_line(Kind family, Vec2 from, Vec2 to, const Instance* except
 }
 
 Instance* Stage::touched_by(const Instance& asker, Kind family, Vec2 place) const {
-    const Mask own(state_->sprites, asker, place);
+    const Mask& own = state_->asker_mask(asker, place);
     return state_->oldest_near(family, own.bounds(), &asker, [&](const Instance& candidate) {
         return state_->meets_filed(own, candidate);
     });

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -56,6 +57,8 @@ struct Stage::State {
         if (!stale.empty() || sprites_revision != sprites.revision()) refresh_stale();
     }
     void refresh_stale();
+    /// Learns its frames again, and where it can be seen if it is culled.
+    void read_sprite(Instance& instance);
     void file(Instance& instance, const Box& bounds);
     /// Files it with the bounds of its mask where it stands.
     void file_as_it_stands(Instance& instance);
@@ -63,6 +66,8 @@ struct Stage::State {
     /// with is filed anew only when a family of its is searched: most bubbles, sparks and puffs
     /// never are.
     Roster& searchable(Kind kind);
+    /// The same for a family already found.
+    void file_waiting(Roster& roster);
 
     /// Calls `visitor` for each active member of the family whose bounds overlap the area.
     template <class Visitor>
@@ -70,6 +75,9 @@ struct Stage::State {
     /// Whether a mask meets one that the grid has just filed. One that covers the whole of its
     /// bounds, as most walls do, is told by those, and needs no mask of its own.
     bool meets_filed(const Mask& own, const Instance& candidate) const;
+    /// The mask of an asker at a place, kept for the next search from the same pose: a piece of
+    /// debris asks for walls and then for rock where it is going.
+    const Mask& asker_mask(const Instance& asker, Vec2 place);
     /// The oldest of those that pass the test.
     template <class Test>
     Instance* oldest_near(Kind kind, const Box& area, const Instance* except, Test test);
@@ -97,6 +105,15 @@ struct Stage::State {
     std::array<Roster, event_count> listeners;   ///< For the events that go by age.
     std::array<DepthOrder, event_count> orders;  ///< For those that go by depth.
     SpatialGrid grid;
+
+    /// All that a mask is made from, bit for bit, so that the same pose is never mistaken.
+    struct MaskPose {
+        std::array<std::uint64_t, 8> fields{};
+        unsigned sprites_revision = 0;
+        bool operator==(const MaskPose&) const = default;
+    };
+    MaskPose last_pose;
+    std::optional<Mask> last_mask;
 
     // Short lists of the instances that need attention, so that the rest cost nothing.
     std::vector<Instance*> stale;

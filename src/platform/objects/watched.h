@@ -1,13 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
+
+#include "platform/asset_id.h"
 
 namespace platform {
 
 class Instance;
 
 /// Tells the instance's stage that it has to be looked at again before the next search or drawing.
-void mark_changed(Instance& instance);
+/// Defined with Instance, inline: most writes come to an instance that is marked already, as `y`
+/// just after `x`, or to one that is still being made, and cost no call.
+inline void mark_changed(Instance& instance);
+/// The same when its sprite or its mask has changed, which the stage then looks up again. Most
+/// changes are moves, and need no look-up.
+inline void mark_sprite_changed(Instance& instance);
 
 /// A field that reads and writes like a plain value, and marks its instance when it changes. That
 /// is what lets game code assign `x` freely while searches use a grid.
@@ -28,7 +36,11 @@ public:
     Watched& operator=(T value) {
         if (value == value_) return *this;
         value_ = value;
-        mark_changed(owner());
+        if constexpr (std::is_same_v<T, SpriteId>) {
+            mark_sprite_changed(owner());
+        } else {
+            mark_changed(owner());
+        }
         return *this;
     }
     Watched& operator=(const Watched& other) { return *this = other.value_; }

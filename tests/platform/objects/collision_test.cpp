@@ -250,6 +250,31 @@ TEST_F(Collision, EveryWatchedFieldTellsItsOwnInstancesStage) {
     }
 }
 
+TEST_F(Collision, ASecondSearchFromTheSamePlaceSeesWhatChangedInTheAsker) {
+    const Wall& wall = engine->create<Wall>({-20, 0});  // From -28 to -13 across.
+    auto& asker = engine->create<Thing>();
+    const struct {
+        Vec2 place;
+        SpriteId sprite;
+        std::function<void()> change;
+    } cases[] = {
+        {{0, 0}, beam, [&] { asker.x_scale = -1; }},
+        {{0, 0}, beam, [&] { asker.rotation = 180; }},
+        {{-14, 12}, beam, [&] { asker.y_scale = 6; }},
+        {{-5, 0}, beam, [&] { asker.mask = tile; }},
+        {{-5, 0}, beam, [&] { asker.sprite = tile; }},
+        {{-12, 0}, hook, [&] { asker.frame = 0; }},
+        {{0, 0}, beam, [&] { add_block("beam", {60, 3}, {59, 1}); }},
+    };
+    for (const auto& [place, sprite, change] : cases) {
+        asker.sprite = sprite, asker.mask = SpriteId();
+        asker.x_scale = asker.y_scale = 1, asker.rotation = 0, asker.frame = 1;
+        ASSERT_EQ(asker.touching_at<Wall>(place), nullptr) << place.x << ' ' << place.y;
+        change();
+        EXPECT_EQ(asker.touching_at<Wall>(place), &wall) << place.x << ' ' << place.y;
+    }
+}
+
 TEST_F(Collision, AbsurdNumbersNeitherHangNorHideTheRest) {
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const Wall& sane = engine->create<Wall>({-5000, 40});

@@ -330,6 +330,31 @@ TEST_F(Frame, AnimationEndsOnTimeInBothDirections) {
     EXPECT_NEAR(a.frame, 1.5, tolerance);
 }
 
+TEST_F(Frame, FramesWrapBySpriteThatItHasNowWhateverElseChanged) {
+    start();
+    Probe& a = probe("a");
+    const SpriteId two = add_sprite("two", {"#", "."}, MaskShape::none, {}, 2);
+    const SpriteId three = add_sprite("three", {"#", ".", "#"}, MaskShape::none, {}, 3);
+    a.sprite = three;
+    a.frame_speed = 1;
+    const struct {
+        std::function<void()> change;
+        double after;
+    } steps[] = {
+        {[&] { a.frame = 1; }, 2},
+        {[&] { a.x = 5, a.frame = 2; }, 0},
+        {[&] { a.sprite = two, a.frame = 1; }, 0},
+        {[&] { a.mask = three, a.y = 9, a.frame = 1; }, 0},
+        {[&] { a.sprite = three, a.x = 7, a.frame = 1; }, 2},
+        {[&] { a.sprite = SpriteId(), a.frame = 1; }, 1},
+    };
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].change();
+        run();
+        EXPECT_NEAR(a.frame, steps[step].after, tolerance) << "step " << step;
+    }
+}
+
 TEST_F(Frame, RemovalRunsOnceWhileStillCountedAndRefsKnow) {
     start();
     Probe& a = probe("a");

@@ -49,62 +49,10 @@ const Color* row_of(const Stamp& stamp, int y) {
     return stamp.image.row(stamp.area.y + y) + stamp.area.x;
 }
 
-/// Pixel for pixel, mirrored at most, each row only where it shows. `first_column` and
-/// `first_row` are the pixels of the area that land on the first of those covered. Kept in line
-/// with its callers, through which every plain sprite passes.
-[[gnu::always_inline]] inline void blit_shaped(Image& target, const Image& image,
-                                               std::span<const RowShape> shapes, Rect area,
-                                               Span across, int first_column, Span down,
-                                               int first_row, bool mirrored, bool flipped) {
-    const int width = across.length();
-    const int row_step = flipped ? -1 : 1;
-    const int source_row = area.y + first_row;
-    // The leftmost pixel of the source that lands on the target.
-    const int leftmost = area.x + (mirrored ? first_column - width + 1 : first_column);
-    const ShapedRows rows{.from = image.row(source_row) + leftmost,
-                          .from_stride = std::ptrdiff_t{row_step} * image.width(),
-                          .shapes = &shapes[static_cast<std::size_t>(source_row)],
-                          .shape_stride = row_step,
-                          .offset = leftmost,
-                          .whole = leftmost == 0 && width == image.width()};
-    const Row to = row_in(target, down.begin, across);
-    if (mirrored) {
-        blend_shaped_rows_mirrored(to, target.width(), rows, down.length());
-    } else {
-        blend_shaped_rows(to, target.width(), rows, down.length());
-    }
-}
-
 void blit_shaped(Image& target, const Stamp& stamp, Span across, int first_column, Span down,
                  int first_row, const Look& look) {
     blit_shaped(target, stamp.image, stamp.shapes, stamp.area, across, first_column, down,
                 first_row, look.x_scale < 0, look.y_scale < 0);
-}
-
-/// One axis of a stamp drawn pixel for pixel from a whole pixel and a whole origin: the pixels
-/// that `Axis` finds for it, and the stamp's pixel under the first, found in whole numbers.
-struct WholeAxis {
-    WholeAxis(int at, int origin, bool mirrored, int length, int limit) {
-        // The pixel on which the stamp's first pixel lands, or its last when it is mirrored.
-        const int low = mirrored ? at + origin - length : at - origin;
-        covered = {std::clamp(low, 0, limit), std::clamp(low + length, 0, limit)};
-        first = mirrored ? at + origin - covered.begin - 1 : covered.begin - low;
-    }
-
-    Span covered;
-    int first;  ///< Of the stamp's area.
-};
-
-/// Pixel for pixel, mirrored at most, from a whole pixel with a whole origin.
-[[gnu::always_inline]] inline void blit_whole(Image& target, const Image& image,
-                                              std::span<const RowShape> shapes, Rect area, int x,
-                                              int y, int origin_x, int origin_y, bool mirrored,
-                                              bool flipped) {
-    const WholeAxis across(x, origin_x, mirrored, area.width, target.width());
-    const WholeAxis down(y, origin_y, flipped, area.height, target.height());
-    if (across.covered.empty() || down.covered.empty()) return;
-    blit_shaped(target, image, shapes, area, across.covered, across.first, down.covered, down.first,
-                mirrored, flipped);
 }
 
 /// Most sprites are drawn upright, untinted, at most mirrored, from a whole pixel with a whole
@@ -390,11 +338,6 @@ void blit_turned(Image& target, const Stamp& stamp, Vec2 at, const Look& look, C
 }
 
 }  // namespace
-
-void blit_whole(Image& target, const WholeFrame& frame, int x, int y, bool mirrored, bool flipped) {
-    blit_whole(target, frame.image, frame.shapes, {0, frame.top, frame.image.width(), frame.height},
-               x, y, frame.origin_x, frame.origin_y, mirrored, flipped);
-}
 
 void blit(Image& target, const Stamp& stamp, Vec2 at, const Look& look) {
     if (blit_whole(target, stamp, at, look)) return;

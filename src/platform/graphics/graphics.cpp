@@ -105,7 +105,8 @@ Vec2 Graphics::on_target(Vec2 position) const {
     return rounded(position) - corner_;
 }
 
-bool Graphics::may_show(Vec2 position, double reach) const {
+// Asked of every sprite drawn, and inline so that it costs no call.
+inline bool Graphics::may_show(Vec2 position, double reach) const {
     if (!target_) return false;
     const Vec2 at = position - corner_;
     const double margin = reach + 1;  // The position is not rounded yet.

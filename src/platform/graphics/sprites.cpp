@@ -126,21 +126,25 @@ bool holds_frames(const Image& picture, const Sprite& sprite) {
     return picture.size() == Size{sprite.width, sprite.height * sprite.frames};
 }
 
+/// Reads the picture from its file. Throws DataError. Kept apart from `picture_of`, so that what
+/// every drawing asks, whether it is in memory, costs no call.
+[[gnu::noinline]] void read_picture(Entry& entry) {
+    if (entry.reading.valid()) {
+        std::tie(entry.picture, entry.shapes) = entry.reading.get();
+    } else {
+        entry.picture = Image::load_png(entry.file);
+    }
+    if (!holds_frames(entry.picture, entry.sprite)) {
+        entry.release();
+        throw DataError(entry.file, "it is not of the size that sprites.json gives");
+    }
+    entry.read = true;
+}
+
 /// Read from its file when it is not in memory. Throws DataError.
 const Image& picture_of(Entry& entry) {
     entry.asked = true;
-    if (!entry.file.empty() && !entry.read) {
-        if (entry.reading.valid()) {
-            std::tie(entry.picture, entry.shapes) = entry.reading.get();
-        } else {
-            entry.picture = Image::load_png(entry.file);
-        }
-        if (!holds_frames(entry.picture, entry.sprite)) {
-            entry.release();
-            throw DataError(entry.file, "it is not of the size that sprites.json gives");
-        }
-        entry.read = true;
-    }
+    if (!entry.read && !entry.file.empty()) read_picture(entry);
     return entry.picture;
 }
 

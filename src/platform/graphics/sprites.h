@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -31,9 +30,10 @@ struct Sprite {
     int frame_at(double counter) const {
         if (frames <= 1) return 0;
         // Nearly every counter is within the frames already, and needs no division. One that is
-        // not a number fails the test, and is left to the wrapping.
-        const double whole = std::floor(counter + tolerance);
-        if (whole >= 0 && whole < frames) return static_cast<int>(whole);
+        // not a number fails the test, and is left to the wrapping. Within them, the whole part
+        // is what a cast keeps, which costs less than the call of a rounding.
+        const double place = counter + tolerance;
+        if (place >= 0 && place < frames) return static_cast<int>(place);
         return wrapped_frame(counter);
     }
 

@@ -1,6 +1,9 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -170,6 +173,30 @@ TEST(Sprites, ThoseCutWhilePlayingCanBeReplacedAndRemoved) {
     sprites.remove(first);
     EXPECT_EQ(sprites[first].shape, MaskShape::none);
     EXPECT_FALSE(sprites.named("first"));
+}
+
+TEST(Sprites, ACounterShowsItsWholePartWrappedIntoTheFrames) {
+    const Sprite four{.frames = 4};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const auto& [counter, frame] : std::initializer_list<std::pair<double, int>>{
+             {0, 0},
+             {-0.0, 0},
+             {2.7, 2},
+             {1 - tolerance / 2, 1},  // Ten steps of a tenth fall just short of the next frame.
+             {4 - tolerance / 2, 0},
+             {3.99, 3},
+             {4, 0},
+             {9.5, 1},
+             {-0.5, 3},
+             {-4, 0},
+             {nan, 0},
+             {infinity, 0},
+             {-infinity, 0},
+         }) {
+        EXPECT_EQ(four.frame_at(counter), frame) << counter;
+    }
+    EXPECT_EQ(Sprite{}.frame_at(2.5), 0);
 }
 
 }  // namespace

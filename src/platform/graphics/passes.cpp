@@ -67,7 +67,8 @@ public:
         doubt_ = 1e-6 * std::max(reach, 1.0);
     }
 
-    int of_row(int row) {
+    /// Kept in line with the loop over the rows, which then holds the waves in registers.
+    [[gnu::always_inline]] int of_row(int row) {
         if (!steady_) return sway_of_row(row, pass_, width_);
         if (row != next_row_) start_at(row);
         ++next_row_;
@@ -123,12 +124,13 @@ void sway_row(Row to, const Image& picture, int x, int y, int sway) {
     const Color* from = picture.row(y);
     const int width = picture.width();
     const int count = static_cast<int>(to.size());
-    // Pixel `i` of `to` is pixel `x + i - sway` of the picture's row, held at either end.
+    // Pixel `i` of `to` is pixel `x + i - sway` of the picture's row, held at either end. A sway
+    // is a pixel or two, and so is what is drawn out.
     const int lead = std::clamp(sway - x, 0, count);
     const int tail = std::clamp(width + sway - x, lead, count);
-    fill_row(to.first(static_cast<std::size_t>(lead)), from[0]);
+    std::fill_n(to.begin(), lead, from[0]);
     if (tail > lead) std::copy_n(from + (x + lead - sway), tail - lead, to.begin() + lead);
-    fill_row(to.subspan(static_cast<std::size_t>(tail)), from[width - 1]);
+    std::fill(to.begin() + tail, to.end(), from[width - 1]);
 }
 
 /// Calls `draw(to, x, y)` for each row of the target that a picture covers, with the place in the

@@ -198,6 +198,8 @@ std::vector<RoadFrame> play(const Stretch& stretch, std::size_t most = SIZE_MAX)
         frames.push_back({.milliseconds = taken,
                           .crowd = game.count<platform::Instance>(),
                           .fight = fighting,
+                          // Numbered as the driver's state numbers it: the frames run, this one
+                          // among them.
                           .happenings = fmt::format("frame {}: {}", driver.frames_run(),
                                                     describe(before, Situation(game)))});
         if (frames.size() >= most) throw Timed{};

@@ -14,6 +14,8 @@ void start_boss_music(Game& game, SoundId song) {
 }
 
 void read_ahead(Game& game, std::span<const SpriteId> pictures, std::span<const SoundId> sounds) {
-    for (const SpriteId picture : pictures) game.sprites.picture(picture);
+    // Made ready to draw, with where each of their rows shows, which a first drawing would
+    // otherwise find on such a frame.
+    for (const SpriteId picture : pictures) game.sprites.drawable(picture);
     for (const SoundId sound : sounds) game.audio.read_ahead(sound);
 }

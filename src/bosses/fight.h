@@ -15,5 +15,6 @@ void start_boss_music(Game& game, SoundId song);
 
 /// Reads now the pictures and sounds that a fight first shows or plays on one of its busiest
 /// frames, such as the dust of a rock wall that it bursts, so that no such frame also waits on a
-/// file. A boss calls it when it is made, while little is on screen.
+/// file, nor works out how a picture's rows are to be drawn. A boss calls it when it is made, while
+/// little is on screen.
 void read_ahead(Game& game, std::span<const SpriteId> pictures, std::span<const SoundId> sounds);

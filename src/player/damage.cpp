@@ -154,7 +154,7 @@ void player_take_final_hit(obj_player& player) {
 }
 
 void read_ahead_death(Game& game) {
-    game.sprites.picture(spr_death_spark);
+    game.sprites.drawable(spr_death_spark);
     game.audio.read_ahead(snd_cat_deathcry);
 }
 

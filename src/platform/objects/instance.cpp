@@ -170,6 +170,11 @@ bool Instance::is(Kind family) const {
     return family == kind<Instance>;
 }
 
+// Its type's kind stands for its own type, and comparing them compares no names of types.
+bool Instance::is_exactly(Kind kind) const {
+    return type_->kind == kind;
+}
+
 void Instance::remove() {
     engine_->remove(*this);
 }

@@ -129,8 +129,9 @@ public:
     bool is(Kind family) const;
     template <class T>
     bool is_exactly() const {
-        return typeid(*this) == typeid(T);
+        return is_exactly(kind<T>);
     }
+    bool is_exactly(Kind kind) const;
     /// Null when it is not a T.
     template <class T>
     T* as() {

@@ -106,13 +106,21 @@ void Stage::State::keep_family(const ObjectType& head) {
         lineages[index].rosters.push_back(&lineage.family);
         lineages[index].families.push_back(&lineage.family);
     }
+    int left = 0;
+    for (const std::size_t index : lineage.descendants) left += lineages[index].instances;
+
+    // The walk goes from the newest and stops at the last member: a family is often first asked
+    // for just as its first members come, such as the sparks of a burst, and they come last.
     Roster& roster = lineage.family;
-    for (Instance* instance : everyone.members) {
-        if (!member_type[instance->type().index]) continue;
-        roster.members.push_back(instance);
-        roster.active += instance->active() ? 1 : 0;
-        roster.unfiled += instance->unfiled_ ? 1 : 0;
+    for (auto instance = everyone.members.rbegin(); left > 0 && instance != everyone.members.rend();
+         ++instance) {
+        if (!member_type[(*instance)->type().index]) continue;
+        roster.members.push_back(*instance);
+        roster.active += (*instance)->active() ? 1 : 0;
+        roster.unfiled += (*instance)->unfiled_ ? 1 : 0;
+        --left;
     }
+    std::ranges::reverse(roster.members);
 }
 
 Stage::State::Remembered& Stage::State::remembered_for(Kind kind) {
@@ -242,7 +250,8 @@ Instance& Stage::create(Kind kind, Vec2 at) {
     instance.engine_ = &state_->engine;
 
     // It is active from the start: one pass over its lists does what `set_active` would.
-    const State::Lineage& lineage = state_->lineage_of(instance);
+    State::Lineage& lineage = state_->lineage_of(instance);
+    ++lineage.instances;
     instance.life_ = Instance::Life::active;
     for (Roster* roster : lineage.rosters) {
         roster->members.push_back(&instance);
@@ -293,7 +302,8 @@ void Stage::free_removed() {
     std::vector<Roster*>& rosters = state.sweeping;
     std::vector<DepthOrder*>& orders = state.sweeping_orders;
     for (Instance* instance : leaving) {
-        const State::Lineage& lineage = state.lineage_of(*instance);
+        State::Lineage& lineage = state.lineage_of(*instance);
+        --lineage.instances;
         for (Roster* roster : lineage.rosters) {
             if (roster->leaving.empty()) rosters.push_back(roster);
             roster->leaving.push_back(instance);

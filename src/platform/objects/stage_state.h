@@ -34,6 +34,7 @@ struct Stage::State {
         /// Most families never are, and a burst of effects would fill a few lists each for nothing.
         Roster family;
         bool kept = false;
+        int instances = 0;  ///< Of this very type, on the stage until they are freed.
         std::vector<std::size_t> descendants;  ///< By their indices, its own among them.
         std::vector<Roster*> rosters;          ///< Every one that its instances are on.
         std::vector<Roster*> families;         ///< Those of them that a search may ask for.

@@ -32,9 +32,10 @@ constexpr double screen_below = 1;
 
 /// The lift's own descent carries these along, so that the view keeps them where they are.
 bool rides_with_the_view(const Instance& instance) {
-    if (instance.is<obj_player>() || instance.is<obj_trashcan>()) return false;
     // The tiles, the lift and every other kind of wall slide past; a plain hidden wall rides.
-    return !instance.is<obj_wall>() || instance.is_exactly<obj_wall>();
+    // Walls are most of the shaft, so they are told first: the player and the trashcans are none.
+    if (instance.is<obj_wall>()) return instance.is_exactly<obj_wall>();
+    return !instance.is<obj_player>() && !instance.is<obj_trashcan>();
 }
 
 void move_riders(Game& game, double dy) {

@@ -404,6 +404,8 @@ TEST_F(Frame, RemovingOldAndYoungInOneFrameKeepsTheRestInOrder) {
 
 TEST_F(Frame, AFamilyFirstAskedForLateFindsWhatWasMadeBefore) {
     start();
+    probe("freed").remove();
+    run();
     probe("a");
     auto& block = engine->create<Block>();
     auto& heir = engine->create<Heir>();

@@ -1,7 +1,6 @@
 #include "platform/graphics/rows.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +10,8 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+#include "platform/graphics/wide.h"
 
 namespace platform {
 namespace {
@@ -32,6 +33,17 @@ void store(Color* pixel, Word word) {
     std::memcpy(static_cast<void*>(pixel), &word, sizeof word);
 }
 
+/// Eight pixels as one value, which the wide loops hold in one vector and others in two.
+using Eight = Word __attribute__((vector_size(8 * sizeof(Word))));
+
+/// A copy of eight pixels a vector at a time: the compiler copies a block of known length in
+/// pieces of a quarter of the widest vector.
+void copy_eight(Color* __restrict to, const Color* __restrict from) {
+    Eight lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    std::memcpy(static_cast<void*>(to), &lanes, sizeof lanes);
+}
+
 /// Divides by 255, to the nearest.
 std::uint8_t scale_down(int product) {
     const auto rounded = static_cast<std::uint16_t>(product + 128);
@@ -40,22 +52,9 @@ std::uint8_t scale_down(int product) {
 
 bool is_opaque(const Color* row, std::size_t count) {
     Word common = alpha_bits;
-    std::size_t i = 0;
-#ifdef __SSE2__
     // The palette pass asks it of whole rows of the picture, which a word at a time takes long.
-    constexpr std::size_t lanes = sizeof(__m128i) / sizeof(Color);
-    __m128i even = _mm_set1_epi32(-1);
-    __m128i odd = even;
-    for (; i + 2 * lanes <= count; i += 2 * lanes) {
-        even = _mm_and_si128(even, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
-        odd =
-            _mm_and_si128(odd, _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + lanes)));
-    }
-    std::array<Word, lanes> words{};
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(words.data()), _mm_and_si128(even, odd));
-    for (const Word word : words) common &= word;
-#endif
-    for (; i < count; ++i) common &= load(row + i);
+#pragma GCC unroll 2
+    for (std::size_t i = 0; i < count; ++i) common &= load(row + i);
     return common == alpha_bits;
 }
 
@@ -98,18 +97,20 @@ struct Survey {
     const auto move = [&](int at, std::size_t pixels) {
         std::memcpy(static_cast<void*>(to + at), from + at, pixels * sizeof(Color));
     };
+    const auto move_eights = [&](int at, int eights) {
+        for (int i = 0; i < eights; ++i) copy_eight(to + at + 8 * i, from + at + 8 * i);
+    };
     constexpr int tile = tile_width;
-    if (count == tile) {
-        move(0, tile_width);
+    if (count >= 8 && count <= tile) {
+        // A tile's row among them, the most common of all.
+        move_eights(0, 1);
+        move_eights(count - 8, 1);
     } else if (count > 2 * tile) {
         std::copy_n(from, count, to);
     } else if (count > tile) {
         // A puff of smoke is a little wider than a tile.
-        move(0, tile_width);
-        move(count - tile, tile_width);
-    } else if (count >= 8) {
-        move(0, 8);
-        move(count - 8, 8);
+        move_eights(0, 2);
+        move_eights(count - tile, 2);
     } else if (count >= 4) {
         move(0, 4);
         move(count - 4, 4);
@@ -149,9 +150,11 @@ void blend_soft(Color* __restrict to, const Color* __restrict from, std::ptrdiff
 }
 
 /// Nearly every pixel is either opaque or clear, and those need no arithmetic. So the opaque ones
-/// are copied first, and the row is gone over again only if some were neither.
+/// are copied first, and the row is gone over again only if some were neither. Kept in line, as
+/// the other helpers of the marked row functions are, so that it is built for the wide vectors too.
 template <int step>
-void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t count) {
+[[gnu::always_inline]] inline void blend(Color* __restrict to, const Color* __restrict from,
+                                         std::ptrdiff_t count) {
     if (copy_opaque<step>(to, from, count) != 0) blend_soft<step>(to, from, count);
 }
 
@@ -165,9 +168,11 @@ void blend(Color* __restrict to, const Color* __restrict from, std::ptrdiff_t co
     if (soft < soft_end) blend_soft<1>(below + soft, above + soft, soft_end - soft);
 }
 
-/// The rows of `blend_shaped_rows`, their shapes cut to the target's width or not.
+/// The rows of `blend_shaped_rows`, their shapes cut to the target's width or not. In line, as
+/// `blend`.
 template <bool cut>
-void blend_shaped_rows_cut(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count) {
+[[gnu::always_inline]] inline void blend_shaped_rows_cut(Row to, std::ptrdiff_t to_stride,
+                                                         const ShapedRows& rows, int count) {
     const int width = static_cast<int>(to.size());
     // Held apart from `rows`, which a store of a pixel could otherwise have changed for all the
     // compiler knows, so that a row costs no reloading.
@@ -198,8 +203,9 @@ void recolor(Color* to, const Color* from, std::size_t count, const Palette& pal
 }
 
 /// Much of a picture is runs of one grey, above all the black margins, and a run is filled
-/// faster than each of its pixels is looked up.
-void recolor_opaque(Row to, const Color* from, const Palette& palette) {
+/// faster than each of its pixels is looked up. In line, as `blend`.
+[[gnu::always_inline]] inline void recolor_opaque(Row to, const Color* from,
+                                                  const Palette& palette) {
     constexpr std::size_t run = 16;
     const std::size_t count = to.size();
     std::size_t i = 0;
@@ -282,6 +288,11 @@ Stretch survey_stretch(const Color* pixels) {
 #endif
 }
 
+void copy_stretch(Color* __restrict to, const Color* __restrict from) {
+    copy_eight(to, from);
+    copy_eight(to + stretch / 2, from + stretch / 2);
+}
+
 void fill_stretch(Color* to, Color color) {
     const Word word = load(&color);
 #pragma GCC unroll 16
@@ -319,14 +330,15 @@ std::vector<RowShape> row_shapes(const Image& picture) {
     return shapes;
 }
 
-void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows, int count) {
+WIDE_LOOPS void blend_shaped_rows(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows,
+                                  int count) {
     // Most sprites lie wholly on the target, and then no row's shape needs cutting.
     if (rows.whole) return blend_shaped_rows_cut<false>(to, to_stride, rows, count);
     blend_shaped_rows_cut<true>(to, to_stride, rows, count);
 }
 
-void blend_shaped_rows_mirrored(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows,
-                                int count) {
+WIDE_LOOPS void blend_shaped_rows_mirrored(Row to, std::ptrdiff_t to_stride, const ShapedRows& rows,
+                                           int count) {
     const int width = static_cast<int>(to.size());
     // As in `blend_shaped_rows_cut`.
     const RowShape* const shapes = rows.shapes;
@@ -369,11 +381,11 @@ Color mix(Color from, Color to, int weight) {
             channel(from.alpha, to.alpha)};
 }
 
-bool all_opaque(const Color* row, std::size_t count) {
+WIDE_LOOPS bool all_opaque(const Color* row, std::size_t count) {
     return is_opaque(row, count);
 }
 
-void fill_row(Row to, Color color) {
+WIDE_LOOPS void fill_row(Row to, Color color) {
     const Word word = load(&color);
     // The view is cleared every frame, and a loop of a vector's store alone spends as much on
     // its counting as on its storing.
@@ -391,12 +403,12 @@ void paint_row(Row to, Color color) {
     }
 }
 
-void blend_row(Row to, const Color* from) {
+WIDE_LOOPS void blend_row(Row to, const Color* from) {
     blend<1>(to.data(), from, std::ssize(to));
 }
 
-void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdiff_t from_stride,
-                int rows) {
+WIDE_LOOPS void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from,
+                           std::ptrdiff_t from_stride, int rows) {
     constexpr std::size_t layer_width = 128;
     const auto for_rows = [&](auto draw) {
         for (int y = 0; y < rows; ++y) draw(to.data() + y * to_stride, from + y * from_stride);
@@ -409,8 +421,7 @@ void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdif
         Word others = 0;
         for_rows([&](Color* below, const Color* above) {
             if (Survey(above, tile_width).opaque()) {
-                // Of a length that is known, so that it is copied in place rather than called.
-                std::memcpy(static_cast<void*>(below), above, tile_width * sizeof(Color));
+                copy_pixels(below, above, static_cast<int>(tile_width));
             } else {
                 others |= copy_opaque<1>(below, above, tile_width);
             }
@@ -428,7 +439,7 @@ void blend_rows(Row to, std::ptrdiff_t to_stride, const Color* from, std::ptrdif
     });
 }
 
-void blend_row_mirrored(Row to, const Color* last) {
+WIDE_LOOPS void blend_row_mirrored(Row to, const Color* last) {
     // A tile's row, of a length known here, goes into vector code, as it does unmirrored.
     if (to.size() == tile_width) return blend<-1>(to.data(), last, tile_width);
     blend<-1>(to.data(), last, std::ssize(to));
@@ -442,12 +453,12 @@ void tint_row(Row row, Color tint) {
     }
 }
 
-void recolor_row(Row to, const Color* from, const Palette& palette) {
+WIDE_LOOPS void recolor_row(Row to, const Color* from, const Palette& palette) {
     recolor_opaque(to, from, palette);
 }
 
-Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette,
-                        bool stop_where_clear) {
+WIDE_LOOPS Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette,
+                                   bool stop_where_clear) {
     // A sprite that moves changes a few stretches of a row, and the rest keeps its colours.
     Changes changes;
     std::size_t i = 0;
@@ -455,8 +466,7 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
         if (!stretch_changed(from + i, seen.data() + i)) continue;
         const Stretch now = survey_stretch(from + i);
         if (stop_where_clear && !now.opaque) return {.any = true, .opaque = false};
-        // Of a length that is known, so that it is copied in place rather than called.
-        std::memcpy(static_cast<void*>(seen.data() + i), from + i, stretch * sizeof(Color));
+        copy_stretch(seen.data() + i, from + i);
         // A flash, the black behind the world or a wall's face is filled rather than looked up.
         if (now.one_color) {
             fill_stretch(to.data() + i, palette[from[i].red]);
@@ -477,7 +487,7 @@ Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& pale
     return changes;
 }
 
-void blend_row(Row to, const Color* from, const Palette& palette) {
+WIDE_LOOPS void blend_row(Row to, const Color* from, const Palette& palette) {
     const Survey survey(from, to.size());
     if (survey.opaque() && survey.one_color()) return fill_row(to, palette[from->red]);
     if (survey.opaque()) return recolor_opaque(to, from, palette);

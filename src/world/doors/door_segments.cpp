@@ -33,6 +33,11 @@ bool hand_on_closing(obj_door_auto_U& door) {
 }
 
 void link_along(obj_door1_U& door, Vec2 reach) {
+    if (door.set_aside) {
+        // No search finds it, so it is no other's neighbour: it must open on its own.
+        door.master = true;
+        return;
+    }
     door.lower = segment_beside(door, reach);
     door.upper = segment_beside(door, reach * -1);
     if (!door.lower) door.master = true;

@@ -62,6 +62,29 @@ void shut_last_segment(obj_door_auto_U& door) {
     }
 }
 
+// ---- Met from beyond ----
+
+/// Without a sprite it has no mask, so it neither shows nor stops anything.
+void set_aside_from_player(obj_door1_U& door) {
+    door.set_aside = true;
+    door.sprite = SpriteId{};
+}
+
+/// Shuts the gap that the player stood in, once it has stepped out of it, and links the door's
+/// segments again with it among them.
+void take_place_once_clear(obj_door1_U& door) {
+    door.sprite = door.type().sprite;
+    if (door.touching<obj_player>()) {
+        door.sprite = SpriteId{};
+        return;
+    }
+    door.set_aside = false;
+    for (auto& closed : door.game().all<obj_door1_U>()) {
+        closed.master = false;
+        closed.set_timer(link_timer, 1);
+    }
+}
+
 // ---- Opening ----
 
 void link_closed(obj_door1_U& door) {
@@ -183,12 +206,14 @@ void obj_door1_U::create() {
 
 void obj_door1_U::room_start() {
     // A door that is shut from the start is met from inside its room. Come to from beyond it, it
-    // must not stand round the player, who could then go neither on nor back.
-    if (touching<obj_player>()) remove_quietly();
+    // must not stand round the player, who could then go neither on nor back, so it waits.
+    if (touching<obj_player>()) set_aside_from_player(*this);
 }
 
 void obj_door1_U::tick() {
     if (master && reports(*this)) begin_opening(game());
+    // Once the doors have begun to open, one set aside opens with them where it is.
+    if (set_aside && master) take_place_once_clear(*this);
     if (frame_changed(*this)) game().restart_sound(SideDoorSegment, sound_priority);
 }
 

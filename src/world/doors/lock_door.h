@@ -49,6 +49,9 @@ struct obj_door1_U : obj_wall {
     DoorTrigger trigger = scr_door_trigger_eny_all;
     bool flag = false;                    ///< The trigger has reported.
     bool override_enemy_destroy = false;  ///< Opening does not count the room's enemies as beaten.
+    /// Unseen and not solid, and linked to no other, while a player who came to it from beyond
+    /// stands in its place.
+    bool set_aside = false;
     int fr_last = 0;
 
     void create() override;

@@ -9,7 +9,7 @@ namespace walkthrough {
 
 namespace {
 
-// Close in under his fire, where his bombs and lobs fly over, but clear of the puddle at his feet;
+// Close in under his fire, where his bombs and lobs fly over, but clear of the trough at his feet;
 // when a column near that post is about to pour, back off until none is near.
 constexpr double near_post = 80;
 constexpr double farthest_post = 200;

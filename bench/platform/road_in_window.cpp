@@ -22,6 +22,7 @@
 
 #include "app/game_factory.h"
 #include "platform/host/frame_pacer.h"
+#include "platform/host/heap.h"
 #include "platform/host/screen.h"
 #include "platform/host/sdl.h"
 #include "platform/input/gamepad_reader.h"
@@ -137,6 +138,7 @@ private:
 }  // namespace
 
 int main() {
+    platform::share_one_heap();  // As the game's own program does.
     const platform::Subsystem video(SDL_INIT_VIDEO);
     if (!video.running()) {
         fmt::print(stderr, "road-in-window: no display\n");

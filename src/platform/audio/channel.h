@@ -14,8 +14,8 @@
 namespace platform {
 
 /// Room of its own, straight from the system, in which a whole effect is decoded before OpenAL
-/// takes its copy: taken from the sound thread's heap and freed at once, a block as long as an
-/// effect would be a hole there that later blocks fit only in part.
+/// takes its copy: taken from the heap and freed at once, a block as long as an effect would be a
+/// hole there that later blocks fit only in part.
 class DecodingPages {
 public:
     explicit DecodingPages(std::size_t samples);

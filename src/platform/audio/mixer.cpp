@@ -20,9 +20,8 @@ constexpr std::size_t samples_between_feeds = 2048;
 constexpr std::size_t effect_budget_bytes = std::size_t{1} << 20;
 
 /// A song's decoder and buffers come and go with every crossfade, and OpenAL's copy of each effect
-/// with the effects let go to make room: what they leave free is scattered through this thread's
-/// heap in pieces that the next ones only partly fit, and kept, its pages would add up to a slow
-/// growth.
+/// with the effects let go to make room: what they leave free is scattered through the heap in
+/// pieces that the next ones only partly fit, and kept, its pages would add up to a slow growth.
 void give_back_freed_memory() {
 #ifdef __GLIBC__
     malloc_trim(0);

@@ -10,6 +10,7 @@
 
 #include "platform/host/dialogs.h"
 #include "platform/host/frame_pacer.h"
+#include "platform/host/heap.h"
 #include "platform/host/screen.h"
 #include "platform/host/sdl.h"
 #include "platform/input/gamepad_reader.h"
@@ -167,6 +168,7 @@ private:
 }  // namespace
 
 int run_in_window(const Application& application) {
+    share_one_heap();
     const Log log;
     const Subsystem video(SDL_INIT_VIDEO);
     if (!has_display(video)) {

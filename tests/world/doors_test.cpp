@@ -82,30 +82,35 @@ TEST_F(LockRoom, TheWinIsRecordedByTheRoomsStateAndTheOverride) {
 }
 
 // Play meets these rooms from inside, but nothing else keeps the player from coming the other way.
+// The older closed door, which runs every frame rather than every tick, does the same.
 TEST_F(LockRoom, AShutDoorMetFromBeyondWaitsUntilThePlayerIsClearOfIt) {
-    std::vector<TestRoom> shut = rooms("obj_door1_U");
-    shut.back().plan = {"###################", "#.................#", "D.................#",
-                        "D.................#", "D.............F...#", "###################"};
-    start_in_suit(shut);
-    walk_in();
-    ASSERT_TRUE(wait_until([&] { return !screen_is_changing(game()); }));
-    EXPECT_FALSE(player().blocked());
-    const auto segments_waiting = [&] {
-        int waiting = 0;
-        for (const auto& door : game().all<obj_door1_U>()) waiting += door.set_aside ? 1 : 0;
-        return waiting;
-    };
-    EXPECT_GT(segments_waiting(), 0) << "what stood round the player waits";
-    EXPECT_LT(segments_waiting(), 3) << "only what stood round the player";
+    for (const char* door : {"obj_door1_U", "obj_door1_U1"}) {
+        SCOPED_TRACE(door);
+        std::vector<TestRoom> shut = rooms(door);
+        shut.back().plan = {"###################", "#.................#", "D.................#",
+                            "D.................#", "D.............F...#", "###################"};
+        start_in_suit(shut);
+        walk_in();
+        ASSERT_TRUE(wait_until([&] { return !screen_is_changing(game()); }));
+        EXPECT_FALSE(player().blocked());
+        const auto segments_waiting = [&] {
+            int waiting = 0;
+            for (const auto& segment : game().all<obj_door1_U>())
+                waiting += segment.set_aside ? 1 : 0;
+            return waiting;
+        };
+        EXPECT_GT(segments_waiting(), 0) << "what stood round the player waits";
+        EXPECT_LT(segments_waiting(), 3) << "only what stood round the player";
 
-    const double stood_at = player().x;
-    hold_for(keys::right, 30);
-    EXPECT_GT(player().x, stood_at + 10);
-    EXPECT_EQ(segments_waiting(), 0);
-    EXPECT_EQ(game().count<obj_door1_U>(), 3);
-    hold_for(keys::left, 60);
-    EXPECT_GT(player().x, cell_size) << "the door has shut behind it";
-    EXPECT_EQ(game().progress.current_room, shut.back().id);
+        const double stood_at = player().x;
+        hold_for(keys::right, 30);
+        EXPECT_GT(player().x, stood_at + 10);
+        EXPECT_EQ(segments_waiting(), 0);
+        EXPECT_EQ(game().count<obj_door1_U>(), 3);
+        hold_for(keys::left, 60);
+        EXPECT_GT(player().x, cell_size) << "the door has shut behind it";
+        EXPECT_EQ(game().progress.current_room, shut.back().id);
+    }
 }
 
 TEST_F(LockRoom, DoorsDoNotShutOnAPlayerThrownBackOutPastThem) {

@@ -35,7 +35,10 @@ STAGED = "qu_008"
 # Once the kilns are cooled their lava sets as rock, the falls' sources dry up and what swam in the
 # lava is gone; the drillers that sleep under it come out of their pockets.
 COOLED_MAP_NAME = "map3"
-TURNS_TO_ROCK = {"obj_hotlava", "obj_hotlava_flow"}
+LAVA, LAVA_FALL = "obj_hotlava", "obj_hotlava_flow"
+LAVA_BODY, LAVA_MOUND = "spr_hotlava_fill", "spr_hotlava_mound"
+LAVA_FALL_END = "spr_lavaflow_splashflow"
+TURNS_TO_ROCK = {LAVA, LAVA_FALL}
 DRIES_UP = {"obj_lavaflow_source", "obj_fireball", "obj_steam_cloud_generator"}
 ROCK = ("obj_wall2", "spr_rock")
 # An armoured driller placed in lava is gone while it is hot; once it has cooled, the driller
@@ -62,6 +65,33 @@ def _staged_surface(rooms, sprites, water_level):
         column: sorted(rows)[water_level] if water_level < len(rows) else None
         for column, rows in surfaces.items()
     }
+
+
+def _molten(instances):
+    """The hot lava as the room's start draws it. A cell under lava is the pool's body, and one
+    with no lava beside or under it wells up on its own, as a mound; the end of a fall splashes."""
+    lava = {i.cell for i in instances if i.type == LAVA}
+    falls = {i.cell for i in instances if i.type == LAVA_FALL}
+
+    def drawn(instance):
+        column, row = instance.cell
+        if instance.type == LAVA:
+            if (column, row - 1) in lava:
+                return replace(instance, sprite=LAVA_BODY)
+            if not {(column - 1, row), (column + 1, row), (column, row + 1)} & lava:
+                return replace(instance, sprite=LAVA_MOUND)
+        if instance.type == LAVA_FALL and (column, row + 1) not in falls:
+            return replace(instance, sprite=LAVA_FALL_END)
+        return instance
+
+    return [drawn(i) for i in instances]
+
+
+def _first_frame(instance, frames):
+    """Lava churns, each cell a frame on from its neighbour along a pool or down a fall."""
+    column, row = instance.cell
+    along = {LAVA: column, LAVA_FALL: row}.get(instance.type, 0)
+    return along % frames
 
 
 def _left_after_pumps(room, instances, water_level, surfaces):
@@ -95,9 +125,10 @@ def _left_after_cooling(instances):
 
 
 def _left_while_hot(instances):
-    """The instances that the kilns keep while their lava is hot."""
+    """The instances that the kilns keep while their lava is hot, drawn as the room's start
+    draws them."""
     lava = {i.cell for i in instances if i.type in TURNS_TO_ROCK}
-    return [i for i in instances if not (i.type == SLEEPS_IN_LAVA and i.cell in lava)]
+    return _molten([i for i in instances if not (i.type == SLEEPS_IN_LAVA and i.cell in lava)])
 
 
 def _picture_of(instance, sprites):
@@ -108,7 +139,9 @@ def _picture_of(instance, sprites):
         sheet = open_cached(sprites.find(name).picture)
         return sheet.crop((x, y, x + CELL, y + CELL)), (CELL // 2, CELL // 2)
     if sprite := sprites.find(instance.sprite):
-        return open_cached(sprite.picture).crop((0, 0, sprite.width, sprite.height)), sprite.origin
+        top = _first_frame(instance, sprite.frames) * sprite.height
+        picture = open_cached(sprite.picture).crop((0, top, sprite.width, top + sprite.height))
+        return picture, sprite.origin
     return None
 
 

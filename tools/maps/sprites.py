@@ -15,6 +15,7 @@ class Sprite:
     width: int
     height: int
     origin: tuple
+    frames: int = 1
 
 
 def _xpm_size(path):
@@ -53,7 +54,8 @@ class Sprites:
             raise Mistake(first.place, f"{name} has no picture")
 
         width, height = map(int, SIZE_READERS[picture.suffix](picture))
-        height //= int(options.get("frames", 1))
+        frames = int(options.get("frames", 1))
+        height //= frames
         origin = options.get("origin", "0,0")
         x, y = (width // 2, height // 2) if origin == "center" else map(int, origin.split(","))
-        return Sprite(picture, width, height, (x, y))
+        return Sprite(picture, width, height, (x, y), frames)

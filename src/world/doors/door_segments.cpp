@@ -43,6 +43,19 @@ void link_along(obj_door1_U& door, Vec2 reach) {
     if (!door.lower) door.master = true;
 }
 
+void take_place_once_clear(obj_door1_U& door) {
+    door.sprite = door.type().sprite;
+    if (door.touching<obj_player>()) {
+        door.sprite = SpriteId{};
+        return;
+    }
+    door.set_aside = false;
+    for (auto& closed : door.game().all<obj_door1_U>()) {
+        closed.master = false;
+        closed.set_timer(link_timer, 1);
+    }
+}
+
 bool reports(obj_door1_U& door) {
     if (door.trigger && door.trigger(door.game(), door.override_enemy_destroy)) door.flag = true;
     return door.flag;

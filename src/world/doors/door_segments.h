@@ -30,6 +30,9 @@ bool hand_on_closing(obj_door_auto_U& door);
 
 /// Finds the lower neighbour at `reach` and the upper one opposite. With none below it is a master.
 void link_along(obj_door1_U& door, Vec2 reach);
+/// For a segment set aside from a player who came to it from beyond: shuts the gap once the
+/// player has stepped out of it, and links the door's segments again with it among them.
+void take_place_once_clear(obj_door1_U& door);
 /// Asks the trigger, and answers `flag`.
 bool reports(obj_door1_U& door);
 /// Since the last call.

@@ -70,21 +70,6 @@ void set_aside_from_player(obj_door1_U& door) {
     door.sprite = SpriteId{};
 }
 
-/// Shuts the gap that the player stood in, once it has stepped out of it, and links the door's
-/// segments again with it among them.
-void take_place_once_clear(obj_door1_U& door) {
-    door.sprite = door.type().sprite;
-    if (door.touching<obj_player>()) {
-        door.sprite = SpriteId{};
-        return;
-    }
-    door.set_aside = false;
-    for (auto& closed : door.game().all<obj_door1_U>()) {
-        closed.master = false;
-        closed.set_timer(link_timer, 1);
-    }
-}
-
 // ---- Opening ----
 
 void link_closed(obj_door1_U& door) {

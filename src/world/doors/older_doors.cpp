@@ -101,6 +101,7 @@ struct obj_door1_U1 : obj_door1_U {
 
     void step() override {
         if (master && reports(*this)) begin_opening();
+        if (set_aside && master) take_place_once_clear(*this);
         if (frame_changed(*this)) game().play_sound(SideDoorSegment, sound_priority);
     }
 

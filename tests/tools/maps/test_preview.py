@@ -41,5 +41,27 @@ class CooledKilns(unittest.TestCase):
         self.assertEqual(len([i for i in kept if i.type == "obj_driller_new"]), 2)
 
 
+class HotKilns(unittest.TestCase):
+    def test_lava_draws_as_the_room_start_picks_it(self):
+        pool = [(column, row) for column in (3, 4, 5) for row in (9, 10)]
+        # A pool, a lone cell, and one with lava above it but none beside or below.
+        cells = pool + [(8, 10), (11, 4), (11, 5)]
+        room = [placed("obj_hotlava", "spr_hotlava_top", cell) for cell in cells]
+        room += [placed("obj_hotlava_flow", "spr_lavaflow", (14, row)) for row in (2, 3)]
+        drawn = {i.cell: i.sprite for i in _left_while_hot(room)}
+        expected = [
+            ((4, 9), "spr_hotlava_top"),
+            ((4, 10), "spr_hotlava_fill"),
+            ((8, 10), "spr_hotlava_mound"),
+            ((11, 4), "spr_hotlava_top"),
+            ((11, 5), "spr_hotlava_fill"),
+            ((14, 2), "spr_lavaflow"),
+            ((14, 3), "spr_lavaflow_splashflow"),
+        ]
+        for cell, sprite in expected:
+            with self.subTest(cell=cell):
+                self.assertEqual(drawn[cell], sprite)
+
+
 if __name__ == "__main__":
     unittest.main()

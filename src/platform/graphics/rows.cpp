@@ -176,21 +176,20 @@ template <bool cut>
     const int width = static_cast<int>(to.size());
     // Held apart from `rows`, which a store of a pixel could otherwise have changed for all the
     // compiler knows, so that a row costs no reloading.
-    const RowShape* const shapes = rows.shapes;
     const std::ptrdiff_t shape_stride = rows.shape_stride;
-    const Color* const from = rows.from;
     const std::ptrdiff_t from_stride = rows.from_stride;
     const int offset = rows.offset;
-    Color* const first = to.data();
-    for (int y = 0; y < count; ++y) {
-        const RowShape& all = shapes[y * shape_stride];
-        const RowShape shape = cut ? all.part(offset, width) : all;
-        if (shape.empty()) continue;
-        Color* const below = first + y * to_stride;
-        const Color* const above = from + y * from_stride;
+    const RowShape* shapes = rows.shapes;
+    const Color* above = rows.from;
+    Color* below = to.data();
+    for (int left = count; left > 0;
+         --left, shapes += shape_stride, above += from_stride, below += to_stride) {
+        const RowShape shape = cut ? shapes->part(offset, width) : *shapes;
+        // Nearly every row that shows is solid, and a solid row is never empty uncut; cut, an
+        // empty one copies nothing.
         if (shape.solid) {
             copy_pixels(below + shape.begin, above + shape.begin, shape.end - shape.begin);
-        } else {
+        } else if (!shape.empty()) {
             blend_unsolid_row(below, above, shape.begin, shape.end, shape.soft_begin,
                               shape.soft_end);
         }

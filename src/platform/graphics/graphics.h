@@ -206,14 +206,23 @@ private:
             std::size_t bytes = 0;
         };
         Landing landing_of(const Moved& moved) const;
-        /// Moves what it remembers of a row that lands as its part has moved, in `colors` or in
-        /// the target. The row that it comes from must not have been drawn yet.
-        void follow(const Landing& landing, int y, Image& kept);
+        /// A row that lands is then partly its own and partly the other, and is only known, or
+        /// opaque, where both were.
+        void land(const Landing& landing, int y);
+        /// Moves what it remembers of a row that lands as its part has moved, in `colors`. The row
+        /// that it comes from must not have been drawn yet.
+        void follow(const Landing& landing, int y);
     };
     /// A row of the picture onto a target that keeps the colours of the rows it remembers. Of a
-    /// row that it remembers, only the pixels `looked` at may have changed.
+    /// row that it remembers, only the pixels `looked` at may have changed. A row that lands is
+    /// compared with, and takes its colours from, where it was, which must not have been drawn
+    /// yet.
     void recolor_on_target(const Color* from, int y, const std::array<Color, 256>& palette,
-                           Span looked);
+                           Span looked, const Recolored::Landing* landing);
+    /// The changes of a row that lands and that the pass remembers; false where they are not all
+    /// opaque.
+    bool recolor_landed_changes(const Color* from, int y, const std::array<Color, 256>& palette,
+                                Span looked, const Recolored::Landing& landing);
     /// A row of the picture into `colors`, and then onto the target.
     void recolor_to_colors(const Color* from, int y, const std::array<Color, 256>& palette,
                            Span looked);

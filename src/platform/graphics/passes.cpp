@@ -239,18 +239,20 @@ Graphics::Recolored::Landing Graphics::Recolored::landing_of(const Moved& moved)
             .bytes = static_cast<std::size_t>(width) * sizeof(Color)};
 }
 
-void Graphics::Recolored::follow(const Landing& landing, int y, Image& kept) {
+void Graphics::Recolored::land(const Landing& landing, int y) {
+    const auto row = static_cast<std::size_t>(y);
+    const auto from_row = static_cast<std::size_t>(y - landing.down);
+    known[row] = known[row] && known[from_row];
+    opaque[row] = opaque[row] && opaque[from_row];
+}
+
+void Graphics::Recolored::follow(const Landing& landing, int y) {
     const int from_y = y - landing.down;
-    for (Image* image : {&seen, &kept}) {
+    for (Image* image : {&seen, &colors}) {
         std::memmove(static_cast<void*>(image->row(y) + landing.to_x),
                      image->row(from_y) + landing.from_x, landing.bytes);
     }
-    // A row is then partly its own and partly the other, and is only known, or opaque, where both
-    // were.
-    const auto row = static_cast<std::size_t>(y);
-    const auto from_row = static_cast<std::size_t>(from_y);
-    known[row] = known[row] && known[from_row];
-    opaque[row] = opaque[row] && opaque[from_row];
+    land(landing, y);
 }
 
 void Graphics::recolor_whole(const Image& source, const Palette& palette, const Moved& moved,
@@ -284,18 +286,18 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
         std::ranges::fill(memo.known, false);  // `colors` was left behind.
     }
     memo.on_target = untouched;
-    // Each row is moved just before it is recoloured, while it is at hand, from one that is yet to
-    // be: the rows are taken from the bottom up when the part went down.
+    // Each row is moved as it is recoloured, while it is at hand, from one that is yet to be: the
+    // rows are taken from the bottom up when the part went down.
     const Recolored::Landing landing = memo.landing_of(moved);
-    Image& kept = untouched ? *target_ : memo.colors;
     const int height = source.height();
     for (int i = 0; i < height; ++i) {
         const int y = landing.down > 0 ? height - 1 - i : i;
-        if (y >= landing.begin && y < landing.end) memo.follow(landing, y, kept);
+        const bool lands = y >= landing.begin && y < landing.end;
         const Span span = looked[static_cast<std::size_t>(y)];
         if (untouched) {
-            recolor_on_target(source.row(y), y, palette, span);
+            recolor_on_target(source.row(y), y, palette, span, lands ? &landing : nullptr);
         } else {
+            if (lands) memo.follow(landing, y);
             recolor_to_colors(source.row(y), y, palette, span);
         }
     }
@@ -305,26 +307,39 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     target_->seal();
 }
 
-void Graphics::recolor_on_target(const Color* from, int y, const Palette& palette, Span looked) {
+void Graphics::recolor_on_target(const Color* from, int y, const Palette& palette, Span looked,
+                                 const Recolored::Landing* landing) {
     Recolored& memo = recolored_;
     const auto width = static_cast<std::size_t>(memo.seen.width());
     Color* const seen = memo.seen.row(y);
     const auto row = static_cast<std::size_t>(y);
+    if (landing) memo.land(*landing, y);
     const bool known = memo.known[row] != 0;
     const auto begin = static_cast<std::size_t>(looked.begin);
     const auto count = static_cast<std::size_t>(std::max(looked.length(), 0));
-    if (known &&
+    if (known && !landing &&
         (count == 0 || std::memcmp(from + begin, seen + begin, count * sizeof(Color)) == 0)) {
         return;
     }
     // A row that is not wholly opaque is laid over what is there, which is the row as it was drawn
-    // the frame before, and is then not known. What did not change of a known row is opaque, and
-    // what is opaque of it comes out the same either way.
+    // the frame before, moved if it landed, and is then not known. What did not change of a known
+    // row is opaque, and what is opaque of it comes out the same either way.
     const Row to(target_->row(y), width);
-    const bool opaque = known ? recolor_changes(to.subspan(begin, count), {seen + begin, count},
-                                                from + begin, palette, true)
-                                    .opaque
-                              : all_opaque(from, width);
+    bool opaque = false;
+    if (!known) {
+        opaque = all_opaque(from, width);
+        if (!opaque && landing) {
+            std::memmove(static_cast<void*>(to.data() + landing->to_x),
+                         std::as_const(*target_).row(y - landing->down) + landing->from_x,
+                         landing->bytes);
+        }
+    } else if (landing) {
+        opaque = recolor_landed_changes(from, y, palette, looked, *landing);
+    } else {
+        opaque = recolor_changes(to.subspan(begin, count), {seen + begin, count}, from + begin,
+                                 palette, true)
+                     .opaque;
+    }
     if (!opaque) {
         blend_row(to, from, palette);
     } else if (!known) {
@@ -333,6 +348,40 @@ void Graphics::recolor_on_target(const Color* from, int y, const Palette& palett
     }
     memo.known[row] = opaque;
     memo.opaque[row] = opaque;
+}
+
+bool Graphics::recolor_landed_changes(const Color* from, int y, const Palette& palette, Span looked,
+                                      const Recolored::Landing& landing) {
+    Recolored& memo = recolored_;
+    const auto width = static_cast<std::size_t>(memo.seen.width());
+    const Row to(target_->row(y), width);
+    const Row seen(memo.seen.row(y), width);
+    // What landed comes first, as it may come from pixels of its own row that lie beside it.
+    const int end = landing.to_x + static_cast<int>(landing.bytes / sizeof(Color));
+    const int from_y = y - landing.down;
+    const MovedRow was{.seen = std::as_const(memo.seen).row(from_y) + landing.from_x,
+                       .colors = std::as_const(*target_).row(from_y) + landing.from_x};
+    const auto part = [](Row row, int begin, int end) {
+        return row.subspan(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+    };
+    if (!recolor_moved_changes(part(to, landing.to_x, end), part(seen, landing.to_x, end), was,
+                               from + landing.to_x, palette, true)
+             .opaque) {
+        return false;
+    }
+    // Then what is looked at beside it, which did not move: most often a pixel or two, which are
+    // told apart here.
+    for (const Span beside : {Span{std::min(looked.begin, landing.to_x), landing.to_x},
+                              Span{end, std::max(looked.end, end)}}) {
+        const Row was_there = part(seen, beside.begin, beside.end);
+        if (std::equal(was_there.begin(), was_there.end(), from + beside.begin)) continue;
+        if (!recolor_changes(part(to, beside.begin, beside.end), was_there, from + beside.begin,
+                             palette, true)
+                 .opaque) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Graphics::recolor_to_colors(const Color* from, int y, const Palette& palette, Span looked) {

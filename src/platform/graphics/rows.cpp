@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
 
 #ifdef __SSE2__
@@ -292,6 +293,16 @@ void copy_stretch(Color* __restrict to, const Color* __restrict from) {
     copy_eight(to + stretch / 2, from + stretch / 2);
 }
 
+/// The same from a place that may overlap it, all of which is read before any is written.
+void move_stretch(Color* to, const Color* from) {
+    Eight low;
+    Eight high;
+    std::memcpy(&low, from, sizeof low);
+    std::memcpy(&high, from + stretch / 2, sizeof high);
+    std::memcpy(static_cast<void*>(to), &low, sizeof low);
+    std::memcpy(static_cast<void*>(to + stretch / 2), &high, sizeof high);
+}
+
 void fill_stretch(Color* to, Color color) {
     const Word word = load(&color);
 #pragma GCC unroll 16
@@ -302,6 +313,62 @@ void recolor_stretch(Color* __restrict to, const Color* __restrict from, const P
 #pragma GCC unroll 16
     for (std::size_t i = 0; i < stretch; ++i) to[i] = palette[from[i].red];
 }
+
+/// The stretches of a row that moved, as `recolor_moved_changes` takes them one by one. In line,
+/// as `blend`.
+struct MovedStretches {
+    Color* to;
+    Color* seen;
+    MovedRow was;
+    const Color* from;
+    const Palette* palette;
+    bool stop_where_clear;
+    Changes changes;
+
+    /// The stretch from `i`; false where it stops.
+    [[gnu::always_inline]] bool take(std::size_t i) {
+        const Color* const now = from + i;
+        if (!stretch_changed(now, was.seen + i)) {
+            move_stretch(to + i, was.colors + i);
+        } else {
+            const Stretch taken = survey_stretch(now);
+            if (stop_where_clear && !taken.opaque) return false;
+            if (taken.one_color) {
+                fill_stretch(to + i, (*palette)[now->red]);
+            } else {
+                recolor_stretch(to + i, now, *palette);
+            }
+            changes.any = true;
+            changes.opaque = changes.opaque && taken.opaque;
+        }
+        copy_stretch(seen + i, now);
+        return true;
+    }
+
+    /// The pixels left over, from `i` up to `end`.
+    [[gnu::always_inline]] bool take_rest(std::size_t i, std::size_t end) {
+        const Color* const now = from + i;
+        const std::size_t rest = end - i;
+        if (std::memcmp(now, was.seen + i, rest * sizeof(Color)) == 0) {
+            std::memmove(static_cast<void*>(to + i), was.colors + i, rest * sizeof(Color));
+        } else {
+            const bool opaque = is_opaque(now, rest);
+            if (stop_where_clear && !opaque) return false;
+            recolor(to + i, now, rest, *palette);
+            changes.any = true;
+            changes.opaque = changes.opaque && opaque;
+        }
+        std::copy_n(now, rest, seen + i);
+        return true;
+    }
+
+    /// What is left from `begin` up to `end` keeps its colours, moved.
+    [[gnu::always_inline]] Changes stop(std::size_t begin, std::size_t end) {
+        std::memmove(static_cast<void*>(to + begin), was.colors + begin,
+                     (end - begin) * sizeof(Color));
+        return {.any = true, .opaque = false};
+    }
+};
 
 }  // namespace
 
@@ -484,6 +551,34 @@ WIDE_LOOPS Changes recolor_changes(Row to, Row seen, const Color* from, const Pa
         changes.opaque = changes.opaque && is_opaque(from + i, rest);
     }
     return changes;
+}
+
+WIDE_LOOPS Changes recolor_moved_changes(Row to, Row seen, MovedRow was, const Color* from,
+                                         const Palette& palette, bool stop_where_clear) {
+    MovedStretches row{.to = to.data(),
+                       .seen = seen.data(),
+                       .was = was,
+                       .from = from,
+                       .palette = &palette,
+                       .stop_where_clear = stop_where_clear};
+    const std::size_t count = to.size();
+    const std::size_t whole = count - count % stretch;
+    // Moved along its own row, each stretch is read before what lands on it is written, from the
+    // right end when the row moved right, so that it is compared with what was there. Taken the
+    // other way, it would find its changes all the same, but many more of them.
+    if (std::less<>{}(was.colors, to.data())) {
+        if (whole < count && !row.take_rest(whole, count)) return row.stop(0, count);
+        for (std::size_t i = whole; i > 0;) {
+            i -= stretch;
+            if (!row.take(i)) return row.stop(0, i + stretch);
+        }
+    } else {
+        for (std::size_t i = 0; i < whole; i += stretch) {
+            if (!row.take(i)) return row.stop(i, count);
+        }
+        if (whole < count && !row.take_rest(whole, count)) return row.stop(whole, count);
+    }
+    return row.changes;
 }
 
 WIDE_LOOPS void blend_row(Row to, const Color* from, const Palette& palette) {

@@ -11,7 +11,7 @@
 #include "platform/pixel_grid.h"
 
 // The inner loops of all drawing. They take whole rows and keep clear of branches, so that the
-// compiler turns them into vector code. Source and target never overlap.
+// compiler turns them into vector code. Source and target never overlap, unless a function says so.
 
 namespace platform {
 
@@ -125,5 +125,18 @@ struct Changes {
 /// to stop at a change that is not all opaque, it leaves that and the rest of the row as they were.
 Changes recolor_changes(Row to, Row seen, const Color* from, const Palette& palette,
                         bool stop_where_clear = false);
+/// Where the pixels of a row were the frame before, when they have moved since: what was seen
+/// there, and its colours.
+struct MovedRow {
+    const Color* seen;
+    const Color* colors;
+};
+/// The same for a row that moved: each pixel of `from` is compared with what was seen where it
+/// was, and keeps the colour it had there unless it changed. All of `to` and `seen` is written.
+/// Where it was may be the same row as where it is, a little to one side, as the pixels of
+/// `to` and `seen` both moved alike. Told to stop, it moves the colours of the rest of the row
+/// as they were.
+Changes recolor_moved_changes(Row to, Row seen, MovedRow was, const Color* from,
+                              const Palette& palette, bool stop_where_clear);
 
 }  // namespace platform

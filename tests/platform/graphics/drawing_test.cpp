@@ -499,10 +499,13 @@ TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
         {.change = "none, with the layer drawn on", .shift = 1, .layer_drawn_on = true},
         {.change = "moved, after the layer was drawn on", .shift = 3, .moved = {area, 2, 0}},
         {.change = "moved, told that it is opaque", .shift = 1, .moved = {area, -2, 0, true}},
+        {.change = "down and right, as told", .shift = 2, .seed = 3, .moved = {area, 1, 1}},
+        {.change = "up alone, as told", .shift = 2, .moved = {area, 0, -1}},
     };
     for (const PaletteStep& step : steps) {
         SCOPED_TRACE(step.change);
-        paint_stripes(picture, area, step.shift, step.clear_row);
+        // A seed moves the whole picture down.
+        paint_stripes(picture, area, step.shift, step.clear_row, step.seed, picture.height());
         if (step.layer_drawn_on) draw_over(graphics, layer);
         // Afresh, over the layer as it was, on a target of another size.
         Image larger({picture.width(), picture.height() + 1}, colors::black);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 namespace platform {
@@ -15,27 +17,55 @@ constexpr auto behind = [](const DepthOrder::Entry& a, const DepthOrder::Entry& 
     return a.depth != b.depth ? a.depth > b.depth : a.serial < b.serial;
 };
 
-/// A burst of effects comes oldest first and at only a few depths. Such entries are dealt out
-/// depth by depth, each keeping its place among those of its depth, which is their sorted order
+constexpr std::size_t most_depths = 8;
+using Depths = std::array<double, most_depths>;
+
+/// Which of the first `found` depths an entry has, as a bit for each. Each is compared, with no
+/// stop at the one that matches: in a burst of mixed depths, where that stop falls would be
+/// mistaken at nearly every entry.
+unsigned places_of(const Depths& depths, std::size_t found, double depth) {
+    unsigned places = 0;
+    for (std::size_t place = 0; place < found; ++place) {
+        places |= static_cast<unsigned>(depths[place] == depth) << place;
+    }
+    return places;
+}
+
+/// A burst of effects comes oldest first and at only a few depths. Such entries are counted by
+/// depth and then each is placed after those before it at its depth, which is their sorted order
 /// with no sort. False, and nothing moved, for any others.
 bool deal_by_depth(std::vector<DepthOrder::Entry>& entries, std::vector<DepthOrder::Entry>& dealt) {
-    constexpr std::size_t most_depths = 8;
     if (!std::ranges::is_sorted(entries, {}, &DepthOrder::Entry::serial)) return false;
-    std::array<double, most_depths> depths{};
-    std::size_t count = 0;
+    Depths depths{};
+    std::array<std::size_t, most_depths> counts{};
+    std::size_t found = 0;
     for (const DepthOrder::Entry& entry : entries) {
-        const auto known = depths.begin() + static_cast<std::ptrdiff_t>(count);
-        if (std::find(depths.begin(), known, entry.depth) != known) continue;
-        if (count == most_depths) return false;
-        depths[count++] = entry.depth;
-    }
-    const auto known = depths.begin() + static_cast<std::ptrdiff_t>(count);
-    std::sort(depths.begin(), known, std::greater());
-    dealt.clear();
-    for (auto depth = depths.begin(); depth != known; ++depth) {
-        for (const DepthOrder::Entry& entry : entries) {
-            if (entry.depth == *depth) dealt.push_back(entry);
+        unsigned places = places_of(depths, found, entry.depth);
+        if (places == 0) {
+            if (found == most_depths) return false;
+            depths[found] = entry.depth;
+            places = 1U << found++;
         }
+        ++counts[static_cast<std::size_t>(std::countr_zero(places))];
+    }
+    if (found == 1) return true;
+
+    // Where each depth's entries begin, the greatest depth first.
+    std::array<std::size_t, most_depths> by_depth{};
+    std::iota(by_depth.begin(), by_depth.begin() + static_cast<std::ptrdiff_t>(found), 0);
+    std::sort(by_depth.begin(), by_depth.begin() + static_cast<std::ptrdiff_t>(found),
+              [&](std::size_t a, std::size_t b) { return depths[a] > depths[b]; });
+    std::array<std::size_t, most_depths> next{};
+    std::size_t start = 0;
+    for (std::size_t rank = 0; rank < found; ++rank) {
+        next[by_depth[rank]] = start;
+        start += counts[by_depth[rank]];
+    }
+    dealt.resize(entries.size());
+    for (const DepthOrder::Entry& entry : entries) {
+        const auto place =
+            static_cast<std::size_t>(std::countr_zero(places_of(depths, found, entry.depth)));
+        dealt[next[place]++] = entry;
     }
     entries.swap(dealt);
     return true;
@@ -77,9 +107,12 @@ const std::vector<DepthOrder::Entry>& DepthOrder::sorted() {
         entry.depth = depth_of(*entry.instance);
         newest_sorted_ = std::max(newest_sorted_, entry.serial);
     }
+    if (unsorted_.empty()) return sorted_;
     if (!deal_by_depth(unsorted_, dealt_)) std::ranges::sort(unsorted_, behind);
-    const auto newcomers = sorted_.insert(sorted_.end(), unsorted_.begin(), unsorted_.end());
-    std::inplace_merge(sorted_.begin(), newcomers, sorted_.end(), behind);
+    // Merged into room that is kept, rather than in place, which asks the heap for a buffer.
+    dealt_.resize(sorted_.size() + unsorted_.size());
+    std::ranges::merge(sorted_, unsorted_, dealt_.begin(), behind);
+    sorted_.swap(dealt_);
     unsorted_.clear();
     return sorted_;
 }

@@ -36,7 +36,7 @@ private:
     std::vector<Entry> sorted_;
     std::vector<Entry> unsorted_;
     std::vector<Entry> displaced_;     ///< At the depths they were sorted by.
-    std::vector<Entry> dealt_;         ///< Room for sorting the unsorted, kept between frames.
+    std::vector<Entry> dealt_;         ///< Room for dealing and merging, kept between frames.
     std::uint64_t newest_sorted_ = 0;  ///< No younger instance has been sorted yet.
 };
 

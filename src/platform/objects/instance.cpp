@@ -27,6 +27,16 @@ constexpr std::size_t granule = alignof(std::max_align_t);
 constexpr std::size_t first_slab = 4;  ///< Blocks. Each slab of a size holds twice the last.
 constexpr std::size_t largest_slab = 64;
 
+/// Asks for the cache lines of a block that is about to be written.
+void fetch_for_writing(const void* block, std::size_t size) {
+    constexpr std::size_t line = 64;
+    const auto* bytes = static_cast<const std::byte*>(block);
+    for (std::size_t offset = 0; offset < size; offset += line) {
+        __builtin_prefetch(bytes + offset, 1);
+    }
+    __builtin_prefetch(bytes + size - 1, 1);  // A block need not begin a line.
+}
+
 /// Set once the spare memory of the thread has gone. What is made after that comes from the heap,
 /// and what ends after it is left where it lies.
 bool& spare_memory_closed() {
@@ -58,6 +68,8 @@ public:
         if (spares.blocks.empty()) cut_slab(spares, granules * granule);
         void* block = spares.blocks.back();
         spares.blocks.pop_back();
+        // A burst makes one after another: the next is fetched while this one is filled in.
+        if (!spares.blocks.empty()) fetch_for_writing(spares.blocks.back(), granules * granule);
         ++lent_;
         return block;
     }

@@ -41,23 +41,29 @@ Iterator first_not_older(Iterator first, Iterator last, std::uint64_t serial) {
 }
 
 /// Takes out of a list that is oldest first the instances that leave, which it holds, oldest first
-/// too, and keeps the order of the rest; `take` gets each that leaves. Each is found from the one
-/// before: a few old ones, such as rocks that a blast breaks, cost a few looks, and not a visit to
-/// every younger instance.
+/// too, and keeps the order of the rest; `take` gets each that leaves. The first is found by its
+/// age, so that what lies before it costs a look or two, and not a visit to every instance; from
+/// there the rest are told by their places in the list, which move up past them anyway.
 template <class Item, class Take>
 void drop_leaving(std::vector<Item>& list, const std::vector<Instance*>& leaving, Take take) {
-    auto read = list.begin();
-    auto write = list.begin();
-    for (const Instance* gone : leaving) {
-        const auto at = first_not_older(read, list.end(), gone->serial());
-        if (at == list.end() || instance_of(*at) != gone) {
-            throw std::logic_error("An instance that leaves is missing from a list of its own");
+    if (leaving.empty()) return;
+    const auto missing = [] {
+        return std::logic_error("An instance that leaves is missing from a list of its own");
+    };
+    auto write = first_not_older(list.begin(), list.end(), leaving.front()->serial());
+    auto gone = leaving.begin();
+    for (auto read = write; read != list.end(); ++read) {
+        if (gone != leaving.end() && instance_of(*read) == *gone) {
+            take(*read);
+            ++gone;
+        } else if (gone == leaving.begin()) {
+            throw missing();
+        } else {
+            *write++ = std::move(*read);
         }
-        write = write == read ? at : std::move(read, at, write);
-        take(*at);
-        read = at + 1;
     }
-    list.erase(std::move(read, list.end(), write), list.end());
+    if (gone != leaving.end()) throw missing();
+    list.erase(write, list.end());
 }
 
 template <class T>

@@ -19,8 +19,11 @@
 
 #include <fmt/core.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "app/game_factory.h"
+#include "drive/game_commands.h"
+#include "platform/files/json.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/heap.h"
 #include "platform/host/screen.h"
@@ -109,6 +112,47 @@ void print_threads(double played, double share, double bot) {
                share - 100 * listed / played);
 }
 
+/// Where the game is: its scene, map and room, and how far into the road.
+std::string place_of(drive::Driver& driver, double seconds) {
+    const platform::Json state = driver.state();
+    const auto text = [&](std::string_view key) {
+        return platform::text_in(state, key).value_or("-");
+    };
+    return fmt::format("{:.0f} s, frame {}, {} {} {}", seconds, driver.frames_run(), text("scene"),
+                       text("map"), text("room"));
+}
+
+/// The largest sample of the memory and where it fell; with ROAD_SAMPLES naming a file, each sample
+/// and where it was taken, one to a line.
+class Largest {
+public:
+    Largest() {
+        if (const char* path = std::getenv("ROAD_SAMPLES"); path && *path) log_.emplace(path);
+    }
+
+    void take(double size, drive::Driver& driver, double seconds) {
+        // Looked up after the size is read, as the lookup takes memory of its own.
+        if (size <= most_ && !log_) return;
+        const std::string place = place_of(driver, seconds);
+        if (log_) *log_ << fmt::format("{:.2f} MiB at {}\n", size, place);
+        if (size > most_) {
+            most_ = size;
+            place_ = place;
+        }
+    }
+
+    void print() const {
+        print_row("  memory", fmt::format("{:.1f} MiB", most_),
+                  fmt::format("under {} MiB", memory_target), most_ < memory_target);
+        fmt::print("  (at its largest at {})\n", place_);
+    }
+
+private:
+    double most_ = 0;
+    std::string place_;
+    std::optional<std::ofstream> log_;
+};
+
 /// The memory from the end of the warm-up on, a sample a second.
 struct Watch {
     double began = 0;
@@ -147,6 +191,7 @@ int main() {
     try {
         drive::Driver driver(make_game, {.data = platform::find_data_folder(), .realtime = true});
         driver.host().log.sink = [](std::string_view) {};
+        drive::add_game_commands(driver);  // For the map and the room in its state.
         platform::Screen screen("Parlo Mechtrel", driver.engine().display.window_size);
         // The game looks for gamepads all along, and SDL's watch for them is part of its cost.
         platform::GamepadReader gamepad(driver.host().input.pad);
@@ -160,7 +205,7 @@ int main() {
         const double launched = now();
         platform::FramePacer pacer(launched);
         std::optional<Watch> watch;
-        double most = 0;  // Of the memory, from the launch.
+        Largest largest;  // Of the memory, from the launch.
         double last_sample = 0;
         double game_thread = 0;  // Of the main thread, inside the game's frames.
         const double bot_before = thread_seconds();
@@ -183,7 +228,7 @@ int main() {
             if (!watch && time - launched >= warm_up_seconds) watch.emplace(Watch{.began = time});
             if (time - last_sample >= 1) {
                 const double size = resident_mebibytes() - key_record;
-                most = std::max(most, size);
+                largest.take(size, driver, time - launched);
                 if (watch) watch->sizes.push_back(size);
                 last_sample = time;
             }
@@ -202,8 +247,7 @@ int main() {
         fmt::print("The main road in a window, played for {:.0f} s\n", played);
         print_row("  share of a core", fmt::format("{:.1f} %", share),
                   fmt::format("under {} %", core_share_target), share < core_share_target);
-        print_row("  memory", fmt::format("{:.1f} MiB", most),
-                  fmt::format("under {} MiB", memory_target), most < memory_target);
+        largest.print();
         print_row(fmt::format("  growth over the last {:.0f} s", watched),
                   fmt::format("{:+.2f} MiB", growth), fmt::format("none ({} MiB)", growth_allowed),
                   growth < growth_allowed);

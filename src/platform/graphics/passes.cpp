@@ -374,7 +374,9 @@ bool Graphics::recolor_landed_changes(const Color* from, int y, const Palette& p
     for (const Span beside : {Span{std::min(looked.begin, landing.to_x), landing.to_x},
                               Span{end, std::max(looked.end, end)}}) {
         const Row was_there = part(seen, beside.begin, beside.end);
-        if (std::equal(was_there.begin(), was_there.end(), from + beside.begin)) continue;
+        if (std::memcmp(was_there.data(), from + beside.begin, was_there.size_bytes()) == 0) {
+            continue;
+        }
         if (!recolor_changes(part(to, beside.begin, beside.end), was_there, from + beside.begin,
                              palette, true)
                  .opaque) {

@@ -18,7 +18,7 @@
 struct AnimationReadings {
     struct Reading {
         std::string text;
-        AnimationFile frames;
+        SharedAnimation frames;
         std::uint64_t changes = 0;  ///< The game's files' count of changes when it was read.
     };
 
@@ -29,15 +29,20 @@ namespace {
 
 constexpr int animation_sound_priority = 100;
 
+bool holds_frames(const SharedAnimation& frames) {
+    return frames && !frames->layers.empty();
+}
+
 /// A boss loads an animation at nearly every turn of a fight, and reading one anew costs more than
-/// the rest of the frame: only when its text has changed are its frames read again.
-const AnimationFile& read_or_reuse(Game& game, const std::string& path, std::string bytes,
-                                   TrackLayout tracks) {
+/// the rest of the frame: only when its text has changed are its frames read again. Its owners
+/// share what was read, and one that plays it while it is read again keeps the frames it had.
+SharedAnimation read_or_reuse(Game& game, const std::string& path, std::string bytes,
+                              TrackLayout tracks) {
     auto& kept = game.run.animation_readings;
     if (!kept) kept = std::make_shared<AnimationReadings>();
     AnimationReadings::Reading& reading = kept->readings[{path, tracks}];
-    if (reading.text != bytes || reading.frames.layers.empty()) {
-        reading.frames = read_animation(bytes, tracks, path);
+    if (reading.text != bytes || !holds_frames(reading.frames)) {
+        reading.frames = std::make_shared<const AnimationFile>(read_animation(bytes, tracks, path));
         reading.text = std::move(bytes);
     }
     reading.changes = game.files.changes();
@@ -47,37 +52,36 @@ const AnimationFile& read_or_reuse(Game& game, const std::string& path, std::str
 /// The frames last read from the file, when the game has written and removed no file since, so
 /// that an edit saved from the animation editor is still seen at once. Opening a file costs a
 /// crowded frame more than all the rest of a boss's turn.
-const AnimationFile* unchanged_reading(const Game& game, const std::string& path,
-                                       TrackLayout tracks) {
+SharedAnimation unchanged_reading(const Game& game, const std::string& path, TrackLayout tracks) {
     const auto& kept = game.run.animation_readings;
     if (!kept) return nullptr;
     const auto found = kept->readings.find({path, tracks});
     if (found == kept->readings.end()) return nullptr;
     const AnimationReadings::Reading& reading = found->second;
-    if (reading.frames.layers.empty() || reading.changes != game.files.changes()) return nullptr;
-    return &reading.frames;
+    if (!holds_frames(reading.frames) || reading.changes != game.files.changes()) return nullptr;
+    return reading.frames;
 }
 
-/// The file's frames, or none, after saying in the log why it cannot be used.
-std::optional<AnimationFile> read_file(Game& game, std::string_view name, TrackLayout tracks) {
+/// The file's frames, or null after saying in the log why it cannot be used.
+SharedAnimation read_file(Game& game, std::string_view name, TrackLayout tracks) {
     const std::string path = fmt::format("anim/{}", name);
-    if (const AnimationFile* unchanged = unchanged_reading(game, path, tracks)) return *unchanged;
+    if (SharedAnimation unchanged = unchanged_reading(game, path, tracks)) return unchanged;
     platform::FileResult file = game.files.read(path);
     if (!file) {
         game.log("Animation {} cannot be read: {}", name, file.error);
-        return std::nullopt;
+        return nullptr;
     }
     try {
         return read_or_reuse(game, path, std::move(file.bytes), tracks);
     } catch (const platform::DataError& refusal) {
         game.log("{}", refusal.what());
-        return std::nullopt;
+        return nullptr;
     }
 }
 
-void take_frames(AnimationOwner& owner, AnimationFile frames) {
-    owner.c_anim_length = frames.frame_count();
-    owner.c_anim_asset_count = static_cast<int>(frames.layers.size());
+void take_frames(AnimationOwner& owner, SharedAnimation frames) {
+    owner.c_anim_length = frames->frame_count();
+    owner.c_anim_asset_count = static_cast<int>(frames->layers.size());
     owner.c_anim_frames = std::move(frames);
 }
 
@@ -92,7 +96,7 @@ void pose(const AnimationOwner& owner, ACTOR& part, const PartPose& at) {
 
 /// Layers beyond the parts that the first animation made pose nothing.
 void pose_all(AnimationOwner& owner, int frame) {
-    const auto& layers = owner.c_anim_frames.layers;
+    const auto& layers = owner.c_anim_frames->layers;
     for (std::size_t layer = 0; layer < layers.size() && layer < owner.c_anim_inst.size();
          ++layer) {
         if (ACTOR* part = owner.c_anim_inst[layer].get()) {
@@ -104,11 +108,11 @@ void pose_all(AnimationOwner& owner, int frame) {
 void sound_and_effect(AnimationOwner& owner) {
     Game& game = owner.game();
     const auto frame = static_cast<std::size_t>(owner.c_anim_cur);
-    if (const int sound = owner.c_anim_frames.sound[frame]; sound != no_track_entry) {
+    if (const int sound = owner.c_anim_frames->sound[frame]; sound != no_track_entry) {
         if (const SoundId id = game.audio.numbered(sound))
             game.play_sound(id, animation_sound_priority);
     }
-    if (const int effect = owner.c_anim_frames.effect[frame]; effect != no_track_entry) {
+    if (const int effect = owner.c_anim_frames->effect[frame]; effect != no_track_entry) {
         if (const auto* type = game.types().named(fmt::format("obj_fx{}", effect))) {
             game.create(type->kind, owner.position());
         }
@@ -149,12 +153,17 @@ bool count_down_queue(AnimationOwner& owner) {
 
 }  // namespace
 
+const SharedAnimation& no_animation() {
+    static const SharedAnimation none = std::make_shared<const AnimationFile>();
+    return none;
+}
+
 void c_anim_reset_all(AnimationOwner& owner) {
     owner.c_anim_cur = 0;
     owner.c_anim_cur_real = 0;
     owner.c_anim_asset_count = 0;
     owner.c_anim_length = 0;
-    owner.c_anim_frames = {};
+    owner.c_anim_frames = no_animation();
 }
 
 void c_anim_initialize(AnimationOwner& owner, std::string_view name) {
@@ -169,8 +178,8 @@ void c_anim_initialize(AnimationOwner& owner, std::string_view name) {
 
     auto frames = read_file(owner.game(), name, TrackLayout::flat);
     if (!frames) return;
-    take_frames(owner, std::move(*frames));
-    for (const AnimationLayer& layer : owner.c_anim_frames.layers) {
+    take_frames(owner, std::move(frames));
+    for (const AnimationLayer& layer : owner.c_anim_frames->layers) {
         const auto* type = owner.game().types().named(fmt::format("obj_custom{}", layer.asset));
         ACTOR* part = nullptr;
         if (type && owner.game().types().belongs_to(type->kind, kind<ACTOR>)) {
@@ -190,7 +199,7 @@ bool c_anim_load_anim(AnimationOwner& owner, std::string_view name) {
     c_anim_reset_all(owner);
     owner.c_anim_index = name;
     owner.c_anim_queue.reset();
-    take_frames(owner, std::move(*frames));
+    take_frames(owner, std::move(frames));
     c_anim_reposition_all(owner);
     return true;
 }
@@ -206,7 +215,7 @@ bool c_anim_load_anim(AnimationOwner& owner, std::string_view name,
         owner.c_anim_queue_speed = owner.frame_speed;
         if (repeat) owner.c_anim_queue_repeat = *repeat;
     }
-    take_frames(owner, std::move(*frames));
+    take_frames(owner, std::move(frames));
     c_anim_reposition_all(owner);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,12 @@
 
 #include "animation/animation_file.h"
 #include "core/actor.h"
+
+/// Frames as read from a file, shared by every owner that plays them and never changed.
+using SharedAnimation = std::shared_ptr<const AnimationFile>;
+
+/// The frames of no animation: no layer, no frame.
+const SharedAnimation& no_animation();
 
 /// The animation that a stun interrupted, to be taken up again when the stun animation has played.
 struct InterruptedAnimation {
@@ -28,7 +35,7 @@ struct AnimationOwner : ACTOR {
     double c_anim_cur_real = 0;
     int c_anim_length = 0;
     int c_anim_asset_count = 0;
-    AnimationFile c_anim_frames;          ///< The poses of every layer, and the tracks.
+    SharedAnimation c_anim_frames = no_animation();  ///< The poses of every layer, and the tracks.
     std::vector<Ref<ACTOR>> c_anim_inst;  ///< The part of each layer, made by the first animation.
     std::optional<std::string> c_anim_queue;
     double c_anim_queue_speed = -1;

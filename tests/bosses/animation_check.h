@@ -12,7 +12,7 @@
 inline std::set<int> play_checking_poses(AnimationOwner& owner, const std::string& name,
                                          double speed) {
     constexpr int most_steps = 100;
-    const AnimationFile file = owner.c_anim_frames;
+    const AnimationFile file = *owner.c_anim_frames;
     owner.frame_speed = speed;
     std::set<int> seen;
     for (int step = 0; step < most_steps && owner.plays(name); ++step) {

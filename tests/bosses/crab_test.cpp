@@ -227,7 +227,7 @@ TEST_F(CrabFiles, EachLoadsPosesEveryPartOnEachFrameAndHandsOnToTheQueue) {
         c_anim_initialize(owner, crab_files[0]);
         ASSERT_EQ(owner.c_anim_inst.size(), 9U);
         ASSERT_TRUE(c_anim_load_anim(owner, name, crab_files[0]));
-        const AnimationFile file = owner.c_anim_frames;
+        const AnimationFile file = *owner.c_anim_frames;
         ASSERT_GE(file.frame_count(), 2);
         std::set<int> effects;
         for (const int effect : file.effect) {

@@ -250,7 +250,7 @@ TEST_F(HotboyFiles, EachLoadsPosesEveryPartOnEachFrameAndHandsOnToTheQueue) {
             c_anim_initialize(owner, anim.idle);
             ASSERT_EQ(owner.c_anim_inst.size(), 5U);
             ASSERT_TRUE(c_anim_load_anim(owner, name, anim.idle));
-            const AnimationFile file = owner.c_anim_frames;
+            const AnimationFile file = *owner.c_anim_frames;
             ASSERT_GE(file.frame_count(), 2);
             const bool fires = name.find("shoot") != std::string::npos;
             const bool rockets = name.find("rocket") != std::string::npos;

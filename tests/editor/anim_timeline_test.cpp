@@ -113,8 +113,8 @@ TEST_F(AnimTimelines, TheGamePlaysTheChangedFile) {
     const std::string short_name = name.substr(std::string_view("anim/").size());
     c_anim_initialize(owner, short_name);
     ASSERT_TRUE(c_anim_load_anim(owner, short_name));  // Later animations read the events.
-    EXPECT_EQ(owner.c_anim_frames.layers[0].frames[1].x, timeline.pose(0, 1).x);
-    EXPECT_EQ(owner.c_anim_frames.sound[1], 2);
+    EXPECT_EQ(owner.c_anim_frames->layers[0].frames[1].x, timeline.pose(0, 1).x);
+    EXPECT_EQ(owner.c_anim_frames->sound[1], 2);
 }
 
 }  // namespace

@@ -117,4 +117,23 @@ TEST_F(AnimTimelines, TheGamePlaysTheChangedFile) {
     EXPECT_EQ(owner.c_anim_frames->sound[1], 2);
 }
 
+TEST_F(AnimTimelines, AnOwnerKeepsTheFramesItTookWhenTheFileChanges) {
+    const std::string name = shipped_animations(game()).front();
+    const std::string short_name = name.substr(std::string_view("anim/").size());
+    auto& playing = spawn<AnimationOwner>({100, 100});
+    c_anim_initialize(playing, short_name);
+    ASSERT_TRUE(c_anim_load_anim(playing, short_name));
+    const AnimationFile before = *playing.c_anim_frames;
+
+    ASSERT_TRUE(anim_editor_load_animation(game(), timeline, name));
+    timeline.pose(0, 1).x += 7;
+    ASSERT_TRUE(anim_editor_save_animation(game(), timeline, name));
+    auto& later = spawn<AnimationOwner>({100, 100});
+    c_anim_initialize(later, short_name);
+    ASSERT_TRUE(c_anim_load_anim(later, short_name));
+
+    EXPECT_EQ(*playing.c_anim_frames, before);
+    EXPECT_EQ(later.c_anim_frames->layers[0].frames[1].x, timeline.pose(0, 1).x);
+}
+
 }  // namespace

@@ -29,6 +29,21 @@ inline bool only_played_on(const Cue& before, const Cue& now) {
            before.seeks == now.seeks;
 }
 
+/// How soon the output must hear of a voice's cue.
+enum class News {
+    none,     ///< It only played on.
+    in_time,  ///< Its gain or its pitch alone changed, which the mixer takes in once a turn.
+    at_once,  ///< It began, stopped, paused, jumped or was given another sound.
+};
+
+inline News news_in(const Cue& before, const Cue& now) {
+    if (only_played_on(before, now)) return News::none;
+    const bool turned = before.sound == now.sound && before.loop == now.loop &&
+                        before.paused == now.paused && before.stopped == now.stopped &&
+                        before.seeks == now.seeks;
+    return turned ? News::in_time : News::at_once;
+}
+
 /// By the voice's serial, which is the order in which they began.
 using Cues = std::map<std::uint32_t, Cue>;
 

@@ -13,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr std::chrono::milliseconds longest_wait_between_feeds{50};
+/// OpenAL mixes some 23 ms at a turn, and takes in a new gain or pitch only between them: told of
+/// every frame's step of a fade, the thread would wake for nothing every other time.
+constexpr std::chrono::milliseconds shortest_wait_for_a_fade{30};
 
 void ignore_error(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                   const char* /*format*/, ...) {}
@@ -39,11 +42,17 @@ void Speakers::send(const Cues& cues) {
     if (!open_) return;
     for (const auto& [serial, cue] : cues) {
         const auto last = last_sent_.find(serial);
-        news_ |= last == last_sent_.end() || !only_played_on(last->second, cue);
+        const News news = last == last_sent_.end() ? News::at_once : news_in(last->second, cue);
+        news_ |= news == News::at_once;
+        eased_ |= news == News::in_time;
         unread_[serial] = cue;
     }
     last_sent_ = cues;
-    if (news_) sent_.notify_one();
+    const auto now = std::chrono::steady_clock::now();
+    news_ |= eased_ && now - last_woken_ >= shortest_wait_for_a_fade;
+    if (!news_) return;
+    last_woken_ = now;
+    sent_.notify_one();
 }
 
 void Speakers::run(const std::stop_token& stop) {
@@ -67,7 +76,7 @@ Cues Speakers::await_cues(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     open_ = true;
     sent_.wait_for(lock, stop, longest_wait_between_feeds, [this] { return news_; });
-    news_ = false;
+    news_ = eased_ = false;
     return std::exchange(unread_, {});
 }
 

@@ -1,8 +1,11 @@
 #include "platform/audio/audio.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -124,20 +127,24 @@ std::string data_error_from(const std::function<void()>& action) {
     return "no error";
 }
 
-TEST(AudioCues, OnlyTheTimeOfAVoiceThatPlaysOnIsNoNewsToTheOutput) {
+TEST(AudioCues, OnlyTheTimeOfAVoiceThatPlaysOnIsNoNewsAndAFadeCanWaitItsTurn) {
     const SoundInfo other;
     const Cue before{.gain = 0.5, .position = 1, .start = 0.5, .seeks = 1};
-    EXPECT_TRUE(only_played_on(before, {.gain = 0.5, .position = 1.5, .start = 0.5, .seeks = 1}));
-    const Cue news[] = {
-        {.sound = &other, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1},
-        {.loop = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1},
-        {.paused = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1},
-        {.stopped = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1},
-        {.gain = 0.4, .position = 1, .start = 0.5, .seeks = 1},
-        {.gain = 0.5, .pitch = 2, .position = 1, .start = 0.5, .seeks = 1},
-        {.gain = 0.5, .position = 1, .start = 0.5, .seeks = 2},
+    const std::pair<Cue, News> cases[] = {
+        {{.gain = 0.5, .position = 1.5, .start = 0.5, .seeks = 1}, News::none},
+        {{.sound = &other, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1}, News::at_once},
+        {{.loop = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1}, News::at_once},
+        {{.paused = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1}, News::at_once},
+        {{.stopped = true, .gain = 0.5, .position = 1, .start = 0.5, .seeks = 1}, News::at_once},
+        {{.gain = 0.4, .position = 1, .start = 0.5, .seeks = 1}, News::in_time},
+        {{.gain = 0.5, .pitch = 2, .position = 1, .start = 0.5, .seeks = 1}, News::in_time},
+        {{.gain = 0.4, .position = 1, .start = 0.5, .seeks = 2}, News::at_once},
     };
-    for (const Cue& now : news) EXPECT_FALSE(only_played_on(before, now)) << &now - news;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [now, news] = cases[i];
+        EXPECT_EQ(news_in(before, now), news) << i;
+        EXPECT_EQ(only_played_on(before, now), news == News::none) << i;
+    }
 }
 
 TEST(AudioData, AMissingOrBrokenFileIsNamed) {

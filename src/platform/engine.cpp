@@ -98,6 +98,8 @@ void Engine::run_frame() {
 
     draw_view();
     draw_interface();
+    // So that the window need look only at what the frame drew.
+    graphics.tell_recolored(display.interface_layer, display.layer_changes);
     animate();
     free_removed();
 

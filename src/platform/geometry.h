@@ -58,6 +58,23 @@ struct Size {
     constexpr bool operator==(const Size&) const = default;
 };
 
+/// Pixels along one axis, from `begin` up to but not including `end`.
+struct Span {
+    int begin = 0;
+    int end = 0;
+
+    constexpr int length() const { return end - begin; }
+    constexpr bool empty() const { return end <= begin; }
+    constexpr bool operator==(const Span&) const = default;
+};
+
+/// The least span that holds both.
+constexpr Span joined(Span one, Span other) {
+    if (one.empty()) return other;
+    if (other.empty()) return one;
+    return {std::min(one.begin, other.begin), std::max(one.end, other.end)};
+}
+
 /// A block of pixels by its corner and size.
 struct Rect {
     int x = 0;

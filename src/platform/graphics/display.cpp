@@ -6,6 +6,22 @@
 
 namespace platform {
 
+void RowChanges::add(const std::vector<Span>* drawn) {
+    if (!known_) return;
+    if (!drawn || drawn->size() != rows_.size()) {
+        known_ = false;
+        return;
+    }
+    for (std::size_t y = 0; y < rows_.size(); ++y) {
+        rows_[y] = joined(rows_[y], (*drawn)[y]);
+    }
+}
+
+void RowChanges::clear(int height) {
+    rows_.assign(static_cast<std::size_t>(std::max(height, 0)), Span{});
+    known_ = true;
+}
+
 Rect Display::picture_in(Size window) const {
     const Size layer = interface_layer.size();
     if (layer.width <= 0 || layer.height <= 0) return {};

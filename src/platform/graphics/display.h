@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/image.h"
 
@@ -19,6 +20,22 @@ struct View {
     std::weak_ptr<Image> target;
 };
 
+/// Of each row of a picture, the pixels that may have changed since someone last looked at it.
+/// When that is not known, all may have.
+class RowChanges {
+public:
+    /// Null when it is not known.
+    const std::vector<Span>* rows() const { return known_ ? &rows_ : nullptr; }
+    /// Takes in what one more drawing changed: null when that is not known.
+    void add(const std::vector<Span>* drawn);
+    /// Known again, with none changed: the picture, of this height, has just been looked at.
+    void clear(int height);
+
+private:
+    std::vector<Span> rows_;
+    bool known_ = false;
+};
+
 /// The road of a picture: views draw onto the canvas, the canvas is drawn on the interface layer,
 /// the interface passes draw over that, and the window shows the layer, enlarged.
 /// The canvas is cleared to black at the start of each frame's drawing, and so is the layer when
@@ -34,6 +51,9 @@ struct Display {
     /// Off: the game draws the canvas on the interface layer itself, and paints every pixel of the
     /// layer, which is left as the last frame left it.
     bool draws_canvas = true;
+    /// Of the interface layer since the window last showed it, as the frames tell; believed only
+    /// while the layer is sealed, as the last drawing on it leaves it.
+    RowChanges layer_changes;
 
     // The host brings the real window into line with these after each frame.
     Size window_size;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/asset_id.h"
+#include "platform/graphics/display.h"
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/look.h"
@@ -150,6 +151,10 @@ public:
     /// other pixel is looked at.
     void image(const Image& source, Vec2 at, const shader_palswap& pass, const Moved& moved = {},
                std::optional<std::span<const Rect>> changed = {});
+    /// Adds to `changes` the pixels of each row of `picture` that palette passes over all of it
+    /// have drawn since it was last asked, and starts counting again. When something else has
+    /// drawn on it, or it was not so drawn, that is not known.
+    void tell_recolored(const Image& picture, RowChanges& changes);
     void image(const Image& source, Vec2 at, const shader_heatwave& pass);
     /// The same for a picture that is wholly opaque, as a view is once it has been cleared: it is
     /// copied over what is there, which is never looked at. Only for such a picture, since a pixel
@@ -191,6 +196,8 @@ private:
         std::vector<char> known;   ///< Of each row: whether `seen` holds it.
         std::vector<char> opaque;  ///< Of each row of `seen`: whether all of it is.
         std::vector<Span> looked;  ///< Of each row: the pixels that this pass compares.
+        /// Of each row: the pixels of the target that it drew since they were last told.
+        std::vector<Span> drawn;
         const Image* source = nullptr;  ///< What the pass recoloured last.
         const Image* target = nullptr;  ///< What the pass drew on last, and sealed.
         const Color* pixels = nullptr;  ///< Its pixels then.
@@ -216,8 +223,8 @@ private:
     /// A row of the picture onto a target that keeps the colours of the rows it remembers. Of a
     /// row that it remembers, only the pixels `looked` at may have changed. A row that lands is
     /// compared with, and takes its colours from, where it was, which must not have been drawn
-    /// yet.
-    void recolor_on_target(const Color* from, int y, const std::array<Color, 256>& palette,
+    /// yet. Gives the pixels of the target it drew.
+    Span recolor_on_target(const Color* from, int y, const std::array<Color, 256>& palette,
                            Span looked, const Recolored::Landing* landing);
     /// The changes of a row that lands and that the pass remembers; false where they are not all
     /// opaque.

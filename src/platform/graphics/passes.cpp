@@ -266,6 +266,7 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     }
     std::vector<Span>& looked = memo.looked;
     find_looked(looked, source, changed, moved);
+    memo.drawn.resize(rows);
     if (memo.palette != palette) {
         memo.palette = palette;
         std::ranges::fill(memo.known, false);
@@ -294,11 +295,14 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
         const int y = landing.down > 0 ? height - 1 - i : i;
         const bool lands = y >= landing.begin && y < landing.end;
         const Span span = looked[static_cast<std::size_t>(y)];
+        Span& drawn = memo.drawn[static_cast<std::size_t>(y)];
         if (untouched) {
-            recolor_on_target(source.row(y), y, palette, span, lands ? &landing : nullptr);
+            drawn = joined(drawn, recolor_on_target(source.row(y), y, palette, span,
+                                                    lands ? &landing : nullptr));
         } else {
             if (lands) memo.follow(landing, y);
             recolor_to_colors(source.row(y), y, palette, span);
+            drawn = {0, source.width()};
         }
     }
     memo.target = target_;
@@ -307,7 +311,17 @@ void Graphics::recolor_whole(const Image& source, const Palette& palette, const 
     target_->seal();
 }
 
-void Graphics::recolor_on_target(const Color* from, int y, const Palette& palette, Span looked,
+void Graphics::tell_recolored(const Image& picture, RowChanges& changes) {
+    Recolored& memo = recolored_;
+    // Once anything else draws on it, the next pass draws all of it, and says so.
+    const bool last_drawn = memo.target == &picture && memo.pixels == picture.row(0) &&
+                            picture.sealed() &&
+                            memo.drawn.size() == static_cast<std::size_t>(picture.height());
+    changes.add(last_drawn ? &memo.drawn : nullptr);
+    std::ranges::fill(memo.drawn, Span{});
+}
+
+Span Graphics::recolor_on_target(const Color* from, int y, const Palette& palette, Span looked,
                                  const Recolored::Landing* landing) {
     Recolored& memo = recolored_;
     const auto width = static_cast<std::size_t>(memo.seen.width());
@@ -319,13 +333,16 @@ void Graphics::recolor_on_target(const Color* from, int y, const Palette& palett
     const auto count = static_cast<std::size_t>(std::max(looked.length(), 0));
     if (known && !landing &&
         (count == 0 || std::memcmp(from + begin, seen + begin, count * sizeof(Color)) == 0)) {
-        return;
+        return {};
     }
     // A row that is not wholly opaque is laid over what is there, which is the row as it was drawn
     // the frame before, moved if it landed, and is then not known. What did not change of a known
     // row is opaque, and what is opaque of it comes out the same either way.
     const Row to(target_->row(y), width);
+    const Span whole{0, static_cast<int>(width)};
     bool opaque = false;
+    // What an opaque row that is known draws; all of a row that is not.
+    Span drawn = whole;
     if (!known) {
         opaque = all_opaque(from, width);
         if (!opaque && landing) {
@@ -335,10 +352,13 @@ void Graphics::recolor_on_target(const Color* from, int y, const Palette& palett
         }
     } else if (landing) {
         opaque = recolor_landed_changes(from, y, palette, looked, *landing);
+        const int landed_end = landing->to_x + static_cast<int>(landing->bytes / sizeof(Color));
+        drawn = {std::min(looked.begin, landing->to_x), std::max(looked.end, landed_end)};
     } else {
-        opaque = recolor_changes(to.subspan(begin, count), {seen + begin, count}, from + begin,
-                                 palette, true)
-                     .opaque;
+        const Changes changes = recolor_changes(to.subspan(begin, count), {seen + begin, count},
+                                                from + begin, palette, true);
+        opaque = changes.opaque;
+        drawn = {looked.begin + changes.drawn.begin, looked.begin + changes.drawn.end};
     }
     if (!opaque) {
         blend_row(to, from, palette);
@@ -348,6 +368,7 @@ void Graphics::recolor_on_target(const Color* from, int y, const Palette& palett
     }
     memo.known[row] = opaque;
     memo.opaque[row] = opaque;
+    return known && opaque ? drawn : whole;
 }
 
 bool Graphics::recolor_landed_changes(const Color* from, int y, const Palette& palette, Span looked,

@@ -539,7 +539,7 @@ WIDE_LOOPS Changes recolor_changes(Row to, Row seen, const Color* from, const Pa
         } else {
             recolor_stretch(to.data() + i, from + i, palette);
         }
-        changes.any = true;
+        changes.take(i, i + stretch);
         changes.opaque = changes.opaque && now.opaque;
     }
     const std::size_t rest = to.size() - i;
@@ -547,7 +547,7 @@ WIDE_LOOPS Changes recolor_changes(Row to, Row seen, const Color* from, const Pa
         if (stop_where_clear && !is_opaque(from + i, rest)) return {.any = true, .opaque = false};
         std::copy_n(from + i, rest, seen.data() + i);
         recolor(to.data() + i, from + i, rest, palette);
-        changes.any = true;
+        changes.take(i, to.size());
         changes.opaque = changes.opaque && is_opaque(from + i, rest);
     }
     return changes;

@@ -17,15 +17,6 @@ namespace platform {
 
 using Row = std::span<Color>;
 
-/// Pixels along one axis, from `begin` up to but not including `end`.
-struct Span {
-    int begin = 0;
-    int end = 0;
-
-    int length() const { return end - begin; }
-    bool empty() const { return end <= begin; }
-};
-
 /// The whole numbers next below and next above a place that fits an int, found without the call
 /// that the standard rounding costs on every edge of every drawing.
 inline int floor_of(double place) {
@@ -120,6 +111,15 @@ void recolor_row(Row to, const Color* from, const Palette& palette);
 struct Changes {
     bool any = false;
     bool opaque = true;  ///< Every pixel of the stretches that changed.
+    /// Of the row, from the first stretch that changed to past the last. Left empty where every
+    /// pixel is drawn, as when the row has moved.
+    Span drawn;
+
+    /// One more stretch, further along the row.
+    void take(std::size_t begin, std::size_t end) {
+        drawn = {any ? drawn.begin : static_cast<int>(begin), static_cast<int>(end)};
+        any = true;
+    }
 };
 /// The same for only the stretches of `from` that differ from `seen`, which then takes them. Told
 /// to stop at a change that is not all opaque, it leaves that and the rest of the row as they were.

@@ -49,7 +49,7 @@ class TexturePresenter : public Presenter {
 public:
     explicit TexturePresenter(Owned<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {}
 
-    void show(const Image& picture, Rect place) override {
+    void show(const Image& picture, Rect place, const std::vector<Span>* /*changed*/) override {
         SDL_Texture* texture = uploaded_.of_size(renderer_.get(), picture.size());
         SDL_UpdateTexture(texture, nullptr, picture.row(0), picture.width() * bytes_per_pixel);
         if (place.width % picture.width() != 0 || place.height % picture.height() != 0) {
@@ -161,28 +161,41 @@ class SurfacePresenter : public Presenter {
 public:
     explicit SurfacePresenter(SDL_Window& window) : window_(window) {}
 
-    void show(const Image& picture, Rect place) override {
+    void show(const Image& picture, Rect place, const std::vector<Span>* changed) override {
         SDL_Surface* surface = SDL_GetWindowSurface(&window_);
-        // In the middle of a resize the surface may not be the window's size yet.
-        if (!surface || intersection(place, {0, 0, surface->w, surface->h}) != place) return;
+        // In the middle of a resize the surface may not be the window's size yet. What was shown
+        // is then not what the next picture's changes are told against.
+        if (!surface || intersection(place, {0, 0, surface->w, surface->h}) != place) {
+            forget();
+            return;
+        }
         const bool afresh = place != place_ || picture.size() != shown_.size();
         if (afresh) lay_out(*surface, picture.size(), place);
+        const bool told = !afresh && changed && picture.row(0) == shown_from_ &&
+                          changed->size() == static_cast<std::size_t>(picture.height());
+        shown_from_ = picture.row(0);
 
-        SDL_Rect changed{};
+        SDL_Rect updated{};
         for (int y = 0; y < picture.height(); ++y) {
+            const Span looked = told ? pieces_over((*changed)[static_cast<std::size_t>(y)])
+                                     : Span{0, picture.width()};
+            if (looked.empty()) continue;
             const Color* row = picture.row(y);
             Color* shown = shown_.row(y);
-            const std::size_t row_bytes = picture.width() * sizeof(Color);
-            if (!afresh && std::memcmp(row, shown, row_bytes) == 0) continue;
-            for (Span span = next_change(row, shown, 0, afresh); span.first < span.end;
-                 span = next_change(row, shown, span.end, afresh)) {
-                std::copy(row + span.first, row + span.end, shown + span.first);
+            const std::size_t looked_bytes = looked.length() * sizeof(Color);
+            if (!afresh &&
+                std::memcmp(row + looked.begin, shown + looked.begin, looked_bytes) == 0) {
+                continue;
+            }
+            for (Span span = next_change(row, shown, looked.begin, looked, afresh);
+                 span.begin < span.end; span = next_change(row, shown, span.end, looked, afresh)) {
+                std::copy(row + span.begin, row + span.end, shown + span.begin);
                 const SDL_Rect band = enlarge(*surface, y, span);
-                SDL_UnionRect(&changed, &band, &changed);
+                SDL_UnionRect(&updated, &band, &updated);
             }
         }
-        if (afresh) changed = surface->clip_rect;
-        if (!SDL_RectEmpty(&changed)) SDL_UpdateWindowSurfaceRects(&window_, &changed, 1);
+        if (afresh) updated = surface->clip_rect;
+        if (!SDL_RectEmpty(&updated)) SDL_UpdateWindowSurfaceRects(&window_, &updated, 1);
     }
 
     void forget() override { place_ = {}; }
@@ -191,32 +204,37 @@ private:
     /// Rows are compared in pieces of this many pixels, about a sprite's width.
     static constexpr int piece_width = 16;
 
-    /// Of the pixels of a row: from `first` up to `end`.
-    struct Span {
-        int first = 0;
-        int end = 0;
-    };
-
     /// The first enlarged pixel that shows a pixel of the picture.
     static int start_of(int pixel, int length, int enlarged_length) {
         return (2 * pixel * enlarged_length + length - 1) / (2 * length);
     }
 
-    /// The next stretch of a row, from `from` on, that differs from the one shown, in whole pieces;
-    /// empty when there is none. A sprite that moves changes few pixels of each row it crosses,
-    /// and enlarging the rest of the row again would be most of the work.
-    Span next_change(const Color* row, const Color* shown, int from, bool afresh) const {
+    /// The whole pieces of a row that hold the pixels of a span.
+    Span pieces_over(Span pixels) const {
+        const int width = shown_.width();
+        const int begin = std::clamp(pixels.begin, 0, width) / piece_width * piece_width;
+        const int end = std::clamp(pixels.end, 0, width);
+        if (end <= begin) return {};
+        return {begin, std::min((end + piece_width - 1) / piece_width * piece_width, width)};
+    }
+
+    /// The next stretch of the pieces `looked` at, from `from` on, that differs from the row
+    /// shown; empty when there is none. A sprite that moves changes few pixels of each row it
+    /// crosses, and enlarging the rest of the row again would be most of the work.
+    Span next_change(const Color* row, const Color* shown, int from, Span looked,
+                     bool afresh) const {
         const int width = shown_.width();
         const auto differs = [&](int x) {
             const int count = std::min(piece_width, width - x);
             return afresh || std::memcmp(row + x, shown + x, count * sizeof(Color)) != 0;
         };
         Span span{from, from};
-        while (span.first < width && !differs(span.first)) span.first += piece_width;
-        for (span.end = span.first; span.end < width && differs(span.end);) {
+        while (span.begin < looked.end && !differs(span.begin)) span.begin += piece_width;
+        for (span.end = span.begin; span.end < looked.end && differs(span.end);) {
             span.end += piece_width;
         }
-        span.end = std::min(span.end, width);
+        span.begin = std::min(span.begin, looked.end);
+        span.end = std::min(span.end, looked.end);
         return span;
     }
 
@@ -245,8 +263,8 @@ private:
             default: break;
         }
         Uint32* run = widened;
-        for (int x = span.first; x < span.end; ++x) {
-            Uint32* const run_end = widened + run_ends_[x] - column_start(span.first);
+        for (int x = span.begin; x < span.end; ++x) {
+            Uint32* const run_end = widened + run_ends_[x] - column_start(span.begin);
             std::fill(run, run_end, places_(row[x]));
             run = run_end;
         }
@@ -258,7 +276,7 @@ private:
         // the channels' places cannot be overwritten through the window's pixels.
         const ChannelPlaces places = places_;
         std::array<Uint32, piece_width> converted{};
-        for (int x = span.first; x < span.end; x += piece_width) {
+        for (int x = span.begin; x < span.end; x += piece_width) {
             const int count = std::min(piece_width, span.end - x);
             for (int i = 0; i < count; ++i) converted[i] = places(row[x + i]);
             int i = 0;
@@ -271,8 +289,8 @@ private:
     SDL_Rect enlarge(SDL_Surface& surface, int y, Span span) {
         const int top = place_.y + start_of(y, shown_.height(), place_.height);
         const int bottom = place_.y + start_of(y + 1, shown_.height(), place_.height);
-        const int left = place_.x + column_start(span.first);
-        const int width = column_start(span.end) - column_start(span.first);
+        const int left = place_.x + column_start(span.begin);
+        const int width = column_start(span.end) - column_start(span.begin);
         if (top == bottom || width == 0) return {};
 
         Uint32* const widened = pixels_of(surface, top) + left;
@@ -286,7 +304,8 @@ private:
     SDL_Window& window_;
     Rect place_;
     Image shown_;
-    ChannelPlaces places_;  ///< Of the surface at the last lay-out.
+    const Color* shown_from_ = nullptr;  ///< The pixels of the picture shown last.
+    ChannelPlaces places_;               ///< Of the surface at the last lay-out.
     /// For each column of the picture, the first window column after the run that shows it.
     std::vector<int> run_ends_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/image.h"
 #include "platform/host/sdl.h"
@@ -12,8 +13,9 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
 
-    /// The rest of the window is black.
-    virtual void show(const Image& picture, Rect place) = 0;
+    /// The rest of the window is black. `changed`, when given, says of each row which pixels
+    /// may differ from the last picture shown, if that was this one.
+    virtual void show(const Image& picture, Rect place, const std::vector<Span>* changed) = 0;
     /// What was shown may be gone: the window was uncovered or resized, or the graphics card reset.
     virtual void forget() = 0;
 };

@@ -37,11 +37,14 @@ void Screen::follow(Display& display) {
     }
 }
 
-void Screen::show(const Display& display) {
+void Screen::show(Display& display) {
     if (!std::exchange(revealed_, true)) SDL_ShowWindow(window_.get());
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
     const Rect place = display.picture_in(size());
-    if (place.width > 0 && place.height > 0) presenter_->show(display.interface_layer, place);
+    if (place.width <= 0 || place.height <= 0) return;
+    const Image& layer = display.interface_layer;
+    presenter_->show(layer, place, layer.sealed() ? display.layer_changes.rows() : nullptr);
+    display.layer_changes.clear(layer.height());
 }
 
 void Screen::read_event(const SDL_Event& event) {

@@ -19,7 +19,8 @@ public:
     /// Carries out the changes that the game has asked for. A size that the player has dragged the
     /// window to is left alone until the game asks for another.
     void follow(Display& display);
-    void show(const Display& display);
+    /// Shows the interface layer, and takes what the frames told of its changes.
+    void show(Display& display);
     /// Ignores the events that do not concern the picture.
     void read_event(const SDL_Event& event);
 

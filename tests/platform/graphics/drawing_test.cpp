@@ -54,6 +54,29 @@ void draw_over(Graphics& graphics, Image& layer) {
     graphics.rectangle({3, 0}, {30, 5}, {.color = colors::red});
 }
 
+/// What the passes tell they drew on the layer since they were last asked.
+RowChanges told_changes(Graphics& graphics, const Image& layer) {
+    RowChanges changes;
+    changes.clear(layer.height());
+    graphics.tell_recolored(layer, changes);
+    return changes;
+}
+
+/// Every pixel that the pass changed on the layer lies among those it says it drew.
+void expect_changes_told(Graphics& graphics, const Image& before, const Image& layer) {
+    const RowChanges changes = told_changes(graphics, layer);
+    const std::vector<Span>* drawn = changes.rows();
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->size(), static_cast<std::size_t>(layer.height()));
+    for (int y = 0; y < layer.height(); ++y) {
+        const Span row = (*drawn)[static_cast<std::size_t>(y)];
+        for (int x = 0; x < layer.width(); ++x) {
+            if (x >= row.begin && x < row.end) continue;
+            ASSERT_EQ(layer.at(x, y), before.at(x, y)) << "untold change at " << x << ", " << y;
+        }
+    }
+}
+
 struct Drawing : testing::Test {
     SpriteId add(const std::string& name, std::string_view rows, int frames = 1, Vec2 origin = {}) {
         const Image picture = sketched(rows);
@@ -516,13 +539,17 @@ TEST_F(Drawing, ThePalettePassLeftAloneOnItsLayerDrawsWhatItWouldAfresh) {
             const auto target = graphics.draw_to(larger);
             graphics.image(picture, {}, shader_palswap{sheet, 0});
         }
+        const Image before = layer;
         {
             const auto target = graphics.draw_to(layer);
             graphics.image(picture, {}, shader_palswap{sheet, 0}, step.moved);
         }
         EXPECT_EQ(sketch_of(layer), sketch_of(larger.cut(picture.bounds())));
         EXPECT_TRUE(layer == larger.cut(picture.bounds()));
+        expect_changes_told(graphics, before, layer);
     }
+    draw_over(graphics, layer);
+    EXPECT_EQ(told_changes(graphics, layer).rows(), nullptr) << "drawn on since";
 }
 
 // Told which parts of the picture were drawn on since it last passed, the pass looks at no other
@@ -570,13 +597,32 @@ TEST_F(Drawing, ThePalettePassToldWhatChangedDrawsWhatItWouldAfresh) {
             const auto target = fresh.draw_to(afresh);
             fresh.image(picture, {}, shader_palswap{sheet, 0});
         }
+        const Image before = layer;
         {
             const auto target = graphics.draw_to(layer);
             graphics.image(picture, {}, shader_palswap{sheet, 0}, moved, told);
         }
         EXPECT_EQ(sketch_of(layer), sketch_of(afresh));
         EXPECT_TRUE(layer == afresh);
+        expect_changes_told(graphics, before, layer);
     }
+    // Told of parts where nothing changed, it draws nothing, and says so; and what two passes
+    // draw before they are asked adds up.
+    const auto pass = [&](std::optional<std::span<const Rect>> told) {
+        const auto target = graphics.draw_to(layer);
+        graphics.image(picture, {}, shader_palswap{sheet, 0}, {}, told);
+    };
+    pass(both);
+    const RowChanges none = told_changes(graphics, layer);
+    ASSERT_NE(none.rows(), nullptr);
+    EXPECT_TRUE(std::ranges::all_of(*none.rows(), &Span::empty));
+
+    const Image before = layer;
+    show(picture, 0, 6);
+    pass(the_margin);
+    show(picture, 1, 6);
+    pass(the_middle);
+    expect_changes_told(graphics, before, layer);
 }
 
 TEST_F(Drawing, TheHeatWaveSwaysRowsBothWaysAndLeavesNoGaps) {
@@ -777,6 +823,29 @@ TEST(Display, TheLayerIsAsLargeAsFitsBetweenBlackBars) {
     display.interface_layer = sketched("rg");
     display.window_size = {6, 2};
     EXPECT_EQ(sketch_of(display.window_picture()), "krrggk/krrggk");
+}
+
+// What frames drew on a layer adds up until the window looks, and one frame that cannot tell
+// leaves nothing known until then.
+TEST(Display, TheLayersChangesAddUpUntilTheyAreLookedAt) {
+    RowChanges changes;
+    EXPECT_EQ(changes.rows(), nullptr) << "before the first look";
+    changes.clear(3);
+    const std::vector<Span> first{{2, 5}, {}, {0, 1}};
+    const std::vector<Span> second{{4, 9}, {}, {}};
+    changes.add(&first);
+    changes.add(&second);
+    ASSERT_NE(changes.rows(), nullptr);
+    EXPECT_EQ(*changes.rows(), (std::vector<Span>{{2, 9}, {}, {0, 1}}));
+
+    const std::vector<Span> too_few(2);  // As a layer of another height would give.
+    for (const std::vector<Span>* untold :
+         std::array<const std::vector<Span>*, 2>{nullptr, &too_few}) {
+        changes.clear(3);
+        changes.add(untold);
+        changes.add(&first);
+        EXPECT_EQ(changes.rows(), nullptr);
+    }
 }
 
 }  // namespace

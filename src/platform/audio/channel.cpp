@@ -1,6 +1,8 @@
 #include "platform/audio/channel.h"
 
+#include <algorithm>
 #include <new>
+#include <utility>
 
 #include <AL/alext.h>
 #include <sys/mman.h>
@@ -66,11 +68,16 @@ void Channel::follow(const Cue& cue) {
         seeks_followed_ = cue.seeks;
         jump_to(entry_point(cue));
     }
+    // A loop that cannot be heard, such as an engine beyond earshot, is held still, and the mixer
+    // works on nothing of it; heard again, it takes up where the game's own clock says it is.
+    silent_follows_ = cue.gain > 0 ? 0 : std::min(silent_follows_ + 1, follows_to_fall_silent);
+    const bool hushed = cue.loop && silent_follows_ == follows_to_fall_silent;
+    if (std::exchange(hushed_, hushed) && !hushed) jump_to(cue.position);
     const ALint state = query(AL_SOURCE_STATE);
-    if (cue.paused) {
-        // A paused voice is cued at every feed while the menu is open, and pausing it again would
-        // only take the library's time.
-        if (state != AL_PAUSED) alSourcePause(source_);
+    if (cue.paused || hushed) {
+        // A voice held still is cued at every feed, while the menu is open or out of earshot, and
+        // pausing it again would only take the library's time.
+        if (state == AL_PLAYING) alSourcePause(source_);
     } else if (state == AL_INITIAL || state == AL_PAUSED) {
         alSourcePlay(source_);
     }

@@ -96,6 +96,11 @@ private:
     std::optional<int> seeks_followed_;
     std::optional<float> gain_;
     std::optional<float> pitch_;
+    /// Follows come at most once a frame, so by the third with no gain OpenAL has mixed its own
+    /// short fall to silence: held still sooner, a loop cut off at once could click.
+    static constexpr int follows_to_fall_silent = 3;
+    int silent_follows_ = 0;  ///< In a row, up to that many.
+    bool hushed_ = false;     ///< Held still while it could not be heard.
 };
 
 }  // namespace platform

@@ -131,6 +131,25 @@ TEST_F(MixedAudio, AnEffectLetGoToMakeRoomSoundsAsBeforeWhenPlayedAgain) {
     EXPECT_EQ(beep_alone(), first);
 }
 
+TEST_F(MixedAudio, ALoopThatCannotBeHeardGoesOnInTimeAndIsHeardAgain) {
+    // The song is at 300 Hz for its first second; the beep has one tone throughout.
+    for (const SoundId sound : {song, beep}) {
+        const Voice voice = audio.play(sound, {.loop = true});
+        listen(0.3);
+        audio.fade(voice, 0);
+        settle();
+        for (int i = 0; i < 8; ++i) EXPECT_LT(listen(0.1).level, 0.001);
+        audio.fade(voice, 1);
+        settle();
+        const Heard heard = listen(0.2);
+        EXPECT_NEAR(heard.level, 1, 0.03);
+        // Where it would have been, had it been heard all along.
+        EXPECT_NEAR(heard.hertz, sound == song ? 600 : 440, 10);
+        audio.stop_all();
+        settle();
+    }
+}
+
 TEST_F(MixedAudio, AnEffectThatPlaysIsKeptThoughOthersCrowdIn) {
     audio.play(beep, {.loop = true});
     audio.play(hum);
